@@ -1,0 +1,5 @@
+#include "game/frmTelkiran.h"
+
+namespace game {
+frmTelkiran::frmTelkiran(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("frmTelkiran")); }
+} // namespace game

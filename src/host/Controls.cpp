@@ -1,0 +1,148 @@
+#include "host/Controls.h"
+
+#include "host/Twips.h"
+
+#include <QCheckBox>
+#include <QCursor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace host {
+
+QFont font(const QString& family, double points, bool bold, bool underline) {
+    QFont f(family);
+    f.setPixelSize(pointsToPixels(points));
+    f.setBold(bold);
+    f.setUnderline(underline);
+    f.setStyleHint(family.contains(QLatin1String("Courier")) ? QFont::TypeWriter : QFont::SansSerif);
+    return f;
+}
+
+Image::Image(QWidget* parent) : QWidget(parent) {}
+
+void Image::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void Image::setPointer(const QPixmap& cursorPicture) { setCursor(handCursor(cursorPicture)); }
+
+void Image::paintEvent(QPaintEvent*) {
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    if (picture_.size() != size())
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), picture_);
+}
+
+void Image::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void Image::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click)
+        emit clicked();
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text, const QFont& f,
+                  const QColor& color, Qt::Alignment align) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setFont(f);
+    label->setAlignment(align);
+    label->setTextFormat(Qt::PlainText);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, color);
+    label->setPalette(pal);
+    return label;
+}
+
+void autoSize(QLabel* label) { label->resize(label->sizeHint()); }
+
+void setBackground(QWidget* widget, const QColor& color) {
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, color);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QRect& place, const QString& text,
+                        const QFont& f, const QColor& fill) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setFont(f);
+    if (fill.isValid()) {
+        button->setStyleSheet(QStringLiteral("QPushButton{background-color:%1;color:black;border:2px outset %2;"
+                                             "border-radius:3px;}"
+                                             "QPushButton:pressed{border-style:inset;}"
+                                             "QPushButton:focus{border-color:#404040;}")
+                                  .arg(fill.name(), fill.darker(140).name()));
+    }
+    return button;
+}
+
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QRect& place, const QString& caption,
+                     const QFont& captionFont, const QColor& back, const QColor& captionColor) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    frame->setGeometry(place);
+    frame->setFont(captionFont);
+    frame->setStyleSheet(QStringLiteral("QGroupBox#%1{background-color:%2;border:1px solid #808080;"
+                                        "margin-top:%4px;}"
+                                        "QGroupBox#%1::title{color:%3;subcontrol-origin:margin;left:6px;"
+                                        "padding:0 2px;background-color:%2;}")
+                             .arg(name, back.name(), captionColor.name())
+                             .arg(captionFont.pixelSize() / 2));
+    return frame;
+}
+
+namespace {
+template <typename T>
+T* makeChoice(QWidget* parent, const QString& name, const QRect& place, const QString& text, const QFont& f,
+              const QColor& textColor, const QColor& back) {
+    auto* choice = new T(text, parent);
+    choice->setObjectName(name);
+    choice->setGeometry(place);
+    choice->setFont(f);
+    QPalette pal = choice->palette();
+    pal.setColor(QPalette::WindowText, textColor);
+    pal.setColor(QPalette::Window, back);
+    choice->setPalette(pal);
+    choice->setAutoFillBackground(true);
+    return choice;
+}
+} // namespace
+
+QRadioButton* makeOption(QWidget* parent, const QString& name, const QRect& place, const QString& text,
+                         const QFont& f, const QColor& textColor, const QColor& back) {
+    auto* option = makeChoice<QRadioButton>(parent, name, place, text, f, textColor, back);
+    return option;
+}
+
+QCheckBox* makeCheck(QWidget* parent, const QString& name, const QRect& place, const QString& text,
+                     const QFont& f, const QColor& textColor, const QColor& back) {
+    return makeChoice<QCheckBox>(parent, name, place, text, f, textColor, back);
+}
+
+Image* makeImage(QWidget* parent, const QString& name, const QRect& place) {
+    auto* image = new Image(parent);
+    image->setObjectName(name);
+    image->setGeometry(place);
+    return image;
+}
+
+QCursor handCursor(const QPixmap& picture) {
+    // The finger tip of the built-in hand sits near the top, a third in.
+    return QCursor(picture, picture.width() / 3, 1);
+}
+
+} // namespace host

@@ -1,0 +1,69 @@
+// Controls of the screens: images with a tag and a click, and helpers that
+// build labels, buttons and frames at their twips place with their look.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace host {
+
+QFont font(const QString& family, double points, bool bold = false, bool underline = false);
+inline QColor rgb(unsigned value) { return QColor::fromRgb(value); }
+
+// A picture control: stretches its picture to its size, carries a tag text
+// and reports clicks. Hidden or disabled images take no clicks.
+class Image : public QWidget {
+    Q_OBJECT
+public:
+    explicit Image(QWidget* parent = nullptr);
+
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+    void setTag(const QString& tag) { tag_ = tag; }
+    const QString& tag() const { return tag_; }
+    void setPointer(const QPixmap& cursorPicture);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+    QString tag_;
+    bool pressed_ = false;
+};
+
+// A label that reports clicks (the info screen's links).
+QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text,
+                  const QFont& font, const QColor& color, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
+// Labels that size themselves to their text keep their left and top edge.
+void autoSize(QLabel* label);
+void setBackground(QWidget* widget, const QColor& color);
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QRect& place, const QString& text,
+                        const QFont& font, const QColor& fill = QColor());
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QRect& place, const QString& caption,
+                     const QFont& captionFont, const QColor& back, const QColor& captionColor);
+QRadioButton* makeOption(QWidget* parent, const QString& name, const QRect& place, const QString& text,
+                         const QFont& font, const QColor& textColor, const QColor& back);
+QCheckBox* makeCheck(QWidget* parent, const QString& name, const QRect& place, const QString& text,
+                     const QFont& font, const QColor& textColor, const QColor& back);
+Image* makeImage(QWidget* parent, const QString& name, const QRect& place);
+
+// The pointing hand, as a cursor with its hot spot at the finger tip.
+QCursor handCursor(const QPixmap& picture);
+
+} // namespace host

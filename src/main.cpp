@@ -1,0 +1,4 @@
+// Telkiran: an arithmetic card game for young children.
+#include "app/Startup.h"
+
+int main(int argc, char* argv[]) { return app::run(argc, argv); }
