@@ -1,0 +1,10 @@
+#include "app/Algemeen.h"
+
+namespace Algemeen {
+
+QString& PlayerName() {
+    static QString name;
+    return name;
+}
+
+} // namespace Algemeen
