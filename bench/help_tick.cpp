@@ -38,8 +38,9 @@ void BM_HelpTick(benchmark::State& state) {
         screen.tmrVeld_Timer();
     state.counters["offset"] = screen.scrollOffset();
 }
-// 60 lines: the size of the shipped text; 3000: the most the table holds.
-BENCHMARK(BM_HelpTick)->Arg(60)->Arg(3000)->Unit(benchmark::kMicrosecond);
+// 0 lines: the two copies alone; 60 lines: the size of the shipped text;
+// 3000: the most the table holds.
+BENCHMARK(BM_HelpTick)->Arg(0)->Arg(60)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 void BM_HelpOpening(benchmark::State& state) {
     HelpFolder folder(static_cast<int>(state.range(0)));

@@ -184,3 +184,17 @@ TEST_F(HelpScreen, CloseAllClosesEveryOpenScreen) {
         EXPECT_TRUE(screen.isNull());
     help::closeAllHelpScreens(); // none open: nothing happens
 }
+
+TEST_F(HelpScreen, AHelpFileGoneAtThePassEndStopsTheScrollingButShowsTheButton) {
+    writeLines(1);
+    help::frmHelp* screen = help::openHelpScreen();
+    const int endTick = kInnerHeight + 18 + 27;
+    for (int tick = 1; tick < endTick; ++tick)
+        screen->tmrVeld_Timer();
+    ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("Data/Help.txt"))));
+    screen->move(20, 30);
+    EXPECT_NO_THROW(screen->tmrVeld_Timer());
+    EXPECT_FALSE(screen->cmdEinde()->isHidden());
+    EXPECT_EQ(screen->pos(), QPoint(200, 160)); // the steps before the reading ran
+    EXPECT_FALSE(screen->tmrVeld()->isActive()); // those after it did not
+}
