@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/Services.h"
 #include "game/frmTelkiran.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int run(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Telkiran"));
+    installServices();
     auto* main = new game::frmTelkiran();
     main->setAttribute(Qt::WA_DeleteOnClose);
     main->showMaximized();
