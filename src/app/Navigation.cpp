@@ -1,0 +1,34 @@
+#include "app/Navigation.h"
+
+#include "game/frmTelkiran.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace app {
+
+Navigation& navigation() {
+    static Navigation hooks;
+    return hooks;
+}
+
+void wireNavigation() {
+    Navigation& nav = navigation();
+    nav.createMainScreen = [] { return static_cast<QWidget*>(new game::frmTelkiran()); };
+    nav.endProgram = [](int exitCode) {
+        // At once: no unload handlers, and the music stops with the process.
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    };
+}
+
+void endProgram(int exitCode) {
+    if (navigation().endProgram) {
+        navigation().endProgram(exitCode);
+        return;
+    }
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
+
+} // namespace app
