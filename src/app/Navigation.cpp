@@ -14,7 +14,11 @@ Navigation& navigation() {
 
 void wireNavigation() {
     Navigation& nav = navigation();
-    nav.createMainScreen = [] { return static_cast<QWidget*>(new game::frmTelkiran()); };
+    nav.createMainScreen = []() -> QWidget* {
+        auto* main = new game::frmTelkiran();
+        main->setAttribute(Qt::WA_DeleteOnClose);
+        return main;
+    };
     nav.endProgram = [](int exitCode) {
         // At once: no unload handlers, and the music stops with the process.
         std::fflush(nullptr);

@@ -74,6 +74,7 @@ frmIntro::frmIntro(QWidget* parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(3000);
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
     Timer1->start();
 }
