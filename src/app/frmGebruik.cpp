@@ -10,7 +10,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionButton>
+
+#include <algorithm>
 
 namespace app {
 
@@ -24,6 +28,34 @@ QString agreementText() {
                               "overeenkomst ontbreekt in deze versie.");
     return QString::fromUtf8(file.readAll());
 }
+// The agreement button's caption is longer than the button is wide: it
+// wraps onto two lines, the access key still underlined.
+class WrappingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::ButtonText));
+        const int shift = isDown() ? 1 : 0;
+        painter.drawText(rect().adjusted(4 + shift, 2 + shift, -4 + shift, -2 + shift),
+                         Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    }
+};
+
+// The settings decide how long the address texts are: the link labels grow
+// to show them whole, never narrower than designed.
+void fitToText(QLabel* label) {
+    const QSize hint = label->sizeHint();
+    label->resize(std::max(label->width(), hint.width()), std::max(label->height(), hint.height()));
+}
+
 } // namespace
 
 frmGebruik::frmGebruik(QWidget* mainScreen, const Settings& settings, QWidget* parent)
@@ -55,6 +87,8 @@ frmGebruik::frmGebruik(QWidget* mainScreen, const Settings& settings, QWidget* p
                     link, blue);
     lblURL = host::makeLabel(this, QStringLiteral("lblURL"), rectTw(5760, 1680, 2655, 375), settings_.websiteShown(),
                              link, blue);
+    fitToText(lblMail);
+    fitToText(lblURL);
     host::makeLabel(this, QStringLiteral("lblGebruik"), rectTw(360, 2760, 4455, 495),
                     QStringLiteral("GEBRUIKSOVEREENKOMST"), font(QStringLiteral("Arial"), 14.25, true, true),
                     rgb(0xFF0000));
@@ -72,9 +106,10 @@ frmGebruik::frmGebruik(QWidget* mainScreen, const Settings& settings, QWidget* p
     pal.setColor(QPalette::Text, rgb(0x000000));
     Text2->setPalette(pal);
 
-    cmdSluit = host::makeButton(this, QStringLiteral("cmdSluit"), rectTw(4680, 7440, 3375, 615),
-                                QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"),
-                                font(QStringLiteral("Arial"), 9.75, true));
+    cmdSluit = new WrappingButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
+    cmdSluit->setObjectName(QStringLiteral("cmdSluit"));
+    cmdSluit->setGeometry(rectTw(4680, 7440, 3375, 615));
+    cmdSluit->setFont(font(QStringLiteral("Arial"), 9.75, true));
     connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
 
     // The pointer picture the link labels borrow; never shown itself.

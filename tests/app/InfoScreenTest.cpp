@@ -100,6 +100,17 @@ TEST_F(InfoScreen, LinksUseTheSettings) {
                                   QStringLiteral("http://www.kolmar.be/")}));
 }
 
+TEST_F(InfoScreen, LongAddressesAreShownWhole) {
+    app::frmGebruik info(nullptr, app::Settings::fromValues(QStringLiteral("jan.peeters.telkiran@mail.kolmar-software.be"),
+                                                            QStringLiteral("https://www.kolmar-software.be/telkiran/")));
+    for (const char* name : {"lblMail", "lblURL"}) {
+        auto* label = info.findChild<QLabel*>(QString::fromLatin1(name));
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << name;
+    }
+    EXPECT_EQ(info.findChild<QLabel*>(QStringLiteral("lblURL"))->text(),
+              QStringLiteral("https://www.kolmar-software.be/telkiran"));
+}
+
 TEST_F(InfoScreen, HandPointerOnlyOverTheTwoLinks) {
     app::frmGebruik info(nullptr, app::Settings());
     const bool handShipped = QFile::exists(QStringLiteral(":/art/hand.png"));
