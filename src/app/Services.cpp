@@ -1,5 +1,7 @@
 #include "app/Services.h"
 
+#include "app/Quit.h"
+#include "app/frmGebruik.h"
 #include "game/frmTelkiran.h"
 #include "help/frmHelp.h"
 
@@ -9,6 +11,8 @@ void installServices() {
     game::MainScreenServices& s = game::services();
     s.openHelp = [](game::frmTelkiran& main) { main.OpenedScreen = help::openHelpScreen(); };
     s.closeAllHelp = [] { help::closeAllHelpScreens(); };
+    s.openInfo = [](game::frmTelkiran& main) { main.OpenedScreen = openInfoScreen(&main); };
+    s.quit = [](game::frmTelkiran& main) { main.MessageAnswer = quitSequence(&main); };
 }
 
 } // namespace app
