@@ -8,7 +8,7 @@ packages=(
   timgm6mb-soundfont fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick openbox
   libgtest-dev libbenchmark-dev clang
-  pulseaudio pulseaudio-utils fluidsynth sox
+  pulseaudio pulseaudio-utils fluidsynth sox appstream desktop-file-utils
 )
 if [[ "${1:-}" == "--play" ]]; then
   # Playing needs only the build and the run time, not the test tools.
