@@ -25,7 +25,9 @@ bool writeScoreFile(const TopTen& table) {
     if (!QDir().mkpath(QFileInfo(path).path()))
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so a short write (disk full) shows in the count: a buffered
+    // QSaveFile can flush part of the data at commit and still replace the file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray bytes = scoreFileBytes(table);
     if (file.write(bytes) != bytes.size()) {
