@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace scores {
 namespace {
 
@@ -92,8 +94,14 @@ void frmScores1::FillScoreList() {
 
 void frmScores1::showTable(const TopTen& table) {
     lstScores->clear();
-    for (int k = 1; k <= kEntries; ++k)
-        lstScores->addItem(listLine(table, k));
+    // All ten lines must fit, as the list cannot scroll; the fixed-width font
+    // can be a pixel taller than the space a line has.
+    const int rowHeight = std::min(lstScores->fontMetrics().height(), lstScores->contentsRect().height() / kEntries);
+    for (int k = 1; k <= kEntries; ++k) {
+        auto* item = new QListWidgetItem(listLine(table, k));
+        item->setSizeHint(QSize(lstScores->contentsRect().width(), rowHeight));
+        lstScores->addItem(item);
+    }
 }
 
 void frmScores1::setVisible(bool visible) {

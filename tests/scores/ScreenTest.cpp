@@ -91,6 +91,8 @@ TEST_F(TopTenScreen, LooksAndBehavesAsATopTenWindow) {
     s.show();
     const QPoint centre = s.screen()->availableGeometry().center();
     EXPECT_LE((s.geometry().center() - centre).manhattanLength(), 4);
+    // all ten lines fit, as the list cannot scroll
+    EXPECT_LE(s.lstScores->visualItemRect(s.lstScores->item(9)).bottom(), s.lstScores->viewport()->height());
     s.close();
 }
 
@@ -156,8 +158,10 @@ TEST_F(TopTenScreen, UpdateInsertsSavesAndRefreshes) {
     EXPECT_EQ(t, expected);
     EXPECT_EQ(readBytes(scores::scoreFilePath()), scores::scoreFileBytes(expected));
     EXPECT_EQ(lines()[2], "3. vriendje" + QString(19, ' ') + "7    2");
-    QLockFile lock(scores::scoreFilePath() + ".lock");
-    EXPECT_TRUE(lock.tryLock(0));
+    {
+        QLockFile lock(scores::scoreFilePath() + ".lock");
+        EXPECT_TRUE(lock.tryLock(0));  // released after the update
+    }
 
     // A score that does not beat entry 10 leaves the file's ten records as they were.
     Algemeen::PlayerName() = "Dirk";
