@@ -118,6 +118,7 @@ TEST(WriteScoreBytes, RoundTripKeepsEveryValue) {
                             {QString(300, QLatin1Char('y')), 9, 2},
                             {"breuk", 8.125, 1},
                             {"groot", 123456789012345, 2},
+                            {QStringLiteral("\uFEFFonzichtbaar"), 7, 1},
                             {"", 0, 0}});
     TopTen back = former();
     ASSERT_EQ(scores::readScoreBytes(scores::scoreFileBytes(t), back), 10);
