@@ -2,9 +2,11 @@
 
 #include "app/Quit.h"
 #include "app/Services.h"
+#include "app/frmEinde.h"
 #include "app/frmGebruik.h"
 #include "game/frmTelkiran.h"
 #include "help/frmHelp.h"
+#include "scores/frmScores1.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +22,8 @@ void wireNavigation() {
     installServices();
     Navigation& nav = navigation();
     nav.closeAllHelp = [] { help::closeAllHelpScreens(); };
+    nav.topTenScreen = []() -> QWidget* { return &scores::topTenScreen(); };
+    scores::setLeaveTopTenAction(&leaveTopTen);
     nav.createMainScreen = []() -> QWidget* {
         auto* main = new game::frmTelkiran();
         main->setAttribute(Qt::WA_DeleteOnClose);

@@ -3,7 +3,10 @@
 #include "app/Quit.h"
 #include "app/frmGebruik.h"
 #include "game/frmTelkiran.h"
+
+#include <QLabel>
 #include "help/frmHelp.h"
+#include "scores/Scores.h"
 
 namespace app {
 
@@ -12,6 +15,9 @@ void installServices() {
     s.openHelp = [](game::frmTelkiran& main) { main.OpenedScreen = help::openHelpScreen(); };
     s.closeAllHelp = [] { help::closeAllHelpScreens(); };
     s.openInfo = [](game::frmTelkiran& main) { main.OpenedScreen = openInfoScreen(&main); };
+    s.updateTopTen = [](game::frmTelkiran& main) {
+        scores::UpdateTopTen(main.TopTen, main.lblScore->text(), main.Level);
+    };
     s.quit = [](game::frmTelkiran& main) { main.MessageAnswer = quitSequence(&main); };
 }
 

@@ -19,6 +19,9 @@ int run(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Telkiran"));
+    // The program ends through its farewell screen (or the host's fatal
+    // error), never because some window happened to be the last one.
+    QApplication::setQuitOnLastWindowClosed(false);
     wireNavigation();
     auto* splash = new frmIntro();
     splash->show();

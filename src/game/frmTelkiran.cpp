@@ -11,6 +11,7 @@
 #include "host/Twips.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -233,6 +234,12 @@ void frmTelkiran::paintEvent(QPaintEvent*) {
     // The edges of the play area: white below, the menu colour on the right.
     painter.fillRect(QRect(0, px(8400), px(12000), 2), Qt::white);
     painter.fillRect(QRect(px(12000), 0, 2, px(8400)), palette().color(QPalette::Button));
+}
+
+void frmTelkiran::closeEvent(QCloseEvent* event) {
+    // The quit picture is the way out; the window manager's close does nothing.
+    if (event->spontaneous())
+        event->ignore();
 }
 
 void frmTelkiran::mouseReleaseEvent(QMouseEvent* event) {

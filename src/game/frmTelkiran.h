@@ -1,6 +1,8 @@
 // The main screen: the playing surface and the whole state of a game.
 #pragma once
 
+#include "scores/TopTen.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QVariant>
@@ -73,6 +75,7 @@ public:
     QString Suit;
     QVariant MessageAnswer;
     QWidget* OpenedScreen = nullptr;
+    scores::TopTen TopTen;
 
     // Controls.
     std::array<host::Image*, 10> imgKaart{};
@@ -93,6 +96,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
