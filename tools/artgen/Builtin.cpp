@@ -137,7 +137,7 @@ void drawSettings(QPainter& p) {
     QPainterPath jaw;
     jaw.addRect(QRectF(-2.4, -19, 4.8, 9));
     wrench = wrench.united(head).subtracted(jaw);
-    outlined(p, wrench, QColor(0xB8, 0xC0, 0xCC), QColor(0x30, 0x34, 0x40), 1.1);
+    outlined(p, wrench, QColor(0x98, 0xA4, 0xB8), QColor(0x30, 0x34, 0x40), 1.1);
     p.restore();
     // Hammer from bottom-right to top-left.
     p.save();
@@ -288,25 +288,30 @@ QImage logoPicture() {
 
     // Emblem: three toy blocks with K, O and L.
     const QColor blocks[3] = {QColor(0xE8, 0x30, 0x30), QColor(0xF8, 0xC0, 0x10), QColor(0x20, 0x90, 0xE0)};
-    const QPointF at[3] = {QPointF(24, 98), QPointF(70, 98), QPointF(47, 52)};
+    const QPointF at[3] = {QPointF(18, 100), QPointF(70, 100), QPointF(44, 50)};
     const char* letters[3] = {"K", "O", "L"};
     for (int i = 0; i < 3; ++i) {
         QPainterPath b;
-        b.addRoundedRect(QRectF(at[i], QSizeF(42, 42)), 6, 6);
+        b.addRoundedRect(QRectF(at[i], QSizeF(48, 48)), 7, 7);
         p.setPen(QPen(blocks[i].darker(160), 2));
         p.setBrush(blocks[i]);
         p.drawPath(b);
-        p.fillPath(centredText(QString::fromLatin1(letters[i]), kSans, 28, true, at[i].x() + 21,
-                               at[i].y() + 21),
+        p.fillPath(centredText(QString::fromLatin1(letters[i]), kSans, 32, true, at[i].x() + 24,
+                               at[i].y() + 24),
                    Qt::white);
     }
 
-    // Wordmark.
-    QPainterPath word = textPath(QStringLiteral("KOLMAR"), kSans, 54, true, 96);
-    const QRectF wb = word.boundingRect();
-    word.translate(128 - wb.left() + (214 - wb.width()) / 2, 96 - wb.bottom());
+    // Wordmark, fitted between the emblem and the right edge.
+    const double left = 136, right = 342;
+    QPainterPath word = textPath(QStringLiteral("KOLMAR"), kSans, 54, true, 100);
+    QRectF wb = word.boundingRect();
+    QTransform fit;
+    fit.translate(left, 98);
+    fit.scale((right - left) / wb.width(), 46.0 / wb.height());
+    fit.translate(-wb.left(), -wb.bottom());
+    word = fit.map(word);
     p.setPen(QPen(QColor(0x0C, 0x20, 0x60), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    QLinearGradient wg(0, 50, 0, 96);
+    QLinearGradient wg(0, 52, 0, 98);
     wg.setColorAt(0, QColor(0x40, 0x70, 0xE0));
     wg.setColorAt(1, QColor(0x14, 0x30, 0x98));
     p.setBrush(wg);
@@ -315,12 +320,18 @@ QImage logoPicture() {
     // A bar of four colours under the name.
     const QColor bar[4] = {QColor(0xE8, 0x30, 0x30), QColor(0xF8, 0xC0, 0x10), QColor(0x30, 0xB0, 0x40),
                            QColor(0x20, 0x90, 0xE0)};
+    const double seg = (right - left) / 4;
     for (int i = 0; i < 4; ++i)
-        p.fillRect(QRectF(132 + i * 53, 108, 51, 7), bar[i]);
+        p.fillRect(QRectF(left + i * seg, 108, seg - 2, 7), bar[i]);
 
-    p.fillPath(centredText(QStringLiteral("educatieve software"), kSans, 21, false, 238, 134),
-               QColor(0x30, 0x40, 0x70));
-    p.fillPath(centredText(QStringLiteral("leren is spelen"), kSans, 15, false, 180, 176),
+    QPainterPath sub = textPath(QStringLiteral("educatieve software"), kSans, 20, false, 100);
+    wb = sub.boundingRect();
+    QTransform subFit;
+    subFit.translate(left, 142);
+    subFit.scale((right - left) / wb.width(), (right - left) / wb.width());
+    subFit.translate(-wb.left(), -wb.bottom());
+    p.fillPath(subFit.map(sub), QColor(0x30, 0x40, 0x70));
+    p.fillPath(centredText(QStringLiteral("leren is spelen"), kSans, 15, false, (left + right) / 2, 176),
                QColor(0x70, 0x80, 0xA0));
     p.end();
     return finished(image);

@@ -95,9 +95,9 @@ QImage productPicture() {
 
     // Three fanned cards: 3 + 4 = 7.
     const QColor bgMid = QColor(0xFF, 0xEC, 0xC0);
-    fannedCard(p, cardFace(Suit::Harten, 3, 110, 146, bgMid), 95, 280, -16);
-    fannedCard(p, cardFace(Suit::Klaveren, 4, 110, 146, bgMid), 176, 262, 0);
-    fannedCard(p, cardFace(Suit::Ruiten, 7, 110, 146, bgMid), 257, 280, 16);
+    fannedCard(p, cardFace(Suit::Harten, 3, 96, 128, bgMid), 72, 282, -17);
+    fannedCard(p, cardFace(Suit::Klaveren, 4, 96, 128, bgMid), 176.5, 264, 0);
+    fannedCard(p, cardFace(Suit::Ruiten, 7, 96, 128, bgMid), 281, 282, 17);
 
     // The sum in big round badges.
     badge(p, QStringLiteral("3"), 50, 430, 30, QColor(0xE8, 0x30, 0x30));

@@ -194,8 +194,8 @@ void cat(QPainter& p) {
     smile(p, 620, 357, 16);
     p.setPen(QPen(kLine, 2, Qt::SolidLine, Qt::RoundCap));
     for (int i = -1; i <= 1; ++i) {
-        p.drawLine(QPointF(585, 350 + i * 8), QPointF(535, 345 + i * 14));
-        p.drawLine(QPointF(655, 350 + i * 8), QPointF(705, 345 + i * 14));
+        p.drawLine(QPointF(572, 362 + i * 7), QPointF(528, 360 + i * 13));
+        p.drawLine(QPointF(668, 362 + i * 7), QPointF(712, 360 + i * 13));
     }
 }
 
@@ -210,8 +210,6 @@ void dog(QPainter& p) {
     p.drawPath(tail);
     p.setPen(QPen(fur, 15, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(tail);
-    p.setPen(QPen(QColor(0x3A, 0x24, 0x14, 120), 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(QRectF(765, 370, 30, 40), 30 * 16, 100 * 16);
 
     shape(p, ellipse(620, 455, 98, 86), shaded(fur, 620, 455, 98));
     shape(p, ellipse(620, 475, 52, 56), light, 2.5);
@@ -304,18 +302,23 @@ void bunny(QPainter& p) {
     shape(p, ellipse(620, 478, 52, 52), Qt::white, 2.5);
     shape(p, ellipse(575, 534, 34, 17), Qt::white);
     shape(p, ellipse(665, 534, 34, 17), Qt::white);
-    // Carrot in the paws.
+    // A carrot held in both paws, leaves up to the right.
+    p.setPen(QPen(QColor(0x2E, 0x8B, 0x2E), 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(664, 446), QPointF(700, 418));
+    p.drawLine(QPointF(664, 446), QPointF(708, 442));
+    p.drawLine(QPointF(664, 446), QPointF(684, 408));
     QPainterPath carrot;
-    carrot.moveTo(582, 440);
-    carrot.quadTo(610, 520, 660, 470);
-    carrot.quadTo(630, 440, 582, 440);
-    p.setPen(QPen(QColor(0x2E, 0x8B, 0x2E), 5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(650, 468), QPointF(690, 440));
-    p.drawLine(QPointF(650, 468), QPointF(695, 462));
-    p.drawLine(QPointF(650, 468), QPointF(680, 428));
+    carrot.moveTo(650, 430);
+    carrot.quadTo(682, 440, 676, 462);
+    carrot.lineTo(584, 512);
+    carrot.closeSubpath();
     shape(p, carrot, QColor(0xFF, 0x8C, 0x20), 3);
-    shape(p, ellipse(590, 462, 18, 15), fur);
-    shape(p, ellipse(648, 466, 18, 15), fur);
+    p.setPen(QPen(QColor(0xC8, 0x60, 0x10), 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(640, 462), QPointF(652, 470));
+    p.drawLine(QPointF(618, 478), QPointF(628, 486));
+    p.drawLine(QPointF(656, 444), QPointF(668, 452));
+    shape(p, ellipse(604, 476, 18, 15), fur);
+    shape(p, ellipse(648, 462, 18, 15), fur);
 
     // Long ears.
     shape(p, ellipse(578, 190, 26, 80, -10), shaded(fur, 578, 190, 60));
@@ -359,9 +362,17 @@ void owl(QPainter& p) {
     branch.cubicTo(560, 488, 650, 492, 748, 485);
     branch.closeSubpath();
     shape(p, branch, QColor(0x8A, 0x5A, 0x30), 3);
+    // A few leaves on the branch.
     for (int i = 0; i < 3; ++i) {
-        const QPointF leaf(500 + i * 22, 470 - (i % 2) * 8);
-        shape(p, ellipse(leaf.x(), leaf.y() - 10, 8, 15, 30 - i * 25), QColor(0x50, 0xB0, 0x40), 2);
+        const double x = 488 + i * 26;
+        QPainterPath leaf;
+        leaf.moveTo(0, 0);
+        leaf.quadTo(9, -10, 0, -26);
+        leaf.quadTo(-9, -10, 0, 0);
+        QTransform t;
+        t.translate(x, 478 - i);
+        t.rotate(-35 + i * 30);
+        shape(p, t.map(leaf), QColor(0x50, 0xB0, 0x40), 2);
     }
 
     const QColor feather(0x9A, 0x68, 0x44), belly(0xF2, 0xDC, 0xB8);

@@ -13,6 +13,7 @@
 #include <QImageWriter>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -98,9 +99,19 @@ void helpText(const QString& source, const QString& target) {
     writeBytes(target, withCrLf(lines));
 }
 
+// A headless build has no runtime folder; Qt's note about it is only noise.
+void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (message.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    qInstallMessageHandler(quietHandler);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
