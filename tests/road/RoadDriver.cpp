@@ -86,16 +86,18 @@ void waitGone(const QString& regex, const QString& step, int timeoutMs = 5000) {
     note(step);
 }
 
+// The client area in root coordinates, as the X server has it (xwininfo
+// translates through the window manager's frame correctly).
 QRect geometry(const QString& window) {
-    const QString shell = run(QStringLiteral("xdotool"),
-                              {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
     std::map<QString, int> v;
-    for (const QString& line : shell.split(QLatin1Char('\n'))) {
-        const auto kv = line.split(QLatin1Char('='));
-        if (kv.size() == 2)
-            v[kv[0]] = kv[1].toInt();
+    for (const QString& line : info.split(QLatin1Char('\n'))) {
+        const int colon = line.indexOf(QLatin1Char(':'));
+        if (colon > 0)
+            v[line.left(colon).trimmed()] = line.mid(colon + 1).trimmed().toInt();
     }
-    return QRect(v[QStringLiteral("X")], v[QStringLiteral("Y")], v[QStringLiteral("WIDTH")], v[QStringLiteral("HEIGHT")]);
+    return QRect(v[QStringLiteral("Absolute upper-left X")], v[QStringLiteral("Absolute upper-left Y")],
+                 v[QStringLiteral("Width")], v[QStringLiteral("Height")]);
 }
 
 void clickAt(QPoint p) {
@@ -291,7 +293,7 @@ int main(int argc, char** argv) {
     QThread::msleep(300);
     key(QStringLiteral("Return"));
     waitGone(QStringLiteral("^  VELKO"), QStringLiteral("top ten closed"));
-    note(QStringLiteral("farewell"));
+    waitWindow(QStringLiteral("^  TELKIRAN$"), QStringLiteral("farewell screen"), 2000);
 
     QElapsedTimer farewell;
     farewell.start();
