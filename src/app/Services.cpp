@@ -12,7 +12,10 @@ namespace app {
 
 void installServices() {
     game::MainScreenServices& s = game::services();
-    s.openHelp = [](game::frmTelkiran& main) { main.OpenedScreen = help::openHelpScreen(); };
+    s.openHelp = [](game::frmTelkiran& main) {
+        // Kept above the main screen, so a click on an icon does not bury it.
+        main.OpenedScreen = help::openHelpScreen(&main);
+    };
     s.closeAllHelp = [] { help::closeAllHelpScreens(); };
     s.openInfo = [](game::frmTelkiran& main) { main.OpenedScreen = openInfoScreen(&main); };
     s.updateTopTen = [](game::frmTelkiran& main) {

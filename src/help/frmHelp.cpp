@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -192,8 +193,12 @@ void frmHelp::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-frmHelp* openHelpScreen() {
+frmHelp* openHelpScreen(QWidget* owner) {
     auto* screen = new frmHelp();
+    if (owner && owner->window()->windowHandle()) {
+        screen->winId();
+        screen->windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
     screen->show();
     return screen;
 }

@@ -71,8 +71,9 @@ private:
     qint32 ScrollOffset = 0;
 };
 
-// Opens one more help screen (not modal) and returns it.
-frmHelp* openHelpScreen();
+// Opens one more help screen (not modal) and returns it; with an owner it
+// stays above that window.
+frmHelp* openHelpScreen(QWidget* owner = nullptr);
 // Closes every open help screen; nothing happens when none is open.
 void closeAllHelpScreens();
 // The help screens open now, oldest first.

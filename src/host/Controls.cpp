@@ -113,11 +113,9 @@ T* makeChoice(QWidget* parent, const QString& name, const QRect& place, const QS
     choice->setObjectName(name);
     choice->setGeometry(place);
     choice->setFont(f);
-    QPalette pal = choice->palette();
-    pal.setColor(QPalette::WindowText, textColor);
-    pal.setColor(QPalette::Window, back);
-    choice->setPalette(pal);
-    choice->setAutoFillBackground(true);
+    // A style sheet, since the frame's own sheet overrides palettes below it.
+    choice->setStyleSheet(QStringLiteral("%1#%2{color:%3;background-color:%4;}")
+                              .arg(QLatin1String(T::staticMetaObject.className()), name, textColor.name(), back.name()));
     return choice;
 }
 } // namespace
