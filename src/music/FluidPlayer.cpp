@@ -7,6 +7,8 @@
 
 #include <fluidsynth.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +40,8 @@ void stopAllDriversAtExit() {
     }
 }
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 // FluidSynth and the sound libraries below it talk a lot on stderr when
 // there is no sound device; the game says it once, briefly.
 void quietLibraries() {
@@ -45,6 +49,14 @@ void quietLibraries() {
     std::call_once(once, [] {
         for (int level : {FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
             fluid_set_log_function(level, nullptr, nullptr);
+        // ALSA comes in with FluidSynth; look its handler up rather than link it.
+        using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
+        if (auto set = reinterpret_cast<SetAlsaErrorHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+            set(&ignoreAlsaError);
+        // Made before the exit handler is registered, so they outlive it.
+        registryMutex();
+        liveDrivers();
         std::atexit(stopAllDriversAtExit);
     });
 }
@@ -141,7 +153,7 @@ void FluidPlayer::loadEngine() {
     fluid_settings_setint(e.settings, "synth.cpu-cores", 1);
     fluid_settings_setint(e.settings, "synth.chorus.active", 0);
     fluid_settings_setint(e.settings, "synth.reverb.active", options_.offline ? 0 : 1);
-    fluid_settings_setint(e.settings, "audio.period-size", 1024);
+    fluid_settings_setint(e.settings, "audio.period-size", kPeriodFrames);
     fluid_settings_setint(e.settings, "audio.periods", 2);
     fluid_settings_setstr(e.settings, "audio.pulseaudio.media-role", "music");
     fluid_settings_setint(e.settings, "synth.lock-memory", 0);
@@ -257,7 +269,7 @@ void FluidPlayer::release() {
         delete_fluid_player(e.player);
         e.player = nullptr;
     }
-    if (e.synth)
+    if (loadState_.load() == Ready) // the loader thread is done with the synth
         fluid_synth_all_sounds_off(e.synth, -1);
 }
 

@@ -28,6 +28,9 @@ public:
     };
 
     static constexpr int kSampleRate = 44100;
+    // Frames the audio driver renders per wake-up: larger periods cost less
+    // CPU; latency does not matter for background music.
+    static constexpr int kPeriodFrames = 1024;
 
     FluidPlayer();
     explicit FluidPlayer(const Options& options, QObject* parent = nullptr);
