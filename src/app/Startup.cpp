@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
-#include "game/frmTelkiran.h"
+#include "app/Navigation.h"
+#include "app/frmIntro.h"
 
 #include <QApplication>
 
@@ -18,9 +19,9 @@ int run(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Telkiran"));
-    auto* main = new game::frmTelkiran();
-    main->setAttribute(Qt::WA_DeleteOnClose);
-    main->showMaximized();
+    wireNavigation();
+    auto* splash = new frmIntro();
+    splash->show();
     return application.exec();
 }
 

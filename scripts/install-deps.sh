@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what Telkiran needs to build, run and test on Debian 12.
+# Idempotent: installs only what is missing. Uses sudo when not root.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkgconf qt6-base-dev libfluidsynth-dev libgif-dev
+  timgm6mb-soundfont fonts-liberation fonts-dejavu-core
+  xvfb xauth xdotool x11-utils imagemagick openbox
+  libgtest-dev libbenchmark-dev clang
+  pulseaudio pulseaudio-utils fluidsynth sox appstream desktop-file-utils
+)
+if [[ "${1:-}" == "--play" ]]; then
+  # Playing needs only the build and the run time, not the test tools.
+  packages=(
+    build-essential cmake pkgconf qt6-base-dev libfluidsynth-dev libgif-dev
+    timgm6mb-soundfont fonts-liberation fonts-dejavu-core libgtest-dev libbenchmark-dev
+  )
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]} == 0)); then
+  exit 0
+fi
+
+sudo=()
+if [[ $(id -u) -ne 0 ]]; then
+  sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,104 @@
+#include "app/frmEinde.h"
+
+#include "app/Algemeen.h"
+#include "app/Navigation.h"
+#include "host/Controls.h"
+#include "host/Folders.h"
+#include "host/Pictures.h"
+#include "host/Twips.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+namespace app {
+
+frmEinde::frmEinde(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    using host::font;
+    using host::rectTw;
+    using host::rgb;
+    setObjectName(QStringLiteral("frmEinde"));
+    setWindowTitle(QStringLiteral("  TELKIRAN"));
+    host::setBackground(this, rgb(0xE0E0E0));
+    const QString gradient = QStringLiteral(":/art/gradient.png");
+    if (QFile::exists(gradient))
+        background_ = QPixmap(gradient);
+    if (QFile::exists(QStringLiteral(":/art/window_icon.png")))
+        setWindowIcon(QIcon(QStringLiteral(":/art/window_icon.png")));
+    resize(host::sizeTw(15630, 10905));
+
+    imgEinde = host::makeImage(this, QStringLiteral("imgEinde"), rectTw(2760, 0, 6255, 5835));
+
+    const QFont big = font(QStringLiteral("Arial"), 20.25, true);
+    host::makeLabel(this, QStringLiteral("Label2"), rectTw(3960, 5760, 1815, 495), QStringLiteral("Bedankt,"), big,
+                    rgb(0x0000C0));
+    lblNaam = host::makeLabel(this, QStringLiteral("lblNaam"), rectTw(5880, 5760, 1590, 480),
+                              QStringLiteral("vriendje"), big, rgb(0xC00000), Qt::AlignHCenter | Qt::AlignTop);
+    host::autoSize(lblNaam);
+    QLabel* text = host::makeLabel(this, QStringLiteral("Label1"), rectTw(3960, 6360, 4815, 1455),
+                                   QString::fromLatin1(kFarewellText), font(QStringLiteral("Arial"), 15.75, true),
+                                   rgb(0x0000C0));
+    text->setWordWrap(true);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(3500);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &frmEinde::Timer1_Timer);
+
+    Form_Load();
+}
+
+void frmEinde::Form_Load() {
+    const QString& name = Algemeen::PlayerName();
+    lblNaam->setText(name.isEmpty() ? QStringLiteral("vriendje") : name);
+    host::autoSize(lblNaam);
+    imgEinde->setPicture(host::loadPicture(host::programFolder() + QStringLiteral("/Beeld/telkiran.gif")));
+    Timer1->start();
+}
+
+void frmEinde::Timer1_Timer() { endProgram(0); }
+
+void frmEinde::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (background_.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background_);
+}
+
+void frmEinde::closeEvent(QCloseEvent* event) {
+    // No close box: the screen leaves only with the program.
+    event->ignore();
+}
+
+namespace {
+QPointer<frmEinde>& theFarewellScreen() {
+    static QPointer<frmEinde> screen;
+    return screen;
+}
+} // namespace
+
+frmEinde* farewellScreen() {
+    QPointer<frmEinde>& screen = theFarewellScreen();
+    if (!screen)
+        screen = new frmEinde();
+    return screen;
+}
+
+void showFarewellScreen() { farewellScreen()->showMaximized(); }
+
+void leaveTopTen() {
+    showFarewellScreen();
+    if (QWidget* topTen = navigation().topTenScreen ? navigation().topTenScreen() : nullptr)
+        topTen->close();
+}
+
+void resetFarewellScreenForTesting() { delete theFarewellScreen().data(); }
+
+} // namespace app

@@ -1,0 +1,133 @@
+#include "app/frmIntro.h"
+
+#include "app/Algemeen.h"
+#include "app/Navigation.h"
+#include "host/Controls.h"
+#include "host/Dialogs.h"
+#include "host/Twips.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+namespace app {
+
+namespace {
+QPixmap builtIn(const QString& path) { return QFile::exists(path) ? QPixmap(path) : QPixmap(); }
+} // namespace
+
+frmIntro::frmIntro(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
+    using host::font;
+    using host::rectTw;
+    using host::rgb;
+    setObjectName(QStringLiteral("frmIntro"));
+    setWindowTitle(QString());
+    setAttribute(Qt::WA_DeleteOnClose);
+    const QPixmap icon = builtIn(QStringLiteral(":/art/window_icon.png"));
+    if (!icon.isNull())
+        setWindowIcon(QIcon(icon));
+    host::setBackground(this, rgb(0xE0E0E0));
+    setFixedSize(host::sizeTw(7620, 5385));
+
+    const QColor grey = rgb(0xE0E0E0);
+    QGroupBox* frame = host::makeFrame(this, QStringLiteral("FrameIntro"), rectTw(240, 120, 7080, 5010), QString(),
+                                       font(QStringLiteral("Times New Roman"), 9.75), grey, rgb(0x000000));
+
+    host::makeLabel(frame, QStringLiteral("Label1"), rectTw(3720, 240, 3090, 1365), QStringLiteral("Telkiran"),
+                    font(QStringLiteral("Arial"), 32.25, true), rgb(0xFF0000), Qt::AlignHCenter | Qt::AlignTop);
+
+    host::Image* logo = host::makeImage(frame, QStringLiteral("imgKolmar"), rectTw(120, 240, 3255, 2175));
+    logo->setPicture(builtIn(QStringLiteral(":/art/logo.png")));
+
+    QLabel* version = host::makeLabel(frame, QStringLiteral("lblVersion"), rectTw(4560, 2040, 1125, 285),
+                                      QStringLiteral("Versie 1.0"), font(QStringLiteral("Arial"), 12, true),
+                                      rgb(0x0000FF), Qt::AlignHCenter | Qt::AlignTop);
+    host::autoSize(version);
+
+    const QFont small = font(QStringLiteral("Arial"), 9.75, true);
+    QLabel* intro2 = host::makeLabel(frame, QStringLiteral("lblIntro2"), rectTw(1320, 3000, 4455, 255),
+                                     QStringLiteral(" DEZE SOFTWARE IS \"FREEWARE\" (GRATIS)."), small,
+                                     rgb(0x0000FF));
+    host::setBackground(intro2, grey);
+    QLabel* intro3 = host::makeLabel(
+        frame, QStringLiteral("lblIntro3"), rectTw(960, 3480, 5055, 615),
+        QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KOLMAR\" VOOR MEER UITLEG."), small,
+        rgb(0x0000FF), Qt::AlignHCenter | Qt::AlignTop);
+    intro3->setWordWrap(true);
+    host::setBackground(intro3, grey);
+    QLabel* credits = host::makeLabel(frame, QStringLiteral("lblCredits"), rectTw(1440, 4200, 4215, 375),
+                                      QStringLiteral("Met dank aan : All Internet Community - ..."), small,
+                                      rgb(0xFF0000));
+    host::setBackground(credits, grey);
+
+    // Centred on the screen it opens on.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(3000);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    connect(Timer1, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
+    Timer1->start();
+}
+
+void frmIntro::Timer1_Timer() {
+    // Stopped first: ticks go on under the modal prompt below, and the
+    // sequence must run once.
+    Timer1->stop();
+
+    Navigation& nav = navigation();
+    if (nav.createMusicHost)
+        nav.createMusicHost();
+    if (nav.startMusic)
+        nav.startMusic();
+    if (nav.toggleMusic)
+        nav.toggleMusic();
+    if (nav.toggleMusic)
+        nav.toggleMusic();
+
+    QWidget* mainScreen = nav.createMainScreen ? nav.createMainScreen() : nullptr;
+    if (mainScreen)
+        mainScreen->showMaximized();
+
+    QString& name = Algemeen::PlayerName();
+    name = host::prompt(mainScreen, QString::fromLatin1(kNamePromptText), QString::fromLatin1(kNamePromptTitle));
+    if (name.isEmpty())
+        name = QString::fromLatin1(kDefaultPlayerName);
+
+    closing_ = true;
+    close();
+}
+
+void frmIntro::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // The fixed dialog border of the splash: a thin raised edge.
+    QPainter painter(this);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    painter.setPen(QColor(0xFF, 0xFF, 0xFF));
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+}
+
+void frmIntro::closeEvent(QCloseEvent* event) {
+    // Keys (Alt+F4 included) do nothing: only the start-up sequence closes it,
+    // otherwise the game would never start.
+    if (!closing_) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+} // namespace app

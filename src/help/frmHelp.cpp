@@ -1,0 +1,215 @@
+#include "help/frmHelp.h"
+
+#include "help/HelpRules.h"
+#include "host/Controls.h"
+#include "host/Fatal.h"
+#include "host/Folders.h"
+#include "host/Twips.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstring>
+#include <stdexcept>
+
+namespace help {
+namespace {
+
+constexpr int kTickMs = 100;
+
+QList<QPointer<frmHelp>>& registry() {
+    static QList<QPointer<frmHelp>> screens;
+    return screens;
+}
+
+void forget(frmHelp* screen) {
+    registry().removeIf([screen](const QPointer<frmHelp>& p) { return p.isNull() || p.data() == screen; });
+}
+
+// The tick must go on whatever one of its steps does.
+template <typename Step>
+void guarded(Step&& step) {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+// Both images have the same size and format: a plain copy of the pixels.
+void copyPixels(const QImage& from, QImage& to) {
+    if (from.size() == to.size() && from.format() == to.format() && from.bytesPerLine() == to.bytesPerLine()) {
+        std::memcpy(to.bits(), from.constBits(), static_cast<size_t>(from.sizeInBytes()));
+    } else {
+        QPainter p(&to);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, from);
+    }
+}
+
+} // namespace
+
+QString helpFile() { return host::programFolder() + QStringLiteral("/Data/Help.txt"); }
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, image_);
+}
+
+frmHelp::frmHelp(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      bufferFont_(host::font(QStringLiteral("Arial"), kFontPoints, true)),
+      bufferMetrics_(bufferFont_),
+      HelpLines(kMaxHelpLines) {
+    setObjectName(QStringLiteral("frmHelp"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("   UITLEG  BIJ  TELKIRAN"));
+    host::setBackground(this, host::rgb(0xE0E0E0));
+    setFixedSize(host::sizeTw(8415, 4920));
+
+    const QRect picturePlace = host::rectTw(0, 0, 8415, 4215);
+    picEinde_ = new PictureBox(this);
+    picEinde_->setObjectName(QStringLiteral("picEinde"));
+    picEinde_->setGeometry(picturePlace);
+    picEinde_->image() = QImage(picturePlace.size(), QImage::Format_RGB32);
+    picEinde_->image().fill(Qt::black);
+    picBuffer = QImage(picturePlace.size(), QImage::Format_RGB32);
+    picBuffer.fill(Qt::black);
+    picBackBuffer = QImage(picturePlace.size(), QImage::Format_RGB32);
+    picBackBuffer.fill(Qt::black);
+
+    cmdEinde_ = host::makeButton(this, QStringLiteral("cmdEinde"), host::rectTw(3720, 4320, 1215, 495),
+                                 QStringLiteral("Sluiten"), host::font(QStringLiteral("Arial"), 15.75),
+                                 host::rgb(0x00FFFF));
+    connect(cmdEinde_, &QPushButton::clicked, this, &frmHelp::cmdEinde_Click);
+
+    tmrVeld_ = new QTimer(this);
+    tmrVeld_->setObjectName(QStringLiteral("tmrVeld"));
+    connect(tmrVeld_, &QTimer::timeout, this, &frmHelp::tmrVeld_Timer);
+
+    Form_Load(false);
+    registry().append(this);
+}
+
+frmHelp::~frmHelp() { forget(this); }
+
+void frmHelp::Form_Load(bool fromTick) {
+    move(host::pointTw(3000, 2400));
+    HelpLineCount = 1;
+    const QString path = helpFile();
+    const std::optional<QStringList> lines = readHelpLines(path);
+    if (!lines) {
+        const QString message =
+            QStringLiteral("Het bestand \"%1\" kan niet gelezen worden.\nHet programma stopt.").arg(path);
+        if (!fromTick)
+            host::fatal(message);
+        throw std::runtime_error(message.toStdString());
+    }
+    for (const QString& line : *lines) {
+        HelpLines[static_cast<size_t>(HelpLineCount - 1)] = line;
+        ++HelpLineCount;
+    }
+    --HelpLineCount;
+    ScrollOffset = picBuffer.height();
+    DrawGradient(picBackBuffer);
+    tmrVeld_->start(kTickMs);
+    cmdEinde_->hide();
+}
+
+void frmHelp::DrawGradient(QImage& picture) {
+    const std::vector<QRgb> rows = gradientRowColours(picture.height());
+    for (int r = 0; r < picture.height(); ++r) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(r));
+        std::fill(line, line + picture.width(), rows[static_cast<size_t>(r)]);
+    }
+}
+
+void frmHelp::tmrVeld_Timer() {
+    guarded([&] { copyPixels(picBackBuffer, picBuffer); });
+
+    QPainter painter;
+    guarded([&] {
+        painter.begin(&picBuffer);
+        painter.setFont(bufferFont_);
+    });
+    const int height = picBuffer.height();
+    const double ascent = bufferMetrics_.ascent();
+    // Lines wholly outside the picture leave no pixel; they are neither measured nor drawn.
+    const double reach = bufferMetrics_.height() + 2;
+    double currentX = 0;
+    int currentY = 0;
+    const int count = HelpLineCount;
+    for (int i = 1; i <= count; ++i) {
+        QRgb colour = qRgb(255, 255, 255);
+        guarded([&] { currentY = lineY(i, ScrollOffset); });
+        const bool visible = currentY + reach > 0 && currentY < height;
+        guarded([&] {
+            if (visible)
+                currentX = picBuffer.width() / 2.0 -
+                           bufferMetrics_.horizontalAdvance(HelpLines[static_cast<size_t>(i - 1)]) / 2.0;
+        });
+        guarded([&] { colour = lineColour(currentY); });
+        guarded([&] {
+            if (passEnds(currentY, i, HelpLineCount)) {
+                tmrVeld_->stop();
+                guarded([&] { Form_Load(true); });
+                cmdEinde_->show();
+            }
+        });
+        guarded([&] {
+            if (visible && painter.isActive()) {
+                painter.setPen(QColor::fromRgb(colour));
+                painter.drawText(QPointF(currentX, currentY + ascent), HelpLines[static_cast<size_t>(i - 1)]);
+            }
+        });
+    }
+    guarded([&] {
+        if (painter.isActive())
+            painter.end();
+    });
+
+    guarded([&] {
+        copyPixels(picBuffer, picEinde_->image());
+        picEinde_->update();
+    });
+    guarded([&] { --ScrollOffset; });
+}
+
+void frmHelp::cmdEinde_Click() {
+    tmrVeld_->stop();
+    close();
+}
+
+void frmHelp::closeEvent(QCloseEvent* event) {
+    tmrVeld_->stop();
+    forget(this);
+    QWidget::closeEvent(event);
+}
+
+frmHelp* openHelpScreen() {
+    auto* screen = new frmHelp();
+    screen->show();
+    return screen;
+}
+
+void closeAllHelpScreens() {
+    const QList<frmHelp*> screens = openHelpScreens();
+    for (frmHelp* screen : screens)
+        screen->close();
+}
+
+QList<frmHelp*> openHelpScreens() {
+    QList<frmHelp*> screens;
+    for (const QPointer<frmHelp>& p : registry())
+        if (!p.isNull())
+            screens.append(p.data());
+    return screens;
+}
+
+} // namespace help

@@ -1,0 +1,218 @@
+#include "scores/TopTen.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace scores {
+
+bool operator==(const TopTen& a, const TopTen& b) {
+    return a.names == b.names && a.scores == b.scores && a.levels == b.levels;
+}
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the decimal number at the start of s ([+-] digits [. digits]), 0 when there is none.
+std::size_t decimalPrefix(std::string_view s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    while (i < s.size() && isDigit(s[i]))
+        ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        std::size_t j = i + 1;
+        std::size_t fraction = 0;
+        while (j < s.size() && isDigit(s[j]))
+            ++j, ++fraction;
+        if (fraction > 0 || digits > 0) {
+            i = j;
+            digits += fraction;
+        }
+    }
+    return digits > 0 ? i : 0;
+}
+
+// The number that s holds in full; false when s is anything else or out of range.
+bool parseNumber(std::string_view s, double& value) {
+    if (s.empty() || decimalPrefix(s) != s.size())
+        return false;
+    if (s.front() == '+')
+        s.remove_prefix(1);
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::fixed);
+    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(value);
+}
+
+bool parseRecord(std::string_view line, RawRecord& record) {
+    // Taken apart from the right: the level and the score never hold a comma,
+    // while a name may.
+    const std::size_t lastComma = line.rfind(',');
+    if (lastComma == std::string_view::npos || lastComma == 0)
+        return false;
+    const std::size_t scoreComma = line.rfind(',', lastComma - 1);
+    if (scoreComma == std::string_view::npos)
+        return false;
+    const std::string_view name = trimmed(line.substr(0, scoreComma));
+    if (name.size() < 2 || name.front() != '"' || name.back() != '"')
+        return false;
+    if (!parseNumber(trimmed(line.substr(scoreComma + 1, lastComma - scoreComma - 1)), record.score) ||
+        !parseNumber(trimmed(line.substr(lastComma + 1)), record.level))
+        return false;
+    record.name = name.substr(1, name.size() - 2);
+    return true;
+}
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F; its five unused
+// bytes keep their C1 code points.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+} // namespace
+
+std::vector<RawRecord> parseScoreRecords(std::string_view bytes, std::size_t maxRecords) {
+    std::vector<RawRecord> records;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
+    while (!bytes.empty() && records.size() < maxRecords) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        RawRecord record;
+        if (parseRecord(line, record))
+            records.push_back(record);
+    }
+    return records;
+}
+
+QString decodeName(std::string_view bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (!utf8.hasError())
+        return text;
+    text.clear();
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        text.append(QChar(b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b)));
+    }
+    return text;
+}
+
+int readScoreBytes(const QByteArray& bytes, TopTen& table) {
+    const auto records = parseScoreRecords(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    int k = 0;
+    for (const RawRecord& record : records) {
+        ++k;
+        table.names[k] = decodeName(record.name);
+        table.scores[k] = record.score;
+        table.levels[k] = record.level;
+    }
+    return k;
+}
+
+QString storableName(const QString& name) {
+    QString stored = name;
+    for (QChar& c : stored) {
+        if (c == QLatin1Char('"'))
+            c = QLatin1Char('\'');
+        else if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    return stored;
+}
+
+QByteArray scoreFileBytes(const TopTen& table) {
+    QByteArray bytes;
+    for (int k = 1; k <= kEntries; ++k) {
+        bytes += '"';
+        bytes += storableName(table.names[k]).toUtf8();
+        bytes += "\",";
+        bytes += numberText(table.scores[k]);
+        bytes += ',';
+        bytes += numberText(table.levels[k]);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+std::string numberText(double value) {
+    if (value == 0 || !std::isfinite(value))
+        return "0";
+    char buffer[400];  // the longest fixed text of a double is about 330 characters
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (ec != std::errc())
+        return "0";
+    return std::string(buffer, end);
+}
+
+QString numberQText(double value) { return QString::fromStdString(numberText(value)); }
+
+double leadingNumber(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    std::string ascii;
+    for (; i < text.size() && text.at(i).unicode() < 0x80; ++i)
+        ascii += static_cast<char>(text.at(i).unicode());
+    double value = 0;
+    const std::size_t length = decimalPrefix(ascii);
+    if (length == 0 || !parseNumber(std::string_view(ascii).substr(0, length), value))
+        return 0;
+    return value;
+}
+
+int insertEntry(TopTen& table, const QString& name, double score, double level) {
+    if (!(score > table.scores[kEntries]))
+        return 0;
+    int p = 0;
+    for (int k = 1; k <= kEntries; ++k) {
+        if (std::floor(score) > table.scores[k]) {
+            p = k;
+            break;
+        }
+    }
+    // Only a fraction between entry 10 and the next whole number finds no place.
+    if (p == 0)
+        return 0;
+    for (int k = kEntries; k > p; --k) {
+        table.names[k] = table.names[k - 1];
+        table.scores[k] = table.scores[k - 1];
+        table.levels[k] = table.levels[k - 1];
+    }
+    table.names[p] = name;
+    table.scores[p] = score;
+    table.levels[p] = level;
+    return p;
+}
+
+QString listLine(const TopTen& table, int k) {
+    const QString& name = table.names[k];
+    QString line = QString::number(k) + (k < 10 ? QStringLiteral(". ") : QStringLiteral("."));
+    line += name;
+    if (name.size() < 25)
+        line += QString(25 - name.size(), QLatin1Char(' '));
+    line += QStringLiteral("  ") + numberQText(table.scores[k]) + QStringLiteral("    ") +
+            numberQText(table.levels[k]);
+    return line;
+}
+
+} // namespace scores

@@ -1,0 +1,69 @@
+// The table of the ten best results and the rules that work on it without a
+// window: the score file's records, insertion of a new score and the list line.
+// QtCore only, so the reader can be fuzzed on its own.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace scores {
+
+inline constexpr int kEntries = 10;
+
+// Three parallel arrays; entries 1 to 10 are used, slot 0 is never touched.
+struct TopTen {
+    std::array<QString, kEntries + 1> names{};
+    std::array<double, kEntries + 1> scores{};
+    std::array<double, kEntries + 1> levels{};
+};
+
+bool operator==(const TopTen& a, const TopTen& b);
+
+// One record of the score file as it lies in the file; the name is still raw bytes.
+struct RawRecord {
+    std::string_view name;
+    double score = 0;
+    double level = 0;
+};
+
+// Splits the file's bytes into records: `"name",score,level` a line, CR LF or
+// LF line ends, the last line end optional. Lines that are not such a record
+// are skipped; at most maxRecords records are returned. The views point into bytes.
+std::vector<RawRecord> parseScoreRecords(std::string_view bytes, std::size_t maxRecords = kEntries);
+
+// A name's bytes: UTF-8 when they are valid UTF-8, otherwise Windows-1252
+// (files written by older versions of the game).
+QString decodeName(std::string_view bytes);
+
+// Reads the records of a score file into entries 1, 2, ... of the table;
+// entries the file does not reach keep what they held. Returns the number read.
+int readScoreBytes(const QByteArray& bytes, TopTen& table);
+
+// The whole score file for the table: ten records, best first, CR LF ends, UTF-8.
+QByteArray scoreFileBytes(const TopTen& table);
+
+// The name as it can be stored: a double quote becomes an apostrophe (it would
+// end the name), control characters become a blank (a line end would split the record).
+QString storableName(const QString& name);
+
+// Shortest decimal text of a number: "12", "0", "1.5"; no exponent.
+std::string numberText(double value);
+QString numberQText(double value);
+
+// The leading decimal number of a caption ("12", " 7 punten"); no number reads as 0.
+double leadingNumber(const QString& text);
+
+// Puts a result into the table when it beats entry 10: below all equal results,
+// the former entry 10 dropped. Returns the entry it took, 0 when the table is unchanged.
+int insertEntry(TopTen& table, const QString& name, double score, double level);
+
+// The line of entry k (1 to 10) on the top-ten list.
+QString listLine(const TopTen& table, int k);
+
+} // namespace scores

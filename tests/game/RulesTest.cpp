@@ -1,0 +1,186 @@
+// Targets and deals: distributions over many draws and properties of every deal.
+#include "game/Deal.h"
+#include "game/Play.h"
+#include "game/Targets.h"
+#include "host/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace game;
+
+namespace {
+class SeededRandom : public ::testing::Test {
+protected:
+    void SetUp() override { host::Random::instance().seedForTesting(20261216); }
+    void TearDown() override { host::Random::instance().useClock(); }
+    host::Random& random = host::Random::instance();
+};
+
+// Can some subset of the cards make the target?
+bool canMake(const std::array<int, kCards>& values, int target) {
+    std::set<int> sums{0};
+    for (int v : values) {
+        std::set<int> next = sums;
+        for (int s : sums)
+            next.insert(s + v);
+        sums = next;
+    }
+    return sums.count(target) > 0;
+}
+} // namespace
+
+TEST(Targets, SelectorFixesTheSummandCount) {
+    const std::map<int, int> expected{{1, 4}, {2, 3}, {3, 4}, {4, 3}, {5, 4}, {6, 3}, {7, 2}, {8, 2}, {9, 2}};
+    for (const auto& [selector, count] : expected)
+        EXPECT_EQ(summandCountForSelector(selector), count) << "selector " << selector;
+}
+
+using TargetsDistribution = SeededRandom;
+
+TEST_F(TargetsDistribution, LevelOneMatchesTheStatedShares) {
+    constexpr int kCalls = 60000;
+    std::map<int, int> targets, counts;
+    std::map<int, double> attempts;
+    for (int i = 0; i < kCalls; ++i) {
+        const TargetDraw d = makeTarget(1, random);
+        ASSERT_GE(d.target, 2);
+        ASSERT_LE(d.target, 10);
+        int sum = 0, inUse = 0;
+        for (int s = 0; s < 4; ++s) {
+            sum += d.summands[s];
+            if (s < d.summandCount) {
+                ASSERT_GE(d.summands[s], 1);
+                ASSERT_LE(d.summands[s], 11 - d.summandCount); // 9, 8 or 7
+                ++inUse;
+            } else {
+                ASSERT_EQ(d.summands[s], 0);
+            }
+        }
+        ASSERT_EQ(sum, d.target);
+        ASSERT_GE(d.target, inUse);
+        ++targets[d.target];
+        ++counts[d.summandCount];
+        attempts[d.summandCount] += d.attempts;
+    }
+    for (int k : {2, 3, 4})
+        EXPECT_NEAR(counts[k] / double(kCalls), 1.0 / 3, 0.01) << k << " summands";
+    EXPECT_NEAR(targets[10] / double(kCalls), 0.30, 0.015);
+    EXPECT_NEAR(targets[9] / double(kCalls), 0.23, 0.015);
+    EXPECT_NEAR(targets[8] / double(kCalls), 0.17, 0.015);
+    EXPECT_LT(targets[2] / double(kCalls), 0.01);
+    EXPECT_GT(targets[2], 0); // 1 + 1 happens
+    EXPECT_NEAR(attempts[2] / counts[2], 1.8, 0.1);
+    EXPECT_NEAR(attempts[3] / counts[3], 6.0, 0.4);
+    EXPECT_NEAR(attempts[4] / counts[4], 2187.0 / 70, 1.5); // about 31
+}
+
+TEST_F(TargetsDistribution, LevelTwoSpreadsTenToTwenty) {
+    constexpr int kCalls = 60000;
+    std::map<int, int> targets;
+    for (int i = 0; i < kCalls; ++i) {
+        const TargetDraw d = makeTarget(2, random);
+        ASSERT_GE(d.target, 10);
+        ASSERT_LE(d.target, 20);
+        if (d.summandCount == 2)
+            ASSERT_LE(d.target, 18) << "19 and 20 need three or four summands";
+        ++targets[d.target];
+    }
+    for (int t = 10; t <= 20; ++t) {
+        const double share = targets[t] / double(kCalls);
+        EXPECT_GT(share, 0.065) << t;
+        EXPECT_LT(share, 0.105) << t;
+    }
+}
+
+using Deals = SeededRandom;
+
+TEST_F(Deals, EveryDealKeepsItsPromises) {
+    std::map<QChar, int> suits;
+    int summandCards = 0;
+    constexpr int kDeals = 20000;
+    for (int i = 0; i < kDeals; ++i) {
+        const int level = 1 + i % 2;
+        const TargetDraw t = makeTarget(level, random);
+        const Deal deal = dealCards(t.target, t.summands, random);
+        ++suits[deal.suit];
+        ASSERT_TRUE(QStringLiteral("KSHR").contains(deal.suit));
+        for (int c = 0; c < kCards; ++c) {
+            ASSERT_GE(deal.values[c], 1);
+            ASSERT_LE(deal.values[c], 10);
+            ASSERT_NE(deal.values[c], t.target) << "no card shows the target";
+        }
+        ASSERT_TRUE(canMake(deal.values, t.target));
+        // The cards of the last pattern hold exactly the summands in use.
+        const auto& places = kPlacementPatterns[deal.lastPattern - 1];
+        for (int s = 0; s < t.summandCount; ++s)
+            ASSERT_EQ(deal.values[places[s]], t.summands[s]);
+        if (t.summandCount == 2) {
+            // Cards 3, 4, 6 and 9 never get a summand with two summands;
+            // their filler is then never the target and lies in 1..10 anyway,
+            // so check through the patterns: they are not among Summand1/2's cards.
+            for (const auto& pattern : kPlacementPatterns)
+                for (int s = 0; s < 2; ++s)
+                    ASSERT_TRUE(pattern[s] != 3 && pattern[s] != 4 && pattern[s] != 6 && pattern[s] != 9);
+        }
+        int fromSummands = 0;
+        for (int c = 0; c < kCards; ++c)
+            for (int s = 0; s < t.summandCount; ++s)
+                if (deal.values[c] == t.summands[s]) {
+                    ++fromSummands;
+                    break;
+                }
+        summandCards += fromSummands;
+    }
+    for (QChar suit : {QLatin1Char('K'), QLatin1Char('S'), QLatin1Char('H'), QLatin1Char('R')})
+        EXPECT_NEAR(suits[suit] / double(kDeals), 0.25, 0.02) << suit.toLatin1();
+    EXPECT_GT(summandCards / double(kDeals), 4.0);
+}
+
+// With a fixed board of summands, card 3 always keeps its own filler and
+// with two summands cards 3, 4, 6, 9 do: fillers are drawn, so over many
+// deals they take every value but the target.
+TEST_F(Deals, CardsOutsideEveryPatternKeepTheirFillers) {
+    std::map<int, std::set<int>> seen;
+    for (int i = 0; i < 5000; ++i) {
+        const Deal deal = dealCards(2, {1, 1, 0, 0}, random); // target 2 as 1 + 1
+        for (int c : {3, 4, 6, 9})
+            seen[c].insert(deal.values[c]);
+    }
+    const std::set<int> allButTwo{1, 3, 4, 5, 6, 7, 8, 9, 10};
+    for (int c : {3, 4, 6, 9})
+        EXPECT_EQ(seen[c], allButTwo) << "card " << c;
+}
+
+TEST_F(Deals, LastPatternOneWithFourSummandsPutsThemOnCards1579) {
+    int found = 0;
+    for (int i = 0; i < 2000 && found < 20; ++i) {
+        const Deal deal = dealCards(20, {9, 8, 2, 1}, random);
+        if (deal.lastPattern != 1)
+            continue;
+        ++found;
+        EXPECT_EQ(deal.values[1], 9);
+        EXPECT_EQ(deal.values[5], 8);
+        EXPECT_EQ(deal.values[7], 2);
+        EXPECT_EQ(deal.values[9], 1);
+    }
+    EXPECT_EQ(found, 20);
+}
+
+TEST(Play, CheckTotalPointsAndWords) {
+    EXPECT_EQ(checkTotal(7, 3), Outcome::Open);
+    EXPECT_EQ(checkTotal(7, 7), Outcome::Solved);
+    EXPECT_EQ(checkTotal(7, 9), Outcome::Failed);
+    EXPECT_EQ(pointsFor(1, false), 1);
+    EXPECT_EQ(pointsFor(1, true), 2);
+    EXPECT_EQ(pointsFor(2, false), 2);
+    EXPECT_EQ(pointsFor(2, true), 3);
+    EXPECT_EQ(secondsWords(2), QStringLiteral("seconden over"));
+    EXPECT_EQ(secondsWords(1), QStringLiteral("seconde over"));
+    EXPECT_EQ(secondsWords(0), QStringLiteral("seconden over"));
+    EXPECT_EQ(textToNumber(QStringLiteral("12")), 12);
+    EXPECT_EQ(textToNumber(QString()), 0);
+    EXPECT_EQ(textToNumber(QStringLiteral("3 punten")), 3);
+}

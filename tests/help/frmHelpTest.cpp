@@ -1,0 +1,200 @@
+// The help screen: opening, passes, closing and the registry of open screens.
+#include "help/frmHelp.h"
+
+#include "host/Fatal.h"
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kInnerHeight = 281;
+
+class HelpScreen : public ::testing::Test {
+protected:
+    void writeHelp(const QByteArray& content) {
+        QDir().mkpath(folder.file(QStringLiteral("Data")));
+        QFile file(folder.file(QStringLiteral("Data/Help.txt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    void writeLines(int n) {
+        QByteArray content;
+        for (int i = 1; i <= n; ++i)
+            content += "Regel " + QByteArray::number(i) + "\r\n";
+        writeHelp(content);
+    }
+    static void dropClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    void TearDown() override {
+        help::closeAllHelpScreens();
+        dropClosed();
+    }
+
+    testsupport::TempProgramFolder folder{false};
+};
+
+} // namespace
+
+TEST_F(HelpScreen, OpensAsAFixedToolWindowWithTheButtonHidden) {
+    writeLines(2);
+    help::frmHelp* screen = help::openHelpScreen();
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("   UITLEG  BIJ  TELKIRAN"));
+    EXPECT_TRUE(screen->windowFlags().testFlag(Qt::Tool));
+    EXPECT_FALSE(screen->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(screen->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
+    EXPECT_EQ(screen->size(), QSize(561, 328));
+    EXPECT_EQ(screen->minimumSize(), screen->maximumSize());
+    EXPECT_EQ(screen->pos(), QPoint(200, 160));
+    EXPECT_EQ(screen->picEinde()->geometry(), QRect(0, 0, 561, 281));
+    EXPECT_EQ(screen->cmdEinde()->text(), QStringLiteral("Sluiten"));
+    EXPECT_TRUE(screen->cmdEinde()->isHidden());
+    EXPECT_TRUE(screen->tmrVeld()->isActive());
+    EXPECT_EQ(screen->tmrVeld()->interval(), 100);
+    EXPECT_EQ(screen->helpLineCount(), 2);
+    EXPECT_EQ(screen->scrollOffset(), kInnerHeight);
+}
+
+TEST_F(HelpScreen, FirstPassEndsOnTickHPlus18nPlus27AndTheButtonStaysFromThenOn) {
+    for (int n : {1, 4}) {
+        writeLines(n);
+        help::frmHelp* screen = help::openHelpScreen();
+        const int endTick = kInnerHeight + 18 * n + 27;
+        for (int tick = 1; tick < endTick; ++tick) {
+            screen->tmrVeld_Timer();
+            ASSERT_TRUE(screen->cmdEinde()->isHidden()) << "n = " << n << ", tick " << tick;
+        }
+        EXPECT_EQ(screen->scrollOffset(), -26 - 18 * n);
+        screen->move(20, 30); // moved away by the user
+        screen->tmrVeld_Timer();
+        EXPECT_FALSE(screen->cmdEinde()->isHidden()) << "n = " << n;
+        EXPECT_EQ(screen->pos(), QPoint(200, 160));
+        EXPECT_TRUE(screen->tmrVeld()->isActive());
+        EXPECT_EQ(screen->scrollOffset(), kInnerHeight - 1); // the next pass starts one higher
+        for (int tick = 0; tick < 2 * endTick; ++tick) // through the second pass end
+            screen->tmrVeld_Timer();
+        EXPECT_FALSE(screen->cmdEinde()->isHidden());
+        screen->cmdEinde()->click();
+        dropClosed();
+    }
+}
+
+TEST_F(HelpScreen, ALineIsDrawnWithItsTopWhereItStandsInItsColour) {
+    writeHelp("MMMMMMMM\r\n");
+    help::frmHelp* screen = help::openHelpScreen();
+    // Line 1 stands at 18 + offset; tick 200 draws it with offset 82, at y = 100.
+    for (int tick = 1; tick <= 200; ++tick)
+        screen->tmrVeld_Timer();
+    const QImage& shown = screen->picEinde()->image();
+    int top = -1, bottom = -1;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (qRed(shown.pixel(x, y)) > 0) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+            }
+    EXPECT_GE(top, 100);
+    EXPECT_LE(top, 104);
+    EXPECT_LT(bottom, 118);
+    // Light blue text over the gradient: the brightest text pixel has the table's colour.
+    int brightest = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            brightest = std::max(brightest, qRed(shown.pixel(x, y)));
+    EXPECT_EQ(brightest, 109);
+    // Around the text the gradient: full blue at the top, nearly black at the bottom.
+    EXPECT_EQ(shown.pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_LE(qBlue(shown.pixel(0, shown.height() - 1)), 1);
+}
+
+TEST_F(HelpScreen, AnEmptyFileScrollsOnlyTheGradientAndNeverEndsAPass) {
+    writeHelp("");
+    help::frmHelp* screen = help::openHelpScreen();
+    EXPECT_EQ(screen->helpLineCount(), 0);
+    for (int tick = 0; tick < 3000; ++tick)
+        screen->tmrVeld_Timer();
+    EXPECT_TRUE(screen->cmdEinde()->isHidden());
+    EXPECT_TRUE(screen->tmrVeld()->isActive());
+    EXPECT_EQ(screen->picEinde()->image().pixel(280, 0), qRgb(0, 0, 255));
+}
+
+TEST_F(HelpScreen, EmptyLinesKeepTheirRowsAndALongFileGivesItsFirst3000Lines) {
+    QByteArray content = "een\r\n\r\ndrie\r\n";
+    for (int i = 4; i <= 3001; ++i)
+        content += "regel " + QByteArray::number(i) + "\r\n";
+    writeHelp(content);
+    help::frmHelp* screen = help::openHelpScreen();
+    EXPECT_EQ(screen->helpLineCount(), 3000);
+    EXPECT_EQ(screen->helpLine(1), QString());
+    EXPECT_EQ(screen->helpLine(2), QStringLiteral("drie"));
+    EXPECT_EQ(screen->helpLine(2999), QStringLiteral("regel 3000"));
+}
+
+TEST_F(HelpScreen, AMissingHelpFileIsFatalAndNamesTheFile) {
+    try {
+        help::openHelpScreen();
+        FAIL() << "no fatal error";
+    } catch (const host::FatalError& e) {
+        EXPECT_NE(std::string(e.what()).find("Data/Help.txt"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(help::openHelpScreens().isEmpty());
+}
+
+TEST_F(HelpScreen, TwoScreensScrollEachOnTheirOwnAndClosingOneLeavesTheOther) {
+    writeLines(3);
+    help::frmHelp* first = help::openHelpScreen();
+    QPointer<help::frmHelp> second = help::openHelpScreen();
+    EXPECT_EQ(first->pos(), second->pos());
+    for (int tick = 0; tick < 10; ++tick)
+        first->tmrVeld_Timer();
+    EXPECT_EQ(first->scrollOffset(), kInnerHeight - 10);
+    EXPECT_EQ(second->scrollOffset(), kInnerHeight);
+
+    second->cmdEinde()->click();
+    dropClosed();
+    EXPECT_TRUE(second.isNull());
+    EXPECT_EQ(help::openHelpScreens(), QList<help::frmHelp*>{first});
+
+    // The other one goes on ticking on its own timer.
+    EXPECT_TRUE(first->tmrVeld()->isActive());
+    const QDeadlineTimer deadline(10000);
+    while (first->scrollOffset() == kInnerHeight - 10 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_LT(first->scrollOffset(), kInnerHeight - 10);
+}
+
+TEST_F(HelpScreen, CloseAllClosesEveryOpenScreen) {
+    writeLines(3);
+    QList<QPointer<help::frmHelp>> screens;
+    for (int i = 0; i < 3; ++i)
+        screens.append(help::openHelpScreen());
+    EXPECT_EQ(help::openHelpScreens().size(), 3);
+    help::closeAllHelpScreens();
+    EXPECT_TRUE(help::openHelpScreens().isEmpty());
+    dropClosed();
+    for (const auto& screen : screens)
+        EXPECT_TRUE(screen.isNull());
+    help::closeAllHelpScreens(); // none open: nothing happens
+}
+
+TEST_F(HelpScreen, AHelpFileGoneAtThePassEndStopsTheScrollingButShowsTheButton) {
+    writeLines(1);
+    help::frmHelp* screen = help::openHelpScreen();
+    const int endTick = kInnerHeight + 18 + 27;
+    for (int tick = 1; tick < endTick; ++tick)
+        screen->tmrVeld_Timer();
+    ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("Data/Help.txt"))));
+    screen->move(20, 30);
+    EXPECT_NO_THROW(screen->tmrVeld_Timer());
+    EXPECT_FALSE(screen->cmdEinde()->isHidden());
+    EXPECT_EQ(screen->pos(), QPoint(200, 160)); // the steps before the reading ran
+    EXPECT_FALSE(screen->tmrVeld()->isActive()); // those after it did not
+}

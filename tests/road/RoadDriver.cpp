@@ -1,0 +1,317 @@
+// Plays the built game in a real X server with real input events, as a child
+// would: name, Starten, cards until one exercise is solved and one failed,
+// help, info, quit with the top ten, farewell, and a clean exit.
+//
+// Windows are found by their titles and their geometry is read from the X
+// server; places inside a window come from the screen layout in twips.
+#include "host/Twips.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+#include <map>
+#include <optional>
+
+namespace {
+
+QString gFailShot;
+
+QString run(const QString& program, const QStringList& args, int* exitCode = nullptr) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(15000);
+    if (exitCode)
+        *exitCode = p.exitCode();
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QImage screenshot() {
+    QProcess p;
+    p.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    p.waitForFinished(15000);
+    return QImage::fromData(p.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+[[noreturn]] void fail(const QString& step) {
+    screenshot().save(gFailShot);
+    std::fprintf(stderr, "road test FAILED at: %s\nscreenshot: %s\n", qPrintable(step), qPrintable(gFailShot));
+    std::exit(1);
+}
+
+void note(const QString& step) {
+    std::printf("[%s] %s\n", qPrintable(QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss.zzz"))),
+                qPrintable(step));
+    std::fflush(stdout);
+}
+
+// Visible window whose title matches the pattern exactly (regex), waiting up to timeoutMs.
+std::optional<QString> findWindow(const QString& regex, int timeoutMs) {
+    QElapsedTimer t;
+    t.start();
+    do {
+        const QString ids = run(QStringLiteral("xdotool"),
+                                {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), regex});
+        if (!ids.isEmpty())
+            return ids.split(QLatin1Char('\n')).last();
+        QThread::msleep(50);
+    } while (t.elapsed() < timeoutMs);
+    return std::nullopt;
+}
+
+QString waitWindow(const QString& regex, const QString& step, int timeoutMs = 8000) {
+    auto id = findWindow(regex, timeoutMs);
+    if (!id)
+        fail(step + QStringLiteral(": no window titled /") + regex + QLatin1Char('/'));
+    note(step);
+    return *id;
+}
+
+void waitGone(const QString& regex, const QString& step, int timeoutMs = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (findWindow(regex, 0)) {
+        if (t.elapsed() > timeoutMs)
+            fail(step + QStringLiteral(": window still there: ") + regex);
+        QThread::msleep(50);
+    }
+    note(step);
+}
+
+QRect geometry(const QString& window) {
+    const QString shell = run(QStringLiteral("xdotool"),
+                              {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    std::map<QString, int> v;
+    for (const QString& line : shell.split(QLatin1Char('\n'))) {
+        const auto kv = line.split(QLatin1Char('='));
+        if (kv.size() == 2)
+            v[kv[0]] = kv[1].toInt();
+    }
+    return QRect(v[QStringLiteral("X")], v[QStringLiteral("Y")], v[QStringLiteral("WIDTH")], v[QStringLiteral("HEIGHT")]);
+}
+
+void clickAt(QPoint p) {
+    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                                    QStringLiteral("click"), QStringLiteral("1")});
+    QThread::msleep(120);
+}
+
+// Centre of a control given in twips inside a window's client area.
+QPoint inWindow(const QRect& client, int left, int top, int width, int height) {
+    return client.topLeft() + host::rectTw(left, top, width, height).center();
+}
+
+void key(const QString& k) {
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), k});
+    QThread::msleep(150);
+}
+
+constexpr int kCardPlaces[10][2] = {{240, 840}, {240, 2520}, {4200, 2520}, {1560, 840}, {1560, 2520},
+                                    {5520, 2520}, {2880, 840}, {2880, 2520}, {5520, 840}, {4200, 840}};
+
+struct Faces {
+    std::vector<std::pair<int, QImage>> faces; // value, picture
+    QImage back;
+};
+
+Faces loadFaces(const QString& programFolder) {
+    Faces f;
+    for (const char* suit : {"K", "S", "H", "R"})
+        for (int v = 1; v <= 10; ++v)
+            f.faces.emplace_back(v, QImage(programFolder + QStringLiteral("/Beeld/%1%2.gif").arg(QLatin1String(suit)).arg(v))
+                                        .convertToFormat(QImage::Format_RGB32));
+    f.back = QImage(programFolder + QStringLiteral("/Beeld/speelkaartA.gif")).convertToFormat(QImage::Format_RGB32);
+    return f;
+}
+
+double difference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return 1e9;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(qRed(pa[x]) - qRed(pb[x])) + std::abs(qGreen(pa[x]) - qGreen(pb[x])) +
+                   std::abs(qBlue(pa[x]) - qBlue(pb[x]));
+    }
+    return sum / (a.width() * a.height());
+}
+
+// The value each card shows, read from the pixels on screen; 0 for a card back.
+std::array<int, 10> readBoard(const Faces& faces, const QRect& client) {
+    const QImage shot = screenshot();
+    std::array<int, 10> values{};
+    for (int i = 0; i < 10; ++i) {
+        const QRect r = host::rectTw(kCardPlaces[i][0], kCardPlaces[i][1], 1095, 1455).translated(client.topLeft());
+        const QImage card = shot.copy(r);
+        double best = difference(card, faces.back);
+        int value = 0;
+        for (const auto& [v, face] : faces.faces) {
+            const double d = difference(card, face);
+            if (d < best) {
+                best = d;
+                value = v;
+            }
+        }
+        if (best > 20)
+            fail(QStringLiteral("card %1 matches no face (difference %2)").arg(i).arg(best));
+        values[i] = value;
+    }
+    return values;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: road_driver <built program folder> <failure screenshot>\n");
+        return 2;
+    }
+    const QString built = QString::fromLocal8Bit(argv[1]);
+    gFailShot = QString::fromLocal8Bit(argv[2]);
+    const QString name = QStringLiteral("Roos de Tester");
+
+    // A program folder of its own, so the build's score file stays as it is.
+    QTemporaryDir dir;
+    for (const QString& sub : {QStringLiteral("Beeld"), QStringLiteral("Data"), QStringLiteral("Geluid")}) {
+        QDir().mkpath(dir.path() + QLatin1Char('/') + sub);
+        for (const QString& f : QDir(built + QLatin1Char('/') + sub).entryList(QDir::Files))
+            QFile::copy(built + QLatin1Char('/') + sub + QLatin1Char('/') + f, dir.path() + QLatin1Char('/') + sub + QLatin1Char('/') + f);
+    }
+    QFile::copy(built + QStringLiteral("/telkiran"), dir.path() + QStringLiteral("/telkiran"));
+    QFile::setPermissions(dir.path() + QStringLiteral("/telkiran"), QFile::ExeOwner | QFile::ReadOwner);
+    const Faces faces = loadFaces(dir.path());
+
+    QProcess game;
+    game.setProcessChannelMode(QProcess::ForwardedChannels);
+    game.setWorkingDirectory(dir.path());
+    game.start(dir.path() + QStringLiteral("/telkiran"), {});
+    if (!game.waitForStarted(5000))
+        fail(QStringLiteral("start the game"));
+    note(QStringLiteral("game started"));
+
+    const QString prompt = waitWindow(QStringLiteral("^JE NAAM IS \\.\\.\\.$"), QStringLiteral("name prompt"), 10000);
+    QThread::msleep(200);
+    run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), name});
+    key(QStringLiteral("Return"));
+    waitGone(QStringLiteral("^JE NAAM IS"), QStringLiteral("name typed"));
+
+    // The title scrolls, so find the main window by its size: the largest one.
+    const QString ids = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                        QStringLiteral("--class"), QStringLiteral("telkiran")});
+    QString mainWindow;
+    QRect client;
+    for (const QString& id : ids.split(QLatin1Char('\n'))) {
+        const QRect g = geometry(id);
+        if (g.width() * g.height() > client.width() * client.height()) {
+            client = g;
+            mainWindow = id;
+        }
+    }
+    if (client.width() < host::px(12015))
+        fail(QStringLiteral("main window not found or too small"));
+    note(QStringLiteral("main window at %1,%2 %3x%4").arg(client.x()).arg(client.y()).arg(client.width()).arg(client.height()));
+
+    clickAt(inWindow(client, 7320, 7320, 1695, 855)); // Starten
+    QThread::msleep(300);
+
+    bool solved = false, failed = false;
+    for (int round = 0; round < 40 && !(solved && failed); ++round) {
+        const auto board = readBoard(faces, client);
+        // A card of value 1 clicked again and again meets every target exactly;
+        // the largest card clicked again and again mostly goes past it.
+        int card = -1;
+        if (!solved) {
+            for (int i = 0; i < 10; ++i)
+                if (board[i] == 1)
+                    card = i;
+        }
+        if (card < 0) {
+            card = 0;
+            for (int i = 0; i < 10; ++i)
+                if (board[i] > board[card])
+                    card = i;
+        }
+        for (int clicks = 0; clicks < 25; ++clicks) {
+            clickAt(inWindow(client, kCardPlaces[card][0], kCardPlaces[card][1], 1095, 1455));
+            if (findWindow(QStringLiteral("^PRIMA !$"), 0)) {
+                solved = true;
+                note(QStringLiteral("solved (PRIMA !)"));
+                key(QStringLiteral("Return"));
+                break;
+            }
+            if (findWindow(QStringLiteral("^OEPS !$"), 0)) {
+                failed = true;
+                note(QStringLiteral("failed (OEPS !)"));
+                key(QStringLiteral("Return"));
+                break;
+            }
+            if (findWindow(QStringLiteral("^SORRY !$"), 0)) {
+                note(QStringLiteral("time up (SORRY !)"));
+                key(QStringLiteral("Return"));
+                break;
+            }
+        }
+        QThread::msleep(250);
+    }
+    if (!solved || !failed)
+        fail(QStringLiteral("play until one exercise is solved and one failed"));
+
+    // Help: open it, then a click on the main screen's background closes it.
+    clickAt(inWindow(client, 2520, 7560, 630, 630));
+    waitWindow(QStringLiteral("^   UITLEG  BIJ  TELKIRAN$"), QStringLiteral("help screen open"));
+    clickAt(client.topLeft() + QPoint(host::px(15000), host::px(11000)));
+    waitGone(QStringLiteral("^   UITLEG  BIJ  TELKIRAN$"), QStringLiteral("help screen closed"));
+
+    // Info and back.
+    clickAt(inWindow(client, 360, 7560, 630, 630));
+    const QString info = waitWindow(QStringLiteral("^   KOLMAR - Uw partner in educatieve software$"),
+                                    QStringLiteral("info screen open"));
+    QThread::msleep(400);
+    const QRect infoClient = geometry(info);
+    clickAt(inWindow(infoClient, 4680, 7440, 3375, 615));
+    waitGone(QStringLiteral("^   KOLMAR"), QStringLiteral("info screen closed"));
+    QThread::msleep(300);
+
+    // Quit, with the top ten.
+    clickAt(inWindow(client, 3960, 7560, 630, 630));
+    waitWindow(QStringLiteral("^EINDE VAN 'TELKIRAN'\\.$"), QStringLiteral("quit question"));
+    key(QStringLiteral("Return"));
+    waitWindow(QStringLiteral("^  VELKO  -  DE  TOP  10$"), QStringLiteral("top ten shown"));
+    QThread::msleep(300);
+    key(QStringLiteral("Return"));
+    waitGone(QStringLiteral("^  VELKO"), QStringLiteral("top ten closed"));
+    note(QStringLiteral("farewell"));
+
+    QElapsedTimer farewell;
+    farewell.start();
+    if (!game.waitForFinished(8000))
+        fail(QStringLiteral("the game did not end after the farewell"));
+    note(QStringLiteral("game ended %1 ms after the top ten closed, exit code %2")
+             .arg(farewell.elapsed())
+             .arg(game.exitCode()));
+    if (game.exitStatus() != QProcess::NormalExit || game.exitCode() != 0)
+        fail(QStringLiteral("exit code %1").arg(game.exitCode()));
+
+    QFile scores(dir.path() + QStringLiteral("/Data/scores1.dat"));
+    if (!scores.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("score file missing"));
+    const QByteArray content = scores.readAll();
+    if (!content.contains(QByteArray("\"") + name.toUtf8() + "\","))
+        fail(QStringLiteral("score file lacks the player: ") + QString::fromUtf8(content));
+    if (content.count("\r\n") != 10)
+        fail(QStringLiteral("score file does not hold ten records"));
+    note(QStringLiteral("score file holds the new name"));
+    std::printf("road test passed\n");
+    return 0;
+}

@@ -1,0 +1,246 @@
+// The table's rules without a window: reading records, writing them,
+// inserting a score and building list lines.
+#include "scores/TopTen.h"
+
+#include "ScoresTestUtil.h"
+
+#include <gtest/gtest.h>
+
+using scores::TopTen;
+using scorestest::Entry;
+using scorestest::former;
+using scorestest::table;
+
+namespace {
+
+QByteArray tenRecords(const char* lineEnd) {
+    QByteArray bytes;
+    for (int k = 1; k <= 10; ++k)
+        bytes += "\"speler" + QByteArray::number(k) + "\"," + QByteArray::number(20 - k) + ",2" + lineEnd;
+    return bytes;
+}
+
+TopTen tenEntries() {
+    TopTen t;
+    for (int k = 1; k <= 10; ++k) {
+        t.names[k] = QStringLiteral("speler%1").arg(k);
+        t.scores[k] = 20 - k;
+        t.levels[k] = 2;
+    }
+    return t;
+}
+
+struct ReadCase {
+    const char* what;
+    QByteArray bytes;
+    int records;
+    TopTen expected;  // read over former()
+};
+
+class ReadScoreBytes : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadScoreBytes, FillsTheEntriesTheFileReachesAndKeepsTheRest) {
+    const ReadCase& c = GetParam();
+    TopTen t = former();
+    EXPECT_EQ(scores::readScoreBytes(c.bytes, t), c.records);
+    EXPECT_EQ(t, c.expected);
+}
+
+const QByteArray kBadNumbers = QByteArrayLiteral(
+    "\"a\",x,1\r\n"
+    "\"b\",1,\r\n"
+    "\"c\",1.5.2,1\r\n"
+    "\"d\",inf,1\r\n"
+    "\"e\",nan,1\r\n"
+    "\"f\",1e5,1\r\n"
+    "\"g\", 7 ,2\r\n"
+    "\"h\",12.5,1\r\n"
+    "\"i\",1") + QByteArray(400, '0') + QByteArrayLiteral(",1\r\n"
+    "\"j\",-,1\r\n"
+    "\"k\",+3,.5\r\n");
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadScoreBytes,
+    ::testing::Values(
+        ReadCase{"ten records", tenRecords("\r\n"), 10, tenEntries()},
+        ReadCase{"three records", "\"Anna\",12,1\r\n\"Bram\",7,2\r\n\"Cas\",3,1\r\n", 3,
+                 table({{"Anna", 12, 1}, {"Bram", 7, 2}, {"Cas", 3, 1}}, former())},
+        ReadCase{"more than ten", tenRecords("\r\n") + "\"elf\",5,1\r\n\"twaalf\",4,1\r\n", 10, tenEntries()},
+        ReadCase{"LF only", tenRecords("\n"), 10, tenEntries()},
+        ReadCase{"no final line end", "\"Anna\",12,1\r\n\"Bram\",7,2", 2,
+                 table({{"Anna", 12, 1}, {"Bram", 7, 2}}, former())},
+        ReadCase{"records cut short", "\"Anna\",12,1\r\n\"Bram\",7\r\n\"Cas\r\n\"Dirk\",3,1\r\n\"Eva\",", 2,
+                 table({{"Anna", 12, 1}, {"Dirk", 3, 1}}, former())},
+        ReadCase{"bad numbers", kBadNumbers, 3, table({{"g", 7, 2}, {"h", 12.5, 1}, {"k", 3, 0.5}}, former())},
+        ReadCase{"quotes and commas in names",
+                 "\"zeg \"hoi\"\",3,1\r\n\"a,b\",4,2\r\n\"\",0,0\r\nzonder,1,1\r\n\"open,1,1\r\n\"\"\",2,2\r\n", 4,
+                 table({{"zeg \"hoi\"", 3, 1}, {"a,b", 4, 2}, {"", 0, 0}, {"\"", 2, 2}}, former())},
+        ReadCase{"Windows-1252 and UTF-8 names", "\"Ren\xE9 \x80\x9C\",5,1\r\n\"Zo\xC3\xAB\",4,1\r\n\"\x81\",1,1\r\n", 3,
+                 table({{QString::fromUtf8("Ren\u00E9 \u20AC\u0153"), 5, 1},
+                        {QString::fromUtf8("Zo\u00EB"), 4, 1},
+                        {QString(QChar(0x81)), 1, 1}},
+                       former())},
+        ReadCase{"byte order mark and blank lines", "\xEF\xBB\xBF\"Anna\",12,1\r\n\r\n\n\"Bram\",7,2\r\n", 2,
+                 table({{"Anna", 12, 1}, {"Bram", 7, 2}}, former())},
+        ReadCase{"empty file", "", 0, former()},
+        ReadCase{"no record at all", QByteArray("\0\xFF\"\n,,\r\r\n\",\",\n\"", 15), 0, former()}),
+    [](const auto& info) {
+        std::string name;
+        for (const char c : std::string(info.param.what))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+TEST(WriteScoreBytes, TenRecordsBestFirstWithCrLf) {
+    const TopTen t = table({{"vriendje", 12, 1}, {"Zo\u00EB", 7, 2}, {"half", 2.5, 1}});
+    const QByteArray expected = QByteArrayLiteral("\"vriendje\",12,1\r\n\"Zo\xC3\xAB\",7,2\r\n\"half\",2.5,1\r\n") +
+                                QByteArrayLiteral("\"\",0,0\r\n").repeated(7);
+    EXPECT_EQ(scores::scoreFileBytes(t), expected);
+    EXPECT_EQ(scores::scoreFileBytes(t).indexOf("\r\n"), 15);  // "vriendje",12,1 is 15 characters
+}
+
+TEST(WriteScoreBytes, NamesThatWouldBreakTheRecordAreMended) {
+    const QString longName(10000, QLatin1Char('x'));
+    TopTen t = table({{"zeg \"hoi\"", 3, 1}, {QStringLiteral("a\r\nb\tc") + QChar(0) + QChar(0x85) + "d", 2, 1},
+                      {longName, 1, 2}});
+    TopTen back;
+    ASSERT_EQ(scores::readScoreBytes(scores::scoreFileBytes(t), back), 10);
+    EXPECT_EQ(back.names[1], "zeg 'hoi'");
+    EXPECT_EQ(back.names[2], "a  b c  d");
+    EXPECT_EQ(back.names[3], longName);
+    EXPECT_EQ(scores::scoreFileBytes(t).count("\r\n"), 10);
+}
+
+TEST(WriteScoreBytes, RoundTripKeepsEveryValue) {
+    const TopTen t = table({{"vriendje", 12, 1},
+                            {QString::fromUtf8("Ren\u00E9 \u20AC \U0001F600"), 11, 2},
+                            {"met, komma", 10, 1},
+                            {QString(300, QLatin1Char('y')), 9, 2},
+                            {"breuk", 8.125, 1},
+                            {"groot", 123456789012345, 2},
+                            {QStringLiteral("\uFEFFonzichtbaar"), 7, 1},
+                            {"", 0, 0}});
+    TopTen back = former();
+    ASSERT_EQ(scores::readScoreBytes(scores::scoreFileBytes(t), back), 10);
+    EXPECT_EQ(back, t);
+}
+
+TEST(NumberText, ShortestDecimalText) {
+    EXPECT_EQ(scores::numberText(12), "12");
+    EXPECT_EQ(scores::numberText(0), "0");
+    EXPECT_EQ(scores::numberText(-0.0), "0");
+    EXPECT_EQ(scores::numberText(2.5), "2.5");
+    EXPECT_EQ(scores::numberText(0.1), "0.1");
+    EXPECT_EQ(scores::numberText(1e21), "1000000000000000000000");
+}
+
+TEST(LeadingNumber, ReadsTheCaptionsLeadingNumber) {
+    EXPECT_EQ(scores::leadingNumber(""), 0);
+    EXPECT_EQ(scores::leadingNumber("12"), 12);
+    EXPECT_EQ(scores::leadingNumber(" 7 punten"), 7);
+    EXPECT_EQ(scores::leadingNumber("3.5x"), 3.5);
+    EXPECT_EQ(scores::leadingNumber("punten"), 0);
+}
+
+// Entry 10 holds 1; entries 3 to 5 hold 8.
+TopTen ladder() {
+    TopTen t;
+    const double s[] = {0, 10, 9, 8, 8, 8, 5, 4, 3, 2, 1};
+    for (int k = 1; k <= 10; ++k) {
+        t.names[k] = QStringLiteral("p%1").arg(k);
+        t.scores[k] = s[k];
+        t.levels[k] = 1;
+    }
+    return t;
+}
+
+struct InsertCase {
+    const char* caption;
+    int position;  // 0: table unchanged
+};
+
+class InsertEntry : public ::testing::TestWithParam<InsertCase> {};
+
+TEST_P(InsertEntry, GoesBelowEqualScoresAndDropsTheFormerTenth) {
+    const InsertCase& c = GetParam();
+    const TopTen before = ladder();
+    TopTen t = before;
+    const double s = scores::leadingNumber(QString::fromUtf8(c.caption));
+    EXPECT_EQ(scores::insertEntry(t, "nieuw", s, 2), c.position);
+    if (c.position == 0) {
+        EXPECT_EQ(t, before);
+        return;
+    }
+    for (int k = 1; k <= 10; ++k) {
+        const int from = k < c.position ? k : k - 1;
+        if (k == c.position) {
+            EXPECT_EQ(t.names[k], "nieuw");
+            EXPECT_EQ(t.scores[k], s);
+            EXPECT_EQ(t.levels[k], 2);
+        } else {
+            EXPECT_EQ(t.names[k], before.names[from]) << k;
+            EXPECT_EQ(t.scores[k], before.scores[from]) << k;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, InsertEntry,
+                         ::testing::Values(InsertCase{"1", 0},       // equal to entry 10
+                                           InsertCase{"", 0},        // empty caption reads 0
+                                           InsertCase{"2", 10},      // one more, equal to entry 9
+                                           InsertCase{"8", 6},       // below the three eights
+                                           InsertCase{" 7 pt", 6},   // leading number of the caption
+                                           InsertCase{"11", 1}));    // above all
+
+TEST(InsertEntry, FiveSolvedExercisesFillFivePlaces) {
+    TopTen t;
+    for (int total = 1; total <= 5; ++total)
+        scores::insertEntry(t, "Anna", total, 1);
+    EXPECT_EQ(t, table({{"Anna", 5, 1}, {"Anna", 4, 1}, {"Anna", 3, 1}, {"Anna", 2, 1}, {"Anna", 1, 1}}));
+}
+
+struct LineCase {
+    Entry entry;
+    int k;
+    QString line;
+};
+
+class ListLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(ListLine, IsBuiltExactly) {
+    const LineCase& c = GetParam();
+    TopTen t;
+    t.names[c.k] = c.entry.name;
+    t.scores[c.k] = c.entry.score;
+    t.levels[c.k] = c.entry.level;
+    EXPECT_EQ(scores::listLine(t, c.k), c.line);
+}
+
+const QString k25 = QString(25, QLatin1Char('n'));
+const QString k26 = QString(26, QLatin1Char('n'));
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, ListLine,
+    ::testing::Values(
+        LineCase{{"vriendje", 12, 1}, 1, "1. vriendje" + QString(19, ' ') + "12    1"},
+        LineCase{{"Bram", 7, 2}, 2, "2. Bram" + QString(23, ' ') + "7    2"},
+        LineCase{{k25, 3, 1}, 5, "5. " + k25 + "  3    1"},
+        LineCase{{k26, 3, 1}, 6, "6. " + k26 + "  3    1"},
+        LineCase{{"Eva", 4, 2}, 10, "10.Eva" + QString(24, ' ') + "4    2"},
+        LineCase{{"", 0, 0}, 3, "3. " + QString(27, ' ') + "0    0"},
+        LineCase{{"", 0, 0}, 10, "10." + QString(27, ' ') + "0    0"},
+        LineCase{{"breuk", 2.5, 1}, 4, "4. breuk" + QString(22, ' ') + "2.5    1"}));
+
+TEST(ListLine, AlignmentOfTheColumns) {
+    const TopTen t = table({{"vriendje", 12, 1}, {k25, 3, 1}, {k26, 3, 1}});
+    EXPECT_EQ(scores::listLine(t, 1).size(), 37);
+    EXPECT_EQ(scores::listLine(t, 1).indexOf("12"), 30);  // score in position 31
+    EXPECT_EQ(scores::listLine(t, 2).lastIndexOf("3"), 30);
+    EXPECT_EQ(scores::listLine(t, 3).lastIndexOf("3"), 31);
+    // a two-digit score moves the level one place to the right
+    EXPECT_EQ(scores::listLine(t, 1).lastIndexOf('1') - scores::listLine(t, 2).lastIndexOf('1'), 1);
+    const QString longName(10000, QLatin1Char('z'));
+    EXPECT_TRUE(scores::listLine(table({{longName, 1, 1}}), 1).contains(longName));
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+// Small helpers shared by the score tests.
+#pragma once
+
+#include "scores/TopTen.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
+#include <initializer_list>
+#include <ostream>
+
+namespace scorestest {
+
+struct Entry {
+    QString name;
+    double score = 0;
+    double level = 0;
+};
+
+// Entries 1, 2, ... from the list; the rest keep the values of base.
+inline scores::TopTen table(std::initializer_list<Entry> entries, scores::TopTen base = {}) {
+    int k = 0;
+    for (const Entry& e : entries) {
+        ++k;
+        base.names[k] = e.name;
+        base.scores[k] = e.score;
+        base.levels[k] = e.level;
+    }
+    return base;
+}
+
+// A table whose every entry is recognisable: "oud1" 91 2, ..., "oud10" 82 1.
+inline scores::TopTen former() {
+    scores::TopTen t;
+    for (int k = 1; k <= scores::kEntries; ++k) {
+        t.names[k] = QStringLiteral("oud%1").arg(k);
+        t.scores[k] = 92 - k;
+        t.levels[k] = 1 + k % 2;
+    }
+    return t;
+}
+
+inline void writeBytes(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
+inline QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace scorestest
+
+namespace scores {
+inline void PrintTo(const TopTen& t, std::ostream* os) {
+    for (int k = 1; k <= kEntries; ++k)
+        *os << "\n  " << k << ": \"" << t.names[k].left(40).toStdString() << "\" " << t.scores[k] << ' ' << t.levels[k];
+}
+} // namespace scores
