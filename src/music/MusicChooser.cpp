@@ -32,7 +32,14 @@ MusicChooser::MusicChooser(QWidget* mainScreen, QWidget* imgMuziek2) : QObject(m
     fraMuziek_ = host::makeFrame(mainScreen, QStringLiteral("fraMuziek"), host::rectTw(240, 3840, 2295, 3495),
                                  QStringLiteral(" Kies de muziek :"), host::font(QStringLiteral("Arial"), 12, true),
                                  back, host::rgb(0x000080));
+    // The narrow metric-compatible sans keeps the captions inside their option
+    // boxes; the wide default sans would clip them.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     const QFont optionFont = host::font(QStringLiteral("MS Sans Serif"), 12);
+    // The frame's style sheet would otherwise paint the options in the default grey.
+    fraMuziek_->setStyleSheet(fraMuziek_->styleSheet() +
+                              QStringLiteral("QGroupBox#fraMuziek QRadioButton{background-color:%1;color:#000000;}")
+                                  .arg(back.name()));
     for (const OptionLayout& layout : kOptions) {
         const int width = (layout.index == 0 || layout.index == 2) ? 1935 : 1815;
         QRadioButton* option = host::makeOption(
