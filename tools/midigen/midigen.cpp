@@ -88,7 +88,7 @@ std::vector<Tune> tunes() {
     // Track 4: the well-known piano piece in A minor, in 3/8.
     list.push_back(Tune{
         "furelise2.mid", "piano-muziek", Style::Elise, 3, 8, 16, 84.0, "",
-        /*grand piano*/ 0, /*grand piano*/ 0, /*strings*/ 48, 100, 80, 35, 40,
+        /*grand piano*/ 0, /*grand piano*/ 0, /*strings*/ 48, 127, 100, 45, 50,
         {{"I", {"z4 e^d", "-"}},
          {"A", {"e^d eB =dc|A2 zC EA|B2 zE ^GB|c2 zE e^d|e^d eB =dc|A2 zC EA|B2 zE cB|A2 z2 e^d",
                 "E|Am|E|Am|E|Am|E|Am"}},
@@ -102,7 +102,7 @@ std::vector<Tune> tunes() {
     // Track 5: a German waltz in C major.
     list.push_back(Tune{
         "duits.mid", "even dansen ?", Style::Waltz, 3, 4, 4, 168.0, "",
-        /*accordion*/ 21, /*tuba*/ 58, /*accordion*/ 21, 100, 95, 55, 70,
+        /*accordion*/ 21, /*tuba*/ 58, /*accordion*/ 21, 120, 110, 60, 75,
         {{"A", {"G3/2 A/2 G|F E C|D G, G,|E C C|G3/2 A/2 G|F E C|D G, G,|C3", "C|C|G|C|C|C|G|C"}},
          {"B", {"D G, G,|E C C|D G, G,|E C C|G3/2 A/2 G|F E C|D G, G,|C3", "G|C|G|C|C|C|G|C"}}},
         {{"A"}, {"B"}, {"A", 12}, {"B", 12}, {"A"}, {"B"}}});
