@@ -1,0 +1,219 @@
+// The FluidSynth player, rendered offline: no sound device is needed.
+#include "music/FluidPlayer.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using music::FluidPlayer;
+
+constexpr int kBlock = 441; // 10 ms
+
+// A one-track MIDI file at 120 beats a minute (480 ticks = 0.5 s) with one
+// piano note from tick 0, ending at endTick.
+void writeTinyMidi(const QString& path, int noteTicks, int endTick) {
+    auto length = [](std::vector<uint8_t>& out, uint32_t value) {
+        uint8_t buffer[5];
+        int count = 0;
+        buffer[count++] = value & 0x7F;
+        while (value >>= 7)
+            buffer[count++] = uint8_t(0x80 | (value & 0x7F));
+        while (count--)
+            out.push_back(buffer[count]);
+    };
+    std::vector<uint8_t> track = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xC0, 0x00, 0x00, 0x90, 72, 110};
+    length(track, static_cast<uint32_t>(noteTicks));
+    track.insert(track.end(), {0x80, 72, 0});
+    length(track, static_cast<uint32_t>(endTick - noteTicks));
+    track.insert(track.end(), {0xFF, 0x2F, 0x00});
+    std::vector<uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0, 'M', 'T', 'r', 'k'};
+    const uint32_t size = static_cast<uint32_t>(track.size());
+    file.insert(file.end(), {uint8_t(size >> 24), uint8_t(size >> 16), uint8_t(size >> 8), uint8_t(size)});
+    file.insert(file.end(), track.begin(), track.end());
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(reinterpret_cast<const char*>(file.data()), static_cast<qint64>(file.size()));
+}
+
+// Root mean square of the next block, 0..1.
+double renderBlock(FluidPlayer& player, int frames = kBlock) {
+    std::vector<int16_t> samples(static_cast<size_t>(frames) * 2);
+    EXPECT_TRUE(player.renderForTesting(samples.data(), frames));
+    double sum = 0;
+    for (int16_t s : samples)
+        sum += double(s) * s;
+    return std::sqrt(sum / samples.size()) / 32768.0;
+}
+
+constexpr double kAudible = 0.003;
+
+FluidPlayer::Options offline() {
+    FluidPlayer::Options options;
+    options.offline = true;
+    options.loadInBackground = false;
+    return options;
+}
+
+class FluidPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (FluidPlayer::standardSoundFont().isEmpty())
+            GTEST_SKIP() << "no General MIDI sound font installed";
+    }
+    QString tiny(int noteTicks, int endTick) {
+        const QString path = dir.filePath(QStringLiteral("tiny%1_%2.mid").arg(noteTicks).arg(endTick));
+        writeTinyMidi(path, noteTicks, endTick);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(FluidPlayerTest, ATunePlaysAudibly) {
+    FluidPlayer player(offline());
+    player.setFileName(testsupport::builtProgramFolder() + QStringLiteral("/Geluid/cooleys.mid"));
+    player.play();
+    EXPECT_EQ(player.playState(), 2);
+    EXPECT_FALSE(player.hasAudioDriver());
+    double loudest = 0;
+    for (int k = 0; k < 100; ++k)
+        loudest = std::max(loudest, renderBlock(player));
+    EXPECT_GT(loudest, 0.02);
+    EXPECT_EQ(player.playState(), 2);
+    player.stop();
+    EXPECT_EQ(player.playState(), 0);
+}
+
+TEST_F(FluidPlayerTest, PlayCountIsHonouredAndThenTheStateReadsStopped) {
+    // 0.1 s note in a 0.5 s file: count the notes heard until the player stops.
+    const QString file = tiny(96, 480);
+    double seconds[4] = {};
+    for (int count : {1, 3}) {
+        FluidPlayer player(offline());
+        player.setFileName(file);
+        player.setPlayCount(count);
+        player.play();
+        int notes = 0, blocks = 0;
+        bool sounding = false;
+        while (player.playState() == 2 && blocks < 1000) {
+            const bool loud = renderBlock(player) > kAudible;
+            if (loud && !sounding)
+                ++notes;
+            sounding = loud;
+            ++blocks;
+        }
+        EXPECT_EQ(player.playState(), 0);
+        EXPECT_EQ(notes, count);
+        seconds[count] = blocks / 100.0;
+    }
+    // The player lets the last note die away before it reports the end, so
+    // compare the two counts: two more rounds of 0.5 s.
+    EXPECT_GE(seconds[1], 0.5);
+    EXPECT_NEAR(seconds[3] - seconds[1], 1.0, 0.05);
+}
+
+TEST_F(FluidPlayerTest, StopThenPlayStartsFromTheBeginning) {
+    // The only note is at the start of a 2 s file.
+    FluidPlayer player(offline());
+    player.setFileName(tiny(48, 1920));
+    player.play();
+    double start = 0;
+    for (int k = 0; k < 5; ++k)
+        start = std::max(start, renderBlock(player));
+    ASSERT_GT(start, kAudible);
+    for (int k = 0; k < 60; ++k)
+        renderBlock(player);
+    EXPECT_LT(renderBlock(player), kAudible) << "past the note";
+    player.stop();
+    EXPECT_EQ(player.playState(), 0);
+    EXPECT_LT(renderBlock(player), kAudible) << "stopped";
+    player.play();
+    EXPECT_EQ(player.playState(), 2);
+    double again = 0;
+    for (int k = 0; k < 5; ++k)
+        again = std::max(again, renderBlock(player));
+    EXPECT_GT(again, kAudible);
+}
+
+TEST_F(FluidPlayerTest, PlayRestartsATuneThatIsPlaying) {
+    FluidPlayer player(offline());
+    player.setFileName(tiny(48, 1920));
+    player.play();
+    for (int k = 0; k < 60; ++k)
+        renderBlock(player);
+    player.play();
+    double again = 0;
+    for (int k = 0; k < 5; ++k)
+        again = std::max(again, renderBlock(player));
+    EXPECT_GT(again, kAudible);
+}
+
+TEST_F(FluidPlayerTest, MissingOrUnplayableTrackLeavesThePlayerStopped) {
+    const QString text = dir.filePath(QStringLiteral("not-midi.mid"));
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("just some text, no tune");
+    file.close();
+    FluidPlayer player(offline());
+    for (const QString& path : {dir.filePath(QStringLiteral("missing.mid")), text, QString()}) {
+        player.setFileName(path);
+        player.play();
+        EXPECT_EQ(player.playState(), 0) << path.toStdString();
+    }
+    // Still able to play a good file afterwards.
+    player.setFileName(tiny(48, 480));
+    player.play();
+    EXPECT_EQ(player.playState(), 2);
+}
+
+TEST_F(FluidPlayerTest, MissingSoundFontLeavesThePlayerStopped) {
+    FluidPlayer::Options options = offline();
+    options.soundFont = dir.filePath(QStringLiteral("none.sf2"));
+    FluidPlayer player(options);
+    player.setFileName(tiny(48, 480));
+    player.play();
+    EXPECT_EQ(player.playState(), 0);
+    std::vector<int16_t> samples(kBlock * 2);
+    EXPECT_FALSE(player.renderForTesting(samples.data(), kBlock));
+    player.stop();
+    EXPECT_EQ(player.playState(), 0);
+}
+
+TEST_F(FluidPlayerTest, PlayWhileTheSoundFontLoadsStartsOnceItIsLoaded) {
+    FluidPlayer::Options options = offline();
+    options.loadInBackground = true;
+    FluidPlayer player(options);
+    player.setFileName(tiny(96, 480));
+    player.play();
+    EXPECT_EQ(player.playState(), 2) << "playing as far as the caller can tell";
+    for (int k = 0; k < 500 && !player.isLoaded(); ++k)
+        testsupport::processEventsFor(10);
+    testsupport::processEventsFor(20);
+    ASSERT_TRUE(player.isLoaded());
+    EXPECT_EQ(player.playState(), 2);
+    double loudest = 0;
+    for (int k = 0; k < 10; ++k)
+        loudest = std::max(loudest, renderBlock(player));
+    EXPECT_GT(loudest, kAudible);
+}
+
+TEST_F(FluidPlayerTest, StopWhileTheSoundFontLoadsKeepsItStopped) {
+    FluidPlayer::Options options = offline();
+    options.loadInBackground = true;
+    FluidPlayer player(options);
+    player.setFileName(tiny(96, 480));
+    player.play();
+    player.stop();
+    player.waitUntilLoaded();
+    testsupport::processEventsFor(20);
+    EXPECT_EQ(player.playState(), 0);
+}
+
+} // namespace
