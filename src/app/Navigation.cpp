@@ -6,6 +6,8 @@
 #include "app/frmGebruik.h"
 #include "game/frmTelkiran.h"
 #include "help/frmHelp.h"
+#include "music/Muziek.h"
+#include "music/frmMuziek.h"
 #include "scores/frmScores1.h"
 
 #include <cstdio>
@@ -22,6 +24,9 @@ void wireNavigation() {
     installServices();
     Navigation& nav = navigation();
     nav.closeAllHelp = [] { help::closeAllHelpScreens(); };
+    nav.createMusicHost = [] { music::musicHost(); };
+    nav.startMusic = [] { music::StartMusic(); };
+    nav.toggleMusic = [] { music::ToggleMusic(); };
     nav.topTenScreen = []() -> QWidget* { return &scores::topTenScreen(); };
     scores::setLeaveTopTenAction(&leaveTopTen);
     nav.createMainScreen = []() -> QWidget* {

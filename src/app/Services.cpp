@@ -6,6 +6,9 @@
 
 #include <QLabel>
 #include "help/frmHelp.h"
+#include "host/Controls.h"
+#include "music/MusicChooser.h"
+#include "music/Muziek.h"
 #include "scores/Scores.h"
 
 namespace app {
@@ -18,6 +21,12 @@ void installServices() {
     };
     s.closeAllHelp = [] { help::closeAllHelpScreens(); };
     s.openInfo = [](game::frmTelkiran& main) { main.OpenedScreen = openInfoScreen(&main); };
+    s.buildExtras = [](game::frmTelkiran& main) { new music::MusicChooser(&main, main.imgMuziek2); };
+    s.toggleMusic = [] { music::ToggleMusic(); };
+    s.openMusicChooser = [](game::frmTelkiran& main) {
+        if (auto* chooser = main.findChild<music::MusicChooser*>())
+            chooser->open();
+    };
     s.updateTopTen = [](game::frmTelkiran& main) {
         scores::UpdateTopTen(main.TopTen, main.lblScore->text(), main.Level);
     };

@@ -30,7 +30,9 @@ public:
     static constexpr int kSampleRate = 44100;
     // Frames the audio driver renders per wake-up: larger periods cost less
     // CPU; latency does not matter for background music.
-    static constexpr int kPeriodFrames = 1024;
+    // Background music needs no low latency; long periods keep the CPU
+    // of the synth and the sound server near idle.
+    static constexpr int kPeriodFrames = 4096;
 
     FluidPlayer();
     explicit FluidPlayer(const Options& options, QObject* parent = nullptr);
