@@ -13,5 +13,10 @@ export XDG_RUNTIME_DIR=$(mktemp -d /tmp/telkiran-test-XXXXXX)
 chmod 700 "$XDG_RUNTIME_DIR"
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
+# The score file reader under AddressSanitizer and UBSan, with fuzzed input.
+FUZZ_SCORES_DIR=$build/fuzz-scores "$root/scripts/fuzz-scores.sh" "${FUZZ_SECONDS:-60}" 2>&1 | tail -n 12
+
+# Unit and widget tests, the install check, and the whole game in a real X
+# server (label road).
 cd "$build"
 ctest --output-on-failure -j2 "$@"

@@ -24,6 +24,11 @@ bool writeScoreFile(const TopTen& table) {
     const QString path = scoreFilePath();
     if (!QDir().mkpath(QFileInfo(path).path()))
         return false;
+    // QSaveFile writes through a symbolic link to its target; in a Data folder
+    // shared by several players that would let one of them aim another's
+    // save at any file. A linked score file is left alone.
+    if (QFileInfo(path).isSymLink())
+        return false;
     QSaveFile file(path);
     // Unbuffered, so a short write (disk full) shows in the count: a buffered
     // QSaveFile can flush part of the data at commit and still replace the file.

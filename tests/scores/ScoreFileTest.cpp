@@ -93,6 +93,17 @@ TEST(ScoreFile, AFailingWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(readBytes(folder.file("Data")), "not a folder");
 }
 
+// In a Data folder shared by several players, a score file that is a link
+// must not carry one player's save into some other file.
+TEST(ScoreFile, ALinkedScoreFileIsNotWrittenThrough) {
+    testsupport::TempProgramFolder folder(false);
+    QDir().mkpath(folder.file("Data"));
+    writeBytes(folder.file("victim.txt"), "precious");
+    ASSERT_TRUE(QFile::link(folder.file("victim.txt"), scores::scoreFilePath()));
+    EXPECT_FALSE(scores::SaveTopTen(table({{"Anna", 3, 1}})));
+    EXPECT_EQ(readBytes(folder.file("victim.txt")), "precious");
+}
+
 // One side of the two-games test; runs only when started by it.
 TEST(ScoresChild, UpdatesInALoop) {
     const QString dir = qEnvironmentVariable("TELKIRAN_SCORES_CHILD_FOLDER");

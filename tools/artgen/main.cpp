@@ -5,6 +5,7 @@
 
 #include "Art.h"
 
+#include <QFileInfo>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -156,8 +157,10 @@ int main(int argc, char** argv) {
                 true);
 
     helpText(assets + QStringLiteral("/Help.txt"), data + QStringLiteral("/Help.txt"));
-    // An empty top ten: ten records of an empty name, score 0, level 0.
-    writeBytes(data + QStringLiteral("/scores1.dat"), withCrLf(QStringList(10, QStringLiteral("\"\",0,0"))));
+    // An empty top ten: ten records of an empty name, score 0, level 0. A
+    // rebuild never wipes the scores played from the build tree.
+    if (!QFileInfo::exists(data + QStringLiteral("/scores1.dat")))
+        writeBytes(data + QStringLiteral("/scores1.dat"), withCrLf(QStringList(10, QStringLiteral("\"\",0,0"))));
     writeBytes(data + QStringLiteral("/telkiran.ini"),
                withCrLf({QStringLiteral("[contact]"), QStringLiteral("email=info@example.org"),
                          QStringLiteral("website=https://www.example.org/")}));
