@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkgconf qt6-base-dev libfluidsynth-dev libgif-dev
+  build-essential cmake pkgconf qt6-base-dev libfluidsynth-dev libpulse-dev libgif-dev
   timgm6mb-soundfont fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick openbox
   libgtest-dev libbenchmark-dev clang
@@ -13,7 +13,7 @@ packages=(
 if [[ "${1:-}" == "--play" ]]; then
   # Playing needs only the build and the run time, not the test tools.
   packages=(
-    build-essential cmake pkgconf qt6-base-dev libfluidsynth-dev libgif-dev
+    build-essential cmake pkgconf qt6-base-dev libfluidsynth-dev libpulse-dev libgif-dev
     timgm6mb-soundfont fonts-liberation fonts-dejavu-core libgtest-dev libbenchmark-dev
   )
 fi

@@ -255,8 +255,11 @@ void frmTelkiran::Reset() {
     TitleText = QString(30, QLatin1Char(' ')) + windowTitle();
     host::Random::instance().reseed();
     BackgroundNumber = static_cast<std::int16_t>(host::Random::instance().range(5));
-    img01->setPicture(face(QStringLiteral("dier%1.jpg").arg(BackgroundNumber)));
-    img02->setPicture(face(QStringLiteral("telkiran.gif")));
+    // The large pictures are read when needed; only the card faces, drawn
+    // again at every deal, stay decoded in memory.
+    const QString beeld = host::programFolder() + QStringLiteral("/Beeld/");
+    img01->setPicture(host::loadPicture(beeld + QStringLiteral("dier%1.jpg").arg(BackgroundNumber)));
+    img02->setPicture(host::loadPicture(beeld + QStringLiteral("telkiran.gif")));
     img01->show();
     img02->hide();
     if (opt1->isChecked())

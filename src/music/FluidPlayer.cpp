@@ -2,6 +2,10 @@
 
 #include <QByteArray>
 #include <QFile>
+
+#include <functional>
+#include <malloc.h>
+#include <pulse/simple.h>
 #include <QFileInfo>
 #include <QMetaObject>
 
@@ -30,8 +34,15 @@ std::vector<fluid_audio_driver_t**>& liveDrivers() {
     static std::vector<fluid_audio_driver_t**> drivers;
     return drivers;
 }
+// Stops the players' own sound-server streams.
+std::vector<std::pair<const void*, std::function<void()>>>& liveStreamStoppers() {
+    static std::vector<std::pair<const void*, std::function<void()>>> stoppers;
+    return stoppers;
+}
 void stopAllDriversAtExit() {
     std::lock_guard<std::mutex> lock(registryMutex());
+    for (auto& [owner, stop] : liveStreamStoppers())
+        stop();
     for (fluid_audio_driver_t** driver : liveDrivers()) {
         if (*driver) {
             delete_fluid_audio_driver(*driver);
@@ -57,6 +68,7 @@ void quietLibraries() {
         // Made before the exit handler is registered, so they outlive it.
         registryMutex();
         liveDrivers();
+        liveStreamStoppers();
         std::atexit(stopAllDriversAtExit);
     });
 }
@@ -73,6 +85,56 @@ bool playable(const QString& path) {
     return fluid_is_midifile(QFile::encodeName(path).constData()) != 0;
 }
 
+// A stream of our own to the sound server. FluidSynth's pulseaudio driver
+// lets the server ask for data in small pieces, which wakes two threads some
+// fifty times a second; here the server keeps 300 ms and asks every 100 ms.
+class PulseOutput {
+public:
+    static constexpr int kChunkFrames = 4410; // 100 ms at 44.1 kHz
+
+    static std::unique_ptr<PulseOutput> open(fluid_synth_t* synth, int sampleRate) {
+        pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<uint32_t>(sampleRate), 2};
+        const uint32_t chunkBytes = kChunkFrames * 4;
+        pa_buffer_attr attr{static_cast<uint32_t>(-1), 3 * chunkBytes, static_cast<uint32_t>(-1), chunkBytes,
+                            static_cast<uint32_t>(-1)};
+        int error = 0;
+        pa_simple* stream = pa_simple_new(nullptr, "Telkiran", PA_STREAM_PLAYBACK, nullptr, "Muziek", &spec,
+                                          nullptr, &attr, &error);
+        if (!stream)
+            return nullptr;
+        return std::unique_ptr<PulseOutput>(new PulseOutput(stream, synth));
+    }
+
+    ~PulseOutput() {
+        running_.store(false);
+        if (thread_.joinable())
+            thread_.join();
+        int error = 0;
+        pa_simple_flush(stream_, &error);
+        pa_simple_free(stream_);
+    }
+
+private:
+    PulseOutput(pa_simple* stream, fluid_synth_t* synth) : stream_(stream), synth_(synth) {
+        thread_ = std::thread([this] { run(); });
+    }
+
+    void run() {
+        std::vector<int16_t> samples(kChunkFrames * 2);
+        int error = 0;
+        while (running_.load()) {
+            fluid_synth_write_s16(synth_, kChunkFrames, samples.data(), 0, 2, samples.data(), 1, 2);
+            if (pa_simple_write(stream_, samples.data(), samples.size() * sizeof(int16_t), &error) < 0)
+                break;
+        }
+    }
+
+    pa_simple* stream_;
+    fluid_synth_t* synth_;
+    std::atomic<bool> running_{true};
+    std::thread thread_;
+};
+
 } // namespace
 
 struct FluidPlayer::Engine {
@@ -80,8 +142,10 @@ struct FluidPlayer::Engine {
     fluid_synth_t* synth = nullptr;
     fluid_player_t* player = nullptr;
     fluid_audio_driver_t* driver = nullptr;
+    std::unique_ptr<PulseOutput> pulse;
 
     ~Engine() {
+        pulse.reset();
         if (synth)
             delete_fluid_synth(synth);
         if (settings)
@@ -97,6 +161,7 @@ FluidPlayer::FluidPlayer(const Options& options, QObject* parent)
     {
         std::lock_guard<std::mutex> lock(registryMutex());
         liveDrivers().push_back(&engine_->driver);
+        liveStreamStoppers().emplace_back(engine_.get(), [engine = engine_.get()] { engine->pulse.reset(); });
     }
     // The player tells its end only through its status; a slow look now and
     // then lets the audio driver go when the last round has played.
@@ -127,6 +192,10 @@ FluidPlayer::~FluidPlayer() {
     std::lock_guard<std::mutex> lock(registryMutex());
     auto& drivers = liveDrivers();
     drivers.erase(std::remove(drivers.begin(), drivers.end(), &engine_->driver), drivers.end());
+    auto& stoppers = liveStreamStoppers();
+    stoppers.erase(std::remove_if(stoppers.begin(), stoppers.end(),
+                                  [this](const auto& entry) { return entry.first == engine_.get(); }),
+                   stoppers.end());
 }
 
 QString FluidPlayer::standardSoundFont() {
@@ -163,6 +232,9 @@ void FluidPlayer::loadEngine() {
         loadState_.store(Failed);
         return;
     }
+    // The loader's scratch memory goes back to the system instead of
+    // staying in this thread's malloc arena for the whole run.
+    malloc_trim(0);
     loadState_.store(Ready);
 }
 
@@ -183,7 +255,7 @@ void FluidPlayer::waitUntilLoaded() {
         onLoaded();
 }
 
-bool FluidPlayer::hasAudioDriver() const { return engine_->driver != nullptr; }
+bool FluidPlayer::hasAudioDriver() const { return engine_->driver != nullptr || engine_->pulse != nullptr; }
 
 void FluidPlayer::setFileName(const QString& path) { file_ = path; }
 
@@ -233,9 +305,12 @@ void FluidPlayer::startPlayback() {
         return;
     }
     if (!options_.offline) {
-        // The sound server first, then ALSA's default device; a driver exists
+        // The sound server first, then ALSA's default device; an output exists
         // only while a tune plays, since it renders even when all is silent.
-        for (const char* name : {"pulseaudio", "alsa"}) {
+        e.pulse = PulseOutput::open(e.synth, kSampleRate);
+        for (const char* name : {"alsa"}) {
+            if (e.pulse)
+                break;
             fluid_settings_setstr(e.settings, "audio.driver", name);
             fluid_audio_driver_t* driver = new_fluid_audio_driver(e.settings, e.synth);
             if (driver) {
@@ -244,7 +319,7 @@ void FluidPlayer::startPlayback() {
                 break;
             }
         }
-        if (!e.driver) {
+        if (!e.driver && !e.pulse) {
             tellOnce("no sound device found; the game runs without music");
             release();
             return;
@@ -263,6 +338,7 @@ void FluidPlayer::release() {
             delete_fluid_audio_driver(e.driver);
             e.driver = nullptr;
         }
+        e.pulse.reset();
     }
     if (e.player) {
         fluid_player_stop(e.player);
@@ -274,7 +350,7 @@ void FluidPlayer::release() {
 }
 
 bool FluidPlayer::renderForTesting(int16_t* samples, int frames) {
-    if (loadState_.load() != Ready || engine_->driver)
+    if (loadState_.load() != Ready || engine_->driver || engine_->pulse)
         return false;
     return fluid_synth_write_s16(engine_->synth, frames, samples, 0, 2, samples, 1, 2) == FLUID_OK;
 }
