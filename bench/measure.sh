@@ -48,6 +48,7 @@ cpu_percent() { # pid seconds
 }
 rss() { awk '/VmRSS/ {printf "%.1f", $2/1024}' /proc/"$1"/status; }
 hwm() { awk '/VmHWM/ {printf "%.1f", $2/1024}' /proc/"$1"/status; }
+pss() { awk '/^Pss:/ {printf "%.1f", $2/1024}' /proc/"$1"/smaps_rollup; }
 pulse_cpu() { cpu_percent "$pulse" "$1"; }
 
 "$program" &
@@ -73,6 +74,6 @@ echo "one help screen scrolling, no music: game $(cpu_percent $game $steady) % o
 click_icon 1080   # music on again
 sleep 2
 echo "one help screen scrolling with music: game $(cpu_percent $game $steady) % of a core, RSS $(rss $game) MB"
-echo "peak RSS with the music playing: $(hwm $game) MB"
+echo "peak RSS with the music playing: $(hwm $game) MB (proportional share of the shared libraries counted: PSS $(pss $game) MB)"
 kill $game 2>/dev/null || true
 wait $game 2>/dev/null || true
