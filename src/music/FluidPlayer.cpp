@@ -93,12 +93,12 @@ public:
     static constexpr int kChunkFrames = 4410; // 100 ms at 44.1 kHz
 
     static std::unique_ptr<PulseOutput> open(fluid_synth_t* synth, int sampleRate) {
-        pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<uint32_t>(sampleRate), 2};
+        pa_sample_spec format{PA_SAMPLE_S16LE, static_cast<uint32_t>(sampleRate), 2};
         const uint32_t chunkBytes = kChunkFrames * 4;
         pa_buffer_attr attr{static_cast<uint32_t>(-1), 3 * chunkBytes, static_cast<uint32_t>(-1), chunkBytes,
                             static_cast<uint32_t>(-1)};
         int error = 0;
-        pa_simple* stream = pa_simple_new(nullptr, "Telkiran", PA_STREAM_PLAYBACK, nullptr, "Muziek", &spec,
+        pa_simple* stream = pa_simple_new(nullptr, "Telkiran", PA_STREAM_PLAYBACK, nullptr, "Muziek", &format,
                                           nullptr, &attr, &error);
         if (!stream)
             return nullptr;
