@@ -406,11 +406,7 @@ void frmTelkiran::endExercise(bool solved) {
         imgControle->setPicture(imgFout->picture());
         imgControle->show();
     }
-    lblScore->setText(Score.toString());
-    NewExercise();
-    txtTotaal2->setText(QStringLiteral("0"));
-    txtAntwoord->setText(QStringLiteral("0"));
-    lblAntwoord->setText(QStringLiteral("0"));
+    nextExercise();
     if (solved && services().updateTopTen)
         services().updateTopTen(*this);
 }
@@ -425,6 +421,10 @@ void frmTelkiran::CountdownTick() {
     host::messageBox(this, kTimeUpText, QStringLiteral("SORRY !"), host::MsgIcon::Warning);
     imgControle->setPicture(imgFout->picture());
     imgControle->show();
+    nextExercise();
+}
+
+void frmTelkiran::nextExercise() {
     lblScore->setText(Score.toString());
     NewExercise();
     txtTotaal2->setText(QStringLiteral("0"));

@@ -101,6 +101,8 @@ protected:
 private:
     void buildControls();
     void endExercise(bool solved);
+    // After every ending: the points shown, the next board, the running total back to 0.
+    void nextExercise();
     QPixmap face(const QString& file) const;
     QPixmap gradient_;
 };
