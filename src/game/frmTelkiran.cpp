@@ -243,7 +243,10 @@ void frmTelkiran::closeEvent(QCloseEvent* event) {
 }
 
 void frmTelkiran::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && services().closeAllHelp)
+    // Only a click on the window's own surface: labels pass their clicks on
+    // to the window, and those are not the background.
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && rect().contains(at) && !childAt(at) && services().closeAllHelp)
         services().closeAllHelp();
 }
 

@@ -269,3 +269,17 @@ TEST_F(MainScreen, DealtBoardShowsTheFacesOfItsTags) {
         screen->NewExercise();
     }
 }
+
+TEST_F(MainScreen, OnlyTheBackgroundAndTheStartPictureCloseTheHelpScreens) {
+    int closes = 0;
+    game::services().closeAllHelp = [&] { ++closes; };
+    screen->resize(1272, 916);
+    QTest::mouseClick(screen.get(), Qt::LeftButton, {}, QPoint(1100, 800)); // beside the play area
+    EXPECT_EQ(closes, 1);
+    click(screen->img01);
+    EXPECT_EQ(closes, 2);
+    start();
+    click(screen->lblScore); // a label passes its click to the window; it is not the background
+    click(screen->imgKaart[3]);
+    EXPECT_EQ(closes, 2);
+}
