@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -252,10 +253,15 @@ TEST_F(MainScreen, CountdownRunsTenToZeroBehindTheSorryBox) {
     EXPECT_EQ(screen->imgControle->picture().toImage(), screen->imgFout->picture().toImage());
 }
 
-TEST_F(MainScreen, RealTimerTicksOncePerSecond) {
+TEST_F(MainScreen, RealTimerCountsDownOneSecondAtATime) {
     start();
-    testsupport::processEventsFor(1150);
+    EXPECT_EQ(screen->tmrTijd->interval(), 1000);
+    QElapsedTimer waited;
+    waited.start();
+    while (screen->lblTijd->text() == QStringLiteral("10") && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     EXPECT_EQ(screen->lblTijd->text(), QStringLiteral("9"));
+    EXPECT_GE(waited.elapsed(), 950);
 }
 
 TEST_F(MainScreen, DealtBoardShowsTheFacesOfItsTags) {
