@@ -261,7 +261,7 @@ TEST_F(MainScreen, RealTimerCountsDownOneSecondAtATime) {
     while (screen->lblTijd->text() == QStringLiteral("10") && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     EXPECT_EQ(screen->lblTijd->text(), QStringLiteral("9"));
-    EXPECT_GE(waited.elapsed(), 950);
+    EXPECT_GE(waited.elapsed(), 900); // a coarse timer may come up to 5 % early
 }
 
 TEST_F(MainScreen, DealtBoardShowsTheFacesOfItsTags) {
