@@ -226,6 +226,8 @@ void FluidPlayer::loadEngine() {
     fluid_settings_setint(e.settings, "audio.periods", 2);
     fluid_settings_setstr(e.settings, "audio.pulseaudio.media-role", "music");
     fluid_settings_setint(e.settings, "synth.lock-memory", 0);
+    // Only the instruments the tunes use are read from the soundfont.
+    fluid_settings_setint(e.settings, "synth.dynamic-sample-loading", 1);
     e.synth = new_fluid_synth(e.settings);
     if (!e.synth || fluid_synth_sfload(e.synth, QFile::encodeName(options_.soundFont).constData(), 1) == FLUID_FAILED) {
         tellOnce("the sound font could not be loaded; the music stays off");
