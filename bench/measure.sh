@@ -63,7 +63,7 @@ read -r _ mx my _ <<<"$main"
 px() { echo $(( ($1 + 7) / 15 )); }
 click_icon() { xdotool mousemove $((mx + $(px $1) + 21)) $((my + $(px 7560) + 21)) click 1; sleep 0.5; }
 
-steady=10
+steady=20
 echo "idle on the main screen with music: game $(cpu_percent $game $steady) % of a core, RSS $(rss $game) MB"
 click_icon 1080   # music off
 sleep 1
