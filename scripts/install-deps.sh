@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkgconf qt6-base-dev libfluidsynth-dev libpulse-dev libgif-dev
   timgm6mb-soundfont fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick openbox
-  libgtest-dev libbenchmark-dev clang
+  libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   pulseaudio pulseaudio-utils fluidsynth sox appstream desktop-file-utils
 )
 if [[ "${1:-}" == "--play" ]]; then
