@@ -6,7 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 TELKIRAN_BUILD_DIR=${TELKIRAN_BUILD_DIR:-$root/build} "$root/scripts/build.sh"
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "play.sh: no display (DISPLAY or WAYLAND_DISPLAY is not set). Start it from a desktop session," >&2
-  echo "or under Xvfb: Xvfb :5 -screen 0 1600x1000x24 & openbox & DISPLAY=:5 scripts/play.sh" >&2
+  echo "or under Xvfb: Xvfb :5 -screen 0 1600x1000x24 & DISPLAY=:5 openbox & DISPLAY=:5 scripts/play.sh" >&2
   exit 2
 fi
 if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
