@@ -3,7 +3,6 @@
 #include "host/Folders.h"
 #include "host/Pictures.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -42,13 +41,3 @@ void NewExerciseAndPaint(benchmark::State& state) {
 }
 BENCHMARK(NewExerciseAndPaint)->Unit(benchmark::kMicrosecond);
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,7 +3,6 @@
 #include "help/frmHelp.h"
 #include "host/Folders.h"
 
-#include <QApplication>
 #include <QTimer>
 #include <QDir>
 #include <QFile>
@@ -52,13 +51,3 @@ void BM_HelpOpening(benchmark::State& state) {
 BENCHMARK(BM_HelpOpening)->Arg(60)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,6 @@
 #include "music/Muziek.h"
 #include "music/frmMuziek.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -130,11 +129,3 @@ void BM_MusicHostStartup(benchmark::State& state) {
 BENCHMARK(BM_MusicHostStartup)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

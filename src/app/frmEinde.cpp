@@ -56,7 +56,7 @@ frmEinde::frmEinde(QWidget* parent)
 
 void frmEinde::Form_Load() {
     const QString& name = Algemeen::PlayerName();
-    lblNaam->setText(name.isEmpty() ? QStringLiteral("vriendje") : name);
+    lblNaam->setText(name.isEmpty() ? QString::fromLatin1(Algemeen::kDefaultPlayerName) : name);
     host::autoSize(lblNaam);
     imgEinde->setPicture(host::loadPicture(host::programFolder() + QStringLiteral("/Beeld/telkiran.gif")));
     Timer1->start();

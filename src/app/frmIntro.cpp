@@ -101,7 +101,7 @@ void frmIntro::Timer1_Timer() {
     QString& name = Algemeen::PlayerName();
     name = host::prompt(mainScreen, QString::fromLatin1(kNamePromptText), QString::fromLatin1(kNamePromptTitle));
     if (name.isEmpty())
-        name = QString::fromLatin1(kDefaultPlayerName);
+        name = QString::fromLatin1(Algemeen::kDefaultPlayerName);
 
     closing_ = true;
     close();

@@ -13,7 +13,6 @@ inline constexpr const char* kNamePromptText =
     "Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
     "Gebruik in dit scherm even de knop 'HELP'\r\n"
     "voor iets meer uitleg bij dit programma.";
-inline constexpr const char* kDefaultPlayerName = "vriendje";
 
 class frmIntro : public QWidget {
     Q_OBJECT

@@ -18,7 +18,7 @@ void LoadTopTen(TopTen& table) {
 void InsertScore(TopTen& table, const QString& lblScoreCaption, int level) {
     QString& player = Algemeen::PlayerName();
     if (player.isEmpty())
-        player = QStringLiteral("vriendje");
+        player = QString::fromLatin1(Algemeen::kDefaultPlayerName);
     insertEntry(table, player, leadingNumber(lblScoreCaption), level);
 }
 
