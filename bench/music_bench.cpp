@@ -120,11 +120,11 @@ BENCHMARK(BM_CreatePlayer)->Unit(benchmark::kMicrosecond)->Iterations(5);
 // Afterwards the start-up tune must be heard within a few seconds.
 void BM_MusicHostStartup(benchmark::State& state) {
     QDir::setCurrent(QStringLiteral(TELKIRAN_PROGRAM_DIR));
+    std::unique_ptr<music::frmMuziek> host;
     for (auto _ : state)
-        music::musicHost();
+        host = std::make_unique<music::frmMuziek>();
     cpuPercentOver(3000);
-    state.counters["state_after_3s"] = music::musicHost().MediaPlayer1().playState();
-    music::resetMusicHostForTesting();
+    state.counters["state_after_3s"] = host->MediaPlayer1().playState();
 }
 BENCHMARK(BM_MusicHostStartup)->Iterations(1)->Unit(benchmark::kMillisecond);
 

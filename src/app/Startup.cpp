@@ -1,12 +1,11 @@
 #include "app/Startup.h"
 
-#include "app/Navigation.h"
-#include "app/frmIntro.h"
+#include "app/Program.h"
+#include "host/Fatal.h"
 
 #include <QApplication>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace app {
 
@@ -22,9 +21,11 @@ int run(int argc, char* argv[]) {
     // The program ends through its farewell screen (or the host's fatal
     // error), never because some window happened to be the last one.
     QApplication::setQuitOnLastWindowClosed(false);
-    wireNavigation();
-    auto* splash = new frmIntro();
-    splash->show();
+    Program program;
+    QObject::connect(&program, &Program::ended, &application, &QCoreApplication::exit);
+    program.start();
+    if (host::fatalRaised())
+        return 1;
     return application.exec();
 }
 

@@ -1,22 +1,20 @@
 #include "app/frmEinde.h"
 
-#include "app/Algemeen.h"
-#include "app/Navigation.h"
 #include "host/Controls.h"
 #include "host/Folders.h"
 #include "host/Pictures.h"
 #include "host/Twips.h"
+#include "scores/TopTen.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QTimer>
 
 namespace app {
 
-frmEinde::frmEinde(QWidget* parent)
+frmEinde::frmEinde(const QString& playerName, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     using host::font;
     using host::rectTw;
@@ -49,20 +47,17 @@ frmEinde::frmEinde(QWidget* parent)
     Timer1->setInterval(3500);
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &frmEinde::Timer1_Timer);
+    connect(Timer1, &QTimer::timeout, this, &frmEinde::timeUp);
 
-    Form_Load();
+    Form_Load(playerName);
 }
 
-void frmEinde::Form_Load() {
-    const QString& name = Algemeen::PlayerName();
-    lblNaam->setText(name.isEmpty() ? QString::fromLatin1(Algemeen::kDefaultPlayerName) : name);
+void frmEinde::Form_Load(const QString& name) {
+    lblNaam->setText(name.isEmpty() ? QString::fromLatin1(scores::kDefaultPlayerName) : name);
     host::autoSize(lblNaam);
     imgEinde->setPicture(host::loadPicture(host::programFolder() + QStringLiteral("/Beeld/telkiran.gif")));
     Timer1->start();
 }
-
-void frmEinde::Timer1_Timer() { endProgram(0); }
 
 void frmEinde::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
@@ -76,29 +71,5 @@ void frmEinde::closeEvent(QCloseEvent* event) {
     // No close box: the screen leaves only with the program.
     event->ignore();
 }
-
-namespace {
-QPointer<frmEinde>& theFarewellScreen() {
-    static QPointer<frmEinde> screen;
-    return screen;
-}
-} // namespace
-
-frmEinde* farewellScreen() {
-    QPointer<frmEinde>& screen = theFarewellScreen();
-    if (!screen)
-        screen = new frmEinde();
-    return screen;
-}
-
-void showFarewellScreen() { farewellScreen()->showMaximized(); }
-
-void leaveTopTen() {
-    showFarewellScreen();
-    if (QWidget* topTen = navigation().topTenScreen ? navigation().topTenScreen() : nullptr)
-        topTen->close();
-}
-
-void resetFarewellScreenForTesting() { delete theFarewellScreen().data(); }
 
 } // namespace app

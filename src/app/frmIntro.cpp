@@ -1,9 +1,6 @@
 #include "app/frmIntro.h"
 
-#include "app/Algemeen.h"
-#include "app/Navigation.h"
 #include "host/Controls.h"
-#include "host/Dialogs.h"
 #include "host/Twips.h"
 
 #include <QCloseEvent>
@@ -75,34 +72,16 @@ frmIntro::frmIntro(QWidget* parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(3000);
     Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
+    // Stopped first: ticks would go on under the modal prompt that follows,
+    // and the sequence must run once.
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Timer1->stop();
+        emit timeUp();
+    });
     Timer1->start();
 }
 
-void frmIntro::Timer1_Timer() {
-    // Stopped first: ticks go on under the modal prompt below, and the
-    // sequence must run once.
-    Timer1->stop();
-
-    Navigation& nav = navigation();
-    if (nav.createMusicHost)
-        nav.createMusicHost();
-    if (nav.startMusic)
-        nav.startMusic();
-    if (nav.toggleMusic)
-        nav.toggleMusic();
-    if (nav.toggleMusic)
-        nav.toggleMusic();
-
-    QWidget* mainScreen = nav.createMainScreen ? nav.createMainScreen() : nullptr;
-    if (mainScreen)
-        mainScreen->showMaximized();
-
-    QString& name = Algemeen::PlayerName();
-    name = host::prompt(mainScreen, QString::fromLatin1(kNamePromptText), QString::fromLatin1(kNamePromptTitle));
-    if (name.isEmpty())
-        name = QString::fromLatin1(Algemeen::kDefaultPlayerName);
-
+void frmIntro::finish() {
     closing_ = true;
     close();
 }

@@ -1,5 +1,5 @@
-// The splash screen: shown for three seconds, then it starts the music, opens
-// the main screen, asks the player's name and closes itself.
+// The splash screen: shown for three seconds; then the start-up sequence runs
+// and the splash closes.
 #pragma once
 
 #include <QWidget>
@@ -20,8 +20,12 @@ public:
     explicit frmIntro(QWidget* parent = nullptr);
 
     QTimer* timer() const { return Timer1; }
-    // The start-up sequence; runs on the first tick of Timer1.
-    void Timer1_Timer();
+    // Closes the splash at the end of the start-up sequence.
+    void finish();
+
+signals:
+    // Three seconds are over: time for the start-up sequence (once).
+    void timeUp();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

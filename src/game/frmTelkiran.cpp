@@ -1,8 +1,6 @@
 #include "game/frmTelkiran.h"
 
-#include "game/Deal.h"
-#include "game/Play.h"
-#include "game/Targets.h"
+#include "game/Game.h"
 #include "host/Controls.h"
 #include "host/Dialogs.h"
 #include "host/Folders.h"
@@ -14,25 +12,18 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
-#include <limits>
 
 namespace game {
 
 using host::px;
 using host::rectTw;
 using host::rgb;
-
-MainScreenServices& services() {
-    static MainScreenServices s;
-    return s;
-}
 
 namespace {
 constexpr int kDesignWidth = 19080;
@@ -43,38 +34,27 @@ constexpr std::array<std::array<int, 2>, 10> kCardPlaces{{
     {240, 840}, {240, 2520}, {4200, 2520}, {1560, 840}, {1560, 2520},
     {5520, 2520}, {2880, 840}, {2880, 2520}, {5520, 840}, {4200, 840},
 }};
-const QString kBlue = QStringLiteral("#0000C0");
-
-QLineEdit* hiddenText(QWidget* parent, const QString& name, const QString& text) {
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(name);
-    box->hide();
-    return box;
-}
-
-host::Image* hiddenPicture(QWidget* parent, const QString& name, const QString& resource) {
-    auto* image = host::makeImage(parent, name, QRect(0, 0, 32, 32));
-    image->setPicture(QPixmap(resource));
-    image->hide();
-    return image;
-}
+const QString kTitle = QStringLiteral("  TELKIRAN");
 } // namespace
 
-frmTelkiran::frmTelkiran(QWidget* parent) : QWidget(parent) {
+frmTelkiran::frmTelkiran(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
     setObjectName(QStringLiteral("frmTelkiran"));
     // No control box: the quit picture is the way out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QStringLiteral("  TELKIRAN"));
+    setWindowTitle(kTitle);
     setWindowIcon(QIcon(QStringLiteral(":/art/window_icon.png")));
     host::setBackground(this, rgb(0xE0E0E0));
     gradient_ = QPixmap(QStringLiteral(":/art/gradient.png"));
+    happy_ = QPixmap(QStringLiteral(":/art/face_happy.png"));
+    sad_ = QPixmap(QStringLiteral(":/art/face_sad.png"));
+    hand_ = QPixmap(QStringLiteral(":/art/hand.png"));
     // The design size is the normal size, so the screen looks right also
     // where nothing maximises it.
     resize(host::sizeTw(kDesignWidth, kDesignHeight));
     buildControls();
-    if (services().buildExtras)
-        services().buildExtras(*this);
-    Reset();
+    connectGame();
+    game_.setTimed(chkTijd->isChecked());
+    reset();
 }
 
 frmTelkiran::~frmTelkiran() = default;
@@ -136,7 +116,7 @@ void frmTelkiran::buildControls() {
     for (int i = 9; i >= 0; --i) {
         auto* card = host::makeImage(this, QStringLiteral("imgKaart(%1)").arg(i),
                                      rectTw(kCardPlaces[i][0], kCardPlaces[i][1], 1095, 1455));
-        connect(card, &host::Image::clicked, this, [this, i] { PickCard(i); });
+        connect(card, &host::Image::clicked, &game_, [this, i] { game_.pick(i); });
         imgKaart[i] = card;
     }
     lblTijd = host::makeLabel(this, QStringLiteral("lblTijd"), rectTw(2160, 5640, 495, 495), QStringLiteral("10"),
@@ -177,55 +157,43 @@ void frmTelkiran::buildControls() {
                                     rgb(0x00FF00));
     fraInstellen2->hide();
 
-    // Hidden holders.
-    txtGetal1 = hiddenText(this, QStringLiteral("txtGetal1"), QStringLiteral("0"));
-    txtGetal2 = hiddenText(this, QStringLiteral("txtGetal2"), QStringLiteral("0"));
-    txtGetal3 = hiddenText(this, QStringLiteral("txtGetal3"), QStringLiteral("0"));
-    txtGetal4 = hiddenText(this, QStringLiteral("txtGetal4"), QStringLiteral("0"));
-    txtTotaal = hiddenText(this, QStringLiteral("txtTotaal"), QStringLiteral("0"));
-    txtTotaal2 = hiddenText(this, QStringLiteral("txtTotaal2"), QString());
-    txtAntwoord = hiddenText(this, QStringLiteral("txtAntwoord"), QString());
-    imgGoed = hiddenPicture(this, QStringLiteral("imgGoed"), QStringLiteral(":/art/face_happy.png"));
-    imgFout = hiddenPicture(this, QStringLiteral("imgFout"), QStringLiteral(":/art/face_sad.png"));
-    curHand = hiddenPicture(this, QStringLiteral("curHand"), QStringLiteral(":/art/hand.png"));
+    for (host::Image* card : imgKaart)
+        card->setPointer(hand_);
 
     tmrTitel = new QTimer(this);
     tmrTitel->setObjectName(QStringLiteral("tmrTitel"));
     tmrTitel->setInterval(600);
-    connect(tmrTitel, &QTimer::timeout, this, &frmTelkiran::TitleTick);
+    connect(tmrTitel, &QTimer::timeout, this, &frmTelkiran::titleTick);
     tmrTitel->start();
     tmrTijd = new QTimer(this);
     tmrTijd->setObjectName(QStringLiteral("tmrTijd"));
     tmrTijd->setInterval(1000);
-    connect(tmrTijd, &QTimer::timeout, this, &frmTelkiran::CountdownTick);
+    connect(tmrTijd, &QTimer::timeout, &game_, &Game::tick);
 
-    connect(cmdStarten, &QPushButton::clicked, this, &frmTelkiran::Start);
-    connect(cmdInstellen, &QPushButton::clicked, this, &frmTelkiran::CloseSettings);
-    connect(imgInstellen, &host::Image::clicked, this, &frmTelkiran::OpenSettings);
-    connect(img01, &host::Image::clicked, this, [] {
-        if (services().closeAllHelp)
-            services().closeAllHelp();
-    });
-    connect(imgInfo, &host::Image::clicked, this, [this] {
-        if (services().openInfo)
-            services().openInfo(*this);
-    });
-    connect(imgMuziek, &host::Image::clicked, this, [] {
-        if (services().toggleMusic)
-            services().toggleMusic();
-    });
-    connect(imgMuziek2, &host::Image::clicked, this, [this] {
-        if (services().openMusicChooser)
-            services().openMusicChooser(*this);
-    });
-    connect(imgHelp, &host::Image::clicked, this, [this] {
-        if (services().openHelp)
-            services().openHelp(*this);
-    });
-    connect(imgSluiten, &host::Image::clicked, this, [this] {
-        if (services().quit)
-            services().quit(*this);
-    });
+    connect(cmdStarten, &QPushButton::clicked, this, &frmTelkiran::start);
+    connect(cmdInstellen, &QPushButton::clicked, this, &frmTelkiran::closeSettings);
+    connect(chkTijd, &QCheckBox::toggled, &game_, &Game::setTimed);
+    connect(imgInstellen, &host::Image::clicked, this, &frmTelkiran::openSettings);
+    connect(img01, &host::Image::clicked, this, &frmTelkiran::closeHelpRequested);
+    connect(imgInfo, &host::Image::clicked, this, &frmTelkiran::infoRequested);
+    connect(imgMuziek, &host::Image::clicked, this, &frmTelkiran::musicToggleRequested);
+    connect(imgMuziek2, &host::Image::clicked, this, &frmTelkiran::musicChooserRequested);
+    connect(imgHelp, &host::Image::clicked, this, &frmTelkiran::helpRequested);
+    connect(imgSluiten, &host::Image::clicked, this, &frmTelkiran::quitRequested);
+}
+
+void frmTelkiran::connectGame() {
+    connect(&game_, &Game::boardDealt, this, &frmTelkiran::showBoard);
+    connect(&game_, &Game::cardPicked, this,
+            [this](int index) { imgKaart[index]->setPicture(face(QStringLiteral("speelkaartA.gif"))); });
+    connect(&game_, &Game::totalChanged, this,
+            [this](int total) { lblAntwoord->setText(QString::number(total)); });
+    connect(&game_, &Game::exerciseCountChanged, this,
+            [this](int count) { lblAantalOef->setText(QString::number(count)); });
+    connect(&game_, &Game::scoreChanged, this, [this](qint64 score) { lblScore->setText(QString::number(score)); });
+    connect(&game_, &Game::secondsChanged, this, &frmTelkiran::showCountdown);
+    connect(&game_, &Game::clockRunningChanged, this, &frmTelkiran::showClock);
+    connect(&game_, &Game::exerciseEnded, this, &frmTelkiran::tellEnding);
 }
 
 void frmTelkiran::paintEvent(QPaintEvent*) {
@@ -246,193 +214,107 @@ void frmTelkiran::mouseReleaseEvent(QMouseEvent* event) {
     // Only a click on the window's own surface: labels pass their clicks on
     // to the window, and those are not the background.
     const QPoint at = event->position().toPoint();
-    if (event->button() == Qt::LeftButton && rect().contains(at) && !childAt(at) && services().closeAllHelp)
-        services().closeAllHelp();
+    if (event->button() == Qt::LeftButton && rect().contains(at) && !childAt(at))
+        emit closeHelpRequested();
 }
 
 QPixmap frmTelkiran::face(const QString& file) const {
     return host::loadPictureCached(host::programFolder() + QStringLiteral("/Beeld/") + file);
 }
 
-void frmTelkiran::Reset() {
-    TitleText = QString(30, QLatin1Char(' ')) + windowTitle();
-    host::Random::instance().reseed();
-    BackgroundNumber = static_cast<std::int16_t>(host::Random::instance().range(5));
+void frmTelkiran::reset() {
+    // Built from the title itself, so the marquee does not grow at every reset.
+    titleText_ = QString(30, QLatin1Char(' ')) + kTitle;
+    game_.reset(opt2->isChecked() ? 2 : 1);
     // The large pictures are read when needed; only the card faces, drawn
     // again at every deal, stay decoded in memory.
     const QString beeld = host::programFolder() + QStringLiteral("/Beeld/");
-    img01->setPicture(host::loadPicture(beeld + QStringLiteral("dier%1.jpg").arg(BackgroundNumber)));
+    img01->setPicture(host::loadPicture(beeld + QStringLiteral("dier%1.jpg").arg(game_.backgroundNumber())));
     img02->setPicture(host::loadPicture(beeld + QStringLiteral("telkiran.gif")));
     img01->show();
     img02->hide();
-    if (opt1->isChecked())
-        Level = 1;
-    if (opt2->isChecked())
-        Level = 2;
     imgControle->hide();
-    for (CardIndex = 0; CardIndex <= 9; ++CardIndex) {
-        host::Image* card = imgKaart[CardIndex];
-        card->setPointer(curHand->picture());
+    for (host::Image* card : imgKaart) {
         card->setEnabled(false);
         card->hide();
     }
-    Score = 0;
-    lblScore->setText(Score.toString());
-    ExerciseCount = 0;
-    lblAantalOef->setText(QStringLiteral("0"));
-    txtAntwoord->setText(QStringLiteral("0"));
-    lblAntwoord->setText(QStringLiteral("0"));
-    txtTotaal2->setText(QStringLiteral("0"));
     cmdStarten->setEnabled(true);
     cmdStarten->show();
     for (QLabel* label : {lbl01, lbl02, lbl03, lbl04, lblScore, lblAantalOef, lblOpdracht, lblAntwoord, lblTijd,
                           lblTijd2, lblTijd3})
         label->hide();
-    tmrTijd->stop();
 }
 
-void frmTelkiran::OpenSettings() {
-    tmrTijd->stop();
+void frmTelkiran::openSettings() {
+    game_.pauseClock();
     fraInstellen->show();
     fraInstellen2->show();
 }
 
-void frmTelkiran::CloseSettings() {
+void frmTelkiran::closeSettings() {
     fraInstellen->hide();
     fraInstellen2->hide();
-    Reset();
+    reset();
 }
 
-void frmTelkiran::TitleTick() {
-    if (!TitleText.isEmpty())
-        TitleText = TitleText.mid(1) + TitleText.left(1);
-    setWindowTitle(TitleText);
+void frmTelkiran::titleTick() {
+    if (!titleText_.isEmpty())
+        titleText_ = titleText_.mid(1) + titleText_.left(1);
+    setWindowTitle(titleText_);
 }
 
-void frmTelkiran::Start() {
+void frmTelkiran::start() {
     img01->hide();
     img02->show();
     cmdStarten->setEnabled(false);
     cmdStarten->hide();
-    NewExercise();
+    game_.start();
     for (QLabel* label : {lbl01, lbl02, lbl03, lbl04, lblScore, lblAantalOef, lblOpdracht, lblAntwoord})
         label->show();
 }
 
-void frmTelkiran::NewExercise() {
-    for (CardIndex = 0; CardIndex <= 9; ++CardIndex) {
-        imgKaart[CardIndex]->setEnabled(true);
-        imgKaart[CardIndex]->show();
-    }
-    // The counter stops at its largest value instead of turning negative.
-    if (ExerciseCount < std::numeric_limits<std::int16_t>::max())
-        ++ExerciseCount;
-    lblAantalOef->setText(QString::number(ExerciseCount));
-    if (Level == 1)
-        MakeTargetLevel1();
-    if (Level == 2)
-        MakeTargetLevel2();
-    DealCards();
-    if (chkTijd->isChecked()) {
-        SecondsLeft = 10;
-        lblTijd->setText(QStringLiteral("10"));
-        lblTijd2->setText(QStringLiteral("seconden over"));
-        tmrTijd->start();
-        lblTijd->show();
-        lblTijd2->show();
-        lblTijd3->show();
-    } else {
-        tmrTijd->stop();
-        lblTijd->hide();
-        lblTijd2->hide();
-        lblTijd3->hide();
-    }
-}
-
-namespace {
-void writeTarget(frmTelkiran& screen, const TargetDraw& draw) {
-    screen.Summand = draw.summands;
-    screen.Target = draw.target;
-    screen.txtGetal1->setText(QString::number(draw.summands[0]));
-    screen.txtGetal2->setText(QString::number(draw.summands[1]));
-    screen.txtGetal3->setText(QString::number(draw.summands[2]));
-    screen.txtGetal4->setText(QString::number(draw.summands[3]));
-    screen.txtTotaal->setText(QString::number(draw.target));
-    screen.lblOpdracht->setText(QString::number(draw.target));
-}
-} // namespace
-
-void frmTelkiran::MakeTargetLevel1() { writeTarget(*this, makeTarget(1, host::Random::instance())); }
-
-void frmTelkiran::MakeTargetLevel2() { writeTarget(*this, makeTarget(2, host::Random::instance())); }
-
-void frmTelkiran::DealCards() {
-    const Deal deal = dealCards(Target, Summand, host::Random::instance());
-    Suit = deal.suit;
+void frmTelkiran::showBoard() {
+    lblOpdracht->setText(QString::number(game_.target()));
     // Only the finished board is shown, so each card gets its final face once.
-    for (CardIndex = 0; CardIndex <= 9; ++CardIndex) {
-        host::Image* card = imgKaart[CardIndex];
-        card->setTag(QString::number(deal.values[CardIndex]));
-        card->setPicture(face(Suit + card->tag() + QStringLiteral(".gif")));
+    for (int i = 0; i < kCards; ++i) {
+        host::Image* card = imgKaart[i];
+        card->setPicture(face(game_.suit() + QString::number(game_.value(i)) + QStringLiteral(".gif")));
+        card->setEnabled(true);
+        card->show();
     }
-    CardIndex = 10;
+    const bool timed = game_.timed();
+    lblTijd->setVisible(timed);
+    lblTijd2->setVisible(timed);
+    lblTijd3->setVisible(timed);
 }
 
-void frmTelkiran::PickCard(int index) {
-    host::Image* card = imgKaart[index];
-    card->setPicture(face(QStringLiteral("speelkaartA.gif")));
-    txtAntwoord->setText(card->tag());
-    const double total = textToNumber(txtTotaal2->text()) + textToNumber(txtAntwoord->text());
-    txtTotaal2->setText(QString::number(static_cast<qint64>(total)));
-    lblAntwoord->setText(txtTotaal2->text());
-    CheckTotal();
+void frmTelkiran::showCountdown(int secondsLeft) {
+    lblTijd2->setText(secondsWords(secondsLeft));
+    lblTijd->setText(QString::number(secondsLeft));
 }
 
-void frmTelkiran::CheckTotal() {
-    const Outcome outcome = checkTotal(textToNumber(txtTotaal->text()), textToNumber(txtTotaal2->text()));
-    if (outcome != Outcome::Open)
-        endExercise(outcome == Outcome::Solved);
+void frmTelkiran::showClock(bool running) {
+    if (running)
+        tmrTijd->start();
+    else
+        tmrTijd->stop();
 }
 
-void frmTelkiran::endExercise(bool solved) {
-    tmrTijd->stop();
-    for (CardIndex = 0; CardIndex <= 9; ++CardIndex)
-        imgKaart[CardIndex]->setEnabled(false);
-    if (solved) {
-        host::messageBox(this, solvedText(txtTotaal->text()), QStringLiteral("PRIMA !"), host::MsgIcon::Information);
-        imgControle->setPicture(imgGoed->picture());
-        imgControle->show();
-        Score = Score.toLongLong() + pointsFor(Level, chkTijd->isChecked());
+void frmTelkiran::tellEnding(Outcome outcome, bool timeUp) {
+    for (host::Image* card : imgKaart)
+        card->setEnabled(false);
+    const QString target = QString::number(game_.target());
+    if (timeUp) {
+        host::messageBox(this, kTimeUpText, QStringLiteral("SORRY !"), host::MsgIcon::Warning);
+    } else if (outcome == Outcome::Solved) {
+        host::messageBox(this, solvedText(target), QStringLiteral("PRIMA !"), host::MsgIcon::Information);
     } else {
-        host::messageBox(this, failedText(txtTotaal->text(), txtTotaal2->text()), QStringLiteral("OEPS !"),
+        host::messageBox(this, failedText(target, QString::number(game_.total())), QStringLiteral("OEPS !"),
                          host::MsgIcon::Warning);
-        imgControle->setPicture(imgFout->picture());
-        imgControle->show();
     }
-    nextExercise();
-    if (solved && services().updateTopTen)
-        services().updateTopTen(*this);
-}
-
-void frmTelkiran::CountdownTick() {
-    --SecondsLeft;
-    lblTijd2->setText(secondsWords(SecondsLeft));
-    lblTijd->setText(QString::number(SecondsLeft));
-    if (SecondsLeft > 0)
-        return;
-    tmrTijd->stop();
-    host::messageBox(this, kTimeUpText, QStringLiteral("SORRY !"), host::MsgIcon::Warning);
-    imgControle->setPicture(imgFout->picture());
+    imgControle->setPicture(outcome == Outcome::Solved ? happy_ : sad_);
     imgControle->show();
-    nextExercise();
-}
-
-void frmTelkiran::nextExercise() {
-    lblScore->setText(Score.toString());
-    NewExercise();
-    txtTotaal2->setText(QStringLiteral("0"));
-    txtAntwoord->setText(QStringLiteral("0"));
-    lblAntwoord->setText(QStringLiteral("0"));
+    game_.endExercise();
 }
 
 } // namespace game

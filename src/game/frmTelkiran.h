@@ -1,21 +1,15 @@
-// The main screen: the playing surface and the whole state of a game.
+// The main screen: shows the game's state and passes clicks and ticks on to it.
 #pragma once
-
-#include "scores/TopTen.h"
 
 #include <QPixmap>
 #include <QString>
-#include <QVariant>
 #include <QWidget>
 
 #include <array>
-#include <cstdint>
-#include <functional>
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -26,72 +20,26 @@ class Image;
 
 namespace game {
 
-class frmTelkiran;
-
-// What the main screen asks of the rest of the program; the start-up fills
-// these in, tests put fakes in their place.
-struct MainScreenServices {
-    std::function<void(frmTelkiran&)> openInfo;               // imgInfo
-    std::function<void()> toggleMusic;                        // imgMuziek
-    std::function<void(frmTelkiran&)> openMusicChooser;       // imgMuziek2
-    std::function<void(frmTelkiran&)> openHelp;               // imgHelp
-    std::function<void()> closeAllHelp;                       // background and img01
-    std::function<void(frmTelkiran&)> quit;                   // imgSluiten
-    std::function<void(frmTelkiran&)> updateTopTen;           // after a solved exercise
-    std::function<void(frmTelkiran&)> buildExtras;            // once, after the controls exist
-};
-MainScreenServices& services();
+class Game;
+enum class Outcome;
 
 class frmTelkiran : public QWidget {
     Q_OBJECT
 public:
-    explicit frmTelkiran(QWidget* parent = nullptr);
+    explicit frmTelkiran(Game& game, QWidget* parent = nullptr);
     ~frmTelkiran() override;
 
-    // Handlers and procedures of the screen.
-    void Reset();
-    void OpenSettings();   // imgInstellen
-    void CloseSettings();  // cmdInstellen
-    void TitleTick();      // tmrTitel
-    void Start();          // cmdStarten
-    void NewExercise();
-    void MakeTargetLevel1();
-    void MakeTargetLevel2();
-    void DealCards();
-    void PickCard(int index); // imgKaart(index)
-    void CheckTotal();
-    void CountdownTick();  // tmrTijd
+    Game& game() const { return game_; }
+    // The text the title marquee rotates.
+    const QString& titleText() const { return titleText_; }
 
-    // The game state.
-    QString TitleText;
-    std::int16_t BackgroundNumber = 0;
-    std::int16_t Level = 1;
-    QVariant Score = 0;
-    std::int16_t ExerciseCount = 0;
-    std::int16_t SecondsLeft = 0;
-    std::int16_t CardIndex = 0;
-    std::int16_t Target = 0;
-    std::array<int, 4> Summand{}; // Summand1..Summand4
-    QString Suit;
-    QVariant MessageAnswer;
-    QWidget* OpenedScreen = nullptr;
-    scores::TopTen TopTen;
-
-    // Controls.
-    std::array<host::Image*, 10> imgKaart{};
-    QLabel *lbl01, *lbl02, *lbl03, *lbl04, *lblOpdracht, *lblAntwoord, *lblScore, *lblAantalOef;
-    QLabel *lblTijd, *lblTijd2, *lblTijd3;
-    host::Image *imgControle, *img01, *img02;
-    host::Image *imgInfo, *imgMuziek, *imgMuziek2, *imgHelp, *imgInstellen, *imgSluiten;
-    host::Image *imgGoed, *imgFout, *curHand;
-    QWidget* shp1;
-    QPushButton* cmdStarten;
-    QGroupBox *fraInstellen, *fraInstellen2;
-    QCheckBox* chkTijd;
-    QRadioButton *opt1, *opt2;
-    QPushButton* cmdInstellen;
-    QLineEdit *txtGetal1, *txtGetal2, *txtGetal3, *txtGetal4, *txtTotaal, *txtTotaal2, *txtAntwoord;
-    QTimer *tmrTitel, *tmrTijd;
+signals:
+    void infoRequested();
+    void musicToggleRequested();
+    void musicChooserRequested();
+    void helpRequested();
+    void closeHelpRequested();
+    void quitRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -100,11 +48,35 @@ protected:
 
 private:
     void buildControls();
-    void endExercise(bool solved);
-    // After every ending: the points shown, the next board, the running total back to 0.
-    void nextExercise();
+    void connectGame();
+    void reset();
+    void openSettings();
+    void closeSettings();
+    void titleTick();
+    void start();
+    void showBoard();
+    void showCountdown(int secondsLeft);
+    void showClock(bool running);
+    void tellEnding(Outcome outcome, bool timeUp);
     QPixmap face(const QString& file) const;
+
+    Game& game_;
+    QString titleText_;
     QPixmap gradient_;
+    QPixmap happy_, sad_, hand_;
+
+    std::array<host::Image*, 10> imgKaart{};
+    QLabel *lbl01, *lbl02, *lbl03, *lbl04, *lblOpdracht, *lblAntwoord, *lblScore, *lblAantalOef;
+    QLabel *lblTijd, *lblTijd2, *lblTijd3;
+    host::Image *imgControle, *img01, *img02;
+    host::Image *imgInfo, *imgMuziek, *imgMuziek2, *imgHelp, *imgInstellen, *imgSluiten;
+    QWidget* shp1;
+    QPushButton* cmdStarten;
+    QGroupBox *fraInstellen, *fraInstellen2;
+    QCheckBox* chkTijd;
+    QRadioButton *opt1, *opt2;
+    QPushButton* cmdInstellen;
+    QTimer *tmrTitel, *tmrTijd;
 };
 
 } // namespace game

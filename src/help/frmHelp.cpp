@@ -14,7 +14,6 @@
 #include <QTimer>
 
 #include <cstring>
-#include <stdexcept>
 
 namespace help {
 namespace {
@@ -28,15 +27,6 @@ QList<QPointer<frmHelp>>& registry() {
 
 void forget(frmHelp* screen) {
     registry().removeIf([screen](const QPointer<frmHelp>& p) { return p.isNull() || p.data() == screen; });
-}
-
-// The tick must go on whatever one of its steps does.
-template <typename Step>
-void guarded(Step&& step) {
-    try {
-        step();
-    } catch (...) {
-    }
 }
 
 // Both images have the same size and format: a plain copy of the pixels.
@@ -100,7 +90,7 @@ frmHelp::frmHelp(QWidget* parent)
 
 frmHelp::~frmHelp() { forget(this); }
 
-void frmHelp::Form_Load(bool fromTick) {
+bool frmHelp::Form_Load(bool fromTick) {
     move(host::pointTw(3000, 2400));
     HelpLineCount = 1;
     const QString path = helpFile();
@@ -110,7 +100,7 @@ void frmHelp::Form_Load(bool fromTick) {
             QStringLiteral("Het bestand \"%1\" kan niet gelezen worden.\nHet programma stopt.").arg(path);
         if (!fromTick)
             host::fatal(message);
-        throw std::runtime_error(message.toStdString());
+        return false;
     }
     for (const QString& line : *lines) {
         HelpLines[static_cast<size_t>(HelpLineCount - 1)] = line;
@@ -121,6 +111,7 @@ void frmHelp::Form_Load(bool fromTick) {
     DrawGradient(picBackBuffer);
     tmrVeld_->start(kTickMs);
     cmdEinde_->hide();
+    return true;
 }
 
 void frmHelp::DrawGradient(QImage& picture) {
@@ -132,54 +123,37 @@ void frmHelp::DrawGradient(QImage& picture) {
 }
 
 void frmHelp::tmrVeld_Timer() {
-    guarded([&] { copyPixels(picBackBuffer, picBuffer); });
+    copyPixels(picBackBuffer, picBuffer);
 
-    QPainter painter;
-    guarded([&] {
-        painter.begin(&picBuffer);
-        painter.setFont(bufferFont_);
-    });
+    QPainter painter(&picBuffer);
+    painter.setFont(bufferFont_);
     const int height = picBuffer.height();
     const double ascent = bufferMetrics_.ascent();
     // Lines wholly outside the picture leave no pixel; they are neither measured nor drawn.
     const double reach = bufferMetrics_.height() + 2;
-    double currentX = 0;
-    int currentY = 0;
     const int count = HelpLineCount;
     for (int i = 1; i <= count; ++i) {
-        QRgb colour = qRgb(255, 255, 255);
-        guarded([&] { currentY = lineY(i, ScrollOffset); });
+        const int currentY = lineY(i, ScrollOffset);
         const bool visible = currentY + reach > 0 && currentY < height;
-        guarded([&] {
-            if (visible)
-                currentX = picBuffer.width() / 2.0 -
-                           bufferMetrics_.horizontalAdvance(HelpLines[static_cast<size_t>(i - 1)]) / 2.0;
-        });
-        guarded([&] { colour = lineColour(currentY); });
-        guarded([&] {
-            if (passEnds(currentY, i, HelpLineCount)) {
-                tmrVeld_->stop();
-                guarded([&] { Form_Load(true); });
-                cmdEinde_->show();
-            }
-        });
-        guarded([&] {
-            if (visible && painter.isActive()) {
-                painter.setPen(QColor::fromRgb(colour));
-                painter.drawText(QPointF(currentX, currentY + ascent), HelpLines[static_cast<size_t>(i - 1)]);
-            }
-        });
+        if (passEnds(currentY, i, HelpLineCount)) {
+            // A new pass reads the file again; when that fails, scrolling
+            // stops where it is and "Sluiten" still comes.
+            tmrVeld_->stop();
+            Form_Load(true);
+            cmdEinde_->show();
+        }
+        if (visible) {
+            const QString& line = HelpLines[static_cast<size_t>(i - 1)];
+            const double currentX = picBuffer.width() / 2.0 - bufferMetrics_.horizontalAdvance(line) / 2.0;
+            painter.setPen(QColor::fromRgb(lineColour(currentY)));
+            painter.drawText(QPointF(currentX, currentY + ascent), line);
+        }
     }
-    guarded([&] {
-        if (painter.isActive())
-            painter.end();
-    });
+    painter.end();
 
-    guarded([&] {
-        copyPixels(picBuffer, picEinde_->image());
-        picEinde_->update();
-    });
-    guarded([&] { --ScrollOffset; });
+    copyPixels(picBuffer, picEinde_->image());
+    picEinde_->update();
+    --ScrollOffset;
 }
 
 void frmHelp::cmdEinde_Click() {

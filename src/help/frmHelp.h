@@ -54,8 +54,8 @@ protected:
 private:
     // The opening steps; run again by the tick at the end of every pass.
     // Opening: an unreadable help file is fatal. From the tick it only
-    // ends the steps (an exception the tick catches).
-    void Form_Load(bool fromTick);
+    // ends the steps; returns whether the file was read.
+    bool Form_Load(bool fromTick);
     void DrawGradient(QImage& picture);
 
     PictureBox* picEinde_ = nullptr;

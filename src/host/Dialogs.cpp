@@ -1,5 +1,7 @@
 #include "host/Dialogs.h"
 
+#include "host/Fatal.h"
+
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,10 +18,15 @@ QString toDisplay(QString text) { return text.replace(QStringLiteral("\r\n"), QS
 } // namespace
 
 int messageBox(QWidget* parent, const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) {
+    // After a fatal error the program is on its way out: no more boxes.
+    if (fatalRaised())
+        return buttons == MsgButtons::YesNo ? kAnswerNo : kAnswerOk;
     return current()->messageBox(parent, text, title, icon, buttons);
 }
 
 QString prompt(QWidget* parent, const QString& text, const QString& title) {
+    if (fatalRaised())
+        return QString();
     return current()->prompt(parent, text, title);
 }
 

@@ -6,7 +6,6 @@
 #include "music/frmMuziek.h"
 
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -27,7 +26,8 @@ constexpr OptionLayout kOptions[] = {
 };
 } // namespace
 
-MusicChooser::MusicChooser(QWidget* mainScreen, QWidget* imgMuziek2) : QObject(mainScreen), imgMuziek2_(imgMuziek2) {
+MusicChooser::MusicChooser(QWidget* mainScreen, QWidget* imgMuziek2, frmMuziek& host)
+    : QObject(mainScreen), imgMuziek2_(imgMuziek2), host_(host) {
     const QColor back = host::rgb(0xFFFFC0);
     fraMuziek_ = host::makeFrame(mainScreen, QStringLiteral("fraMuziek"), host::rectTw(240, 3840, 2295, 3495),
                                  QStringLiteral(" Kies de muziek :"), host::font(QStringLiteral("Arial"), 12, true),
@@ -65,13 +65,13 @@ void MusicChooser::open() {
 void MusicChooser::optMuziek_Click(int index) {
     QRadioButton* option = optMuziek_[static_cast<size_t>(index)];
     option->setChecked(true);
-    musicHost().txtMuziek()->setText(option->property("Tag").toString());
+    host_.setChosenTrack(option->property("Tag").toInt());
 }
 
 void MusicChooser::cmdMuziekKeuze_Click() {
     fraMuziek_->setVisible(false);
     imgMuziek2_->setEnabled(true);
-    PlayChosenTrack();
+    PlayChosenTrack(host_);
 }
 
 } // namespace music

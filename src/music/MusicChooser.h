@@ -13,12 +13,14 @@ class QWidget;
 
 namespace music {
 
+class frmMuziek;
+
 class MusicChooser : public QObject {
     Q_OBJECT
 public:
     // Builds fraMuziek (hidden) inside the main screen. imgMuziek2 is the
     // picture that opens the chooser; it stays disabled while it is open.
-    MusicChooser(QWidget* mainScreen, QWidget* imgMuziek2);
+    MusicChooser(QWidget* mainScreen, QWidget* imgMuziek2, frmMuziek& host);
 
     QGroupBox* frame() const { return fraMuziek_; }
     // optMuziek(index), index 0..6; its tag (the track number) is the
@@ -34,6 +36,7 @@ private:
     void cmdMuziekKeuze_Click();
 
     QWidget* imgMuziek2_;
+    frmMuziek& host_;
     QGroupBox* fraMuziek_ = nullptr;
     std::array<QRadioButton*, 7> optMuziek_{};
     QPushButton* cmdMuziekKeuze_ = nullptr;

@@ -4,7 +4,6 @@
 #include "music/frmMuziek.h"
 
 #include <QFileInfo>
-#include <QLineEdit>
 
 namespace music {
 
@@ -28,25 +27,24 @@ QString trackPath(int number) {
     return inCurrent;
 }
 
-void StartMusic() {
-    MediaPlayer& player = musicHost().MediaPlayer1();
+void StartMusic(frmMuziek& host) {
+    MediaPlayer& player = host.MediaPlayer1();
     player.setFileName(trackPath(8));
     player.play();
 }
 
-void ToggleMusic() {
-    MediaPlayer& player = musicHost().MediaPlayer1();
+void ToggleMusic(frmMuziek& host) {
+    MediaPlayer& player = host.MediaPlayer1();
     if (player.playState() == MediaPlayer::kPlaying)
         player.stop();
     else if (player.playState() == MediaPlayer::kStopped)
         player.play();
 }
 
-void PlayChosenTrack() {
-    frmMuziek& host = musicHost();
+void PlayChosenTrack(frmMuziek& host) {
     MediaPlayer& player = host.MediaPlayer1();
     player.stop();
-    const double number = host.txtMuziek()->text().toDouble();
+    const int number = host.chosenTrack();
     // Each number is tested on its own; no match keeps the file set last.
     for (int k = 1; k <= 8; ++k) {
         if (number == k)

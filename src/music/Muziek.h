@@ -5,12 +5,14 @@
 
 namespace music {
 
+class frmMuziek;
+
 // Start-up track (8): set its file and play, with the player's own play count.
-void StartMusic();
+void StartMusic(frmMuziek& host);
 // Playing → stopped, stopped → playing; any other state is left alone.
-void ToggleMusic();
-// Plays the track whose number stands in txtMuziek, 20 times in a row.
-void PlayChosenTrack();
+void ToggleMusic(frmMuziek& host);
+// Plays the chosen track, 20 times in a row.
+void PlayChosenTrack(frmMuziek& host);
 
 // File name of track 1..8, empty for any other number.
 QString trackFileName(int number);

@@ -1,35 +1,24 @@
 #include "scores/Scores.h"
 
-#include "app/Algemeen.h"
 #include "scores/ScoreFile.h"
-#include "scores/frmScores1.h"
-
-#include <QListWidget>
 
 namespace scores {
 
-void LoadTopTen(TopTen& table) {
-    frmScores1& screen = topTenScreen();
-    screen.lstScores->clear();
-    readScoreFile(table);
-    screen.showTable(table);
-}
+void LoadTopTen(TopTen& table) { readScoreFile(table); }
 
-void InsertScore(TopTen& table, const QString& lblScoreCaption, int level) {
-    QString& player = Algemeen::PlayerName();
-    if (player.isEmpty())
-        player = QString::fromLatin1(Algemeen::kDefaultPlayerName);
-    insertEntry(table, player, leadingNumber(lblScoreCaption), level);
+void InsertScore(TopTen& table, const QString& playerName, double score, int level) {
+    const QString name = playerName.isEmpty() ? QString::fromLatin1(kDefaultPlayerName) : playerName;
+    insertEntry(table, name, score, level);
 }
 
 bool SaveTopTen(const TopTen& table) { return writeScoreFile(table); }
 
-void UpdateTopTen(TopTen& table, const QString& lblScoreCaption, int level) {
+void UpdateTopTen(TopTen& table, const QString& playerName, double score, int level) {
     // Without the lock a second game could read between our read and our
     // write, and one of the two results would be lost.
     ScoreFileLock lock;
     LoadTopTen(table);
-    InsertScore(table, lblScoreCaption, level);
+    InsertScore(table, playerName, score, level);
     SaveTopTen(table);
     LoadTopTen(table);
 }

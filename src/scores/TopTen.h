@@ -15,6 +15,8 @@
 namespace scores {
 
 inline constexpr int kEntries = 10;
+// The name of a player who typed none.
+inline constexpr const char* kDefaultPlayerName = "vriendje";
 
 // Three parallel arrays; entries 1 to 10 are used, slot 0 is never touched.
 struct TopTen {

@@ -4,12 +4,10 @@
 #include "host/Twips.h"
 #include "scores/ScoreFile.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -17,16 +15,6 @@
 
 namespace scores {
 namespace {
-
-QPointer<frmScores1>& screenSlot() {
-    static QPointer<frmScores1> screen;
-    return screen;
-}
-
-std::function<void()>& leaveAction() {
-    static std::function<void()> action;
-    return action;
-}
 
 QLabel* heading(QWidget* parent, const char* name, const QRect& place, const QString& text) {
     return host::makeLabel(parent, QString::fromLatin1(name), place, text, host::font(QStringLiteral("Arial"), 15.75, false, true),
@@ -48,7 +36,7 @@ frmScores1::frmScores1(QWidget* parent)
     host::setBackground(this, host::rgb(0xE0E0E0));
 
     // A disabled holder makes the list ignore mouse and keyboard: no selection, no scrolling.
-    picDisabled = new QWidget(this);
+    auto* picDisabled = new QWidget(this);
     picDisabled->setObjectName(QStringLiteral("picDisabled"));
     picDisabled->setGeometry(host::rectTw(240, 600, 5895, 2775));
     picDisabled->setEnabled(false);
@@ -70,11 +58,11 @@ frmScores1::frmScores1(QWidget* parent)
     }
     lstScores->setPalette(pal);
 
-    Label3 = heading(this, "Label3", host::rectTw(600, 120, 1935, 375), QStringLiteral("Gebruikers :"));
-    Label5 = heading(this, "Label5", host::rectTw(4800, 120, 255, 375), QStringLiteral("S"));
-    Label6 = heading(this, "Label6", host::rectTw(5520, 120, 495, 375), QStringLiteral("N"));
-    Label2 = legend(this, "Label2", host::rectTw(360, 3480, 2055, 375), QStringLiteral("S = Score"));
-    Label4 = legend(this, "Label4", host::rectTw(360, 3840, 2775, 375), QStringLiteral("N = Niveau"));
+    heading(this, "Label3", host::rectTw(600, 120, 1935, 375), QStringLiteral("Gebruikers :"));
+    heading(this, "Label5", host::rectTw(4800, 120, 255, 375), QStringLiteral("S"));
+    heading(this, "Label6", host::rectTw(5520, 120, 495, 375), QStringLiteral("N"));
+    legend(this, "Label2", host::rectTw(360, 3480, 2055, 375), QStringLiteral("S = Score"));
+    legend(this, "Label4", host::rectTw(360, 3840, 2775, 375), QStringLiteral("N = Niveau"));
 
     cmdSluiten = host::makeButton(this, QStringLiteral("cmdSluiten"), host::rectTw(3240, 3600, 1455, 585),
                                   QStringLiteral("Sluiten"), host::font(QStringLiteral("Arial"), 18),
@@ -117,8 +105,7 @@ void frmScores1::leave() {
     if (leaving_)
         return;
     leaving_ = true;
-    if (leaveAction())
-        leaveAction()();
+    emit leaving();
 }
 
 void frmScores1::cmdSluiten_Click() {
@@ -141,21 +128,5 @@ void frmScores1::keyPressEvent(QKeyEvent* event) {
     }
     QWidget::keyPressEvent(event);
 }
-
-frmScores1& topTenScreen() {
-    QPointer<frmScores1>& slot = screenSlot();
-    if (!slot) {
-        slot = new frmScores1;
-        // Gone before the application object is.
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, slot.data(), [] { delete screenSlot().data(); });
-    }
-    return *slot;
-}
-
-bool topTenScreenExists() { return !screenSlot().isNull(); }
-
-void resetTopTenScreenForTesting() { delete screenSlot().data(); }
-
-void setLeaveTopTenAction(std::function<void()> action) { leaveAction() = std::move(action); }
 
 } // namespace scores

@@ -5,9 +5,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
-class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -23,19 +20,15 @@ public:
     // Clears the list and adds the ten lines of a table.
     void showTable(const TopTen& table);
 
-    QWidget* picDisabled = nullptr;
-    QListWidget* lstScores = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QPushButton* cmdSluiten = nullptr;
-
     const TopTen& ownTable() const { return table_; }
 
     // Centred on the screen each time it is shown.
     void setVisible(bool visible) override;
+
+signals:
+    // "Sluiten", or a close from the window system: the player leaves the
+    // top ten (once per showing), just before the screen closes.
+    void leaving();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -45,18 +38,10 @@ private:
     void cmdSluiten_Click();
     void leave();
 
+    QListWidget* lstScores = nullptr;
+    QPushButton* cmdSluiten = nullptr;
     TopTen table_;
     bool leaving_ = false;
 };
-
-// The one top-ten screen of the run, created and loaded hidden on first use.
-frmScores1& topTenScreen();
-// Whether the screen has been created.
-bool topTenScreenExists();
-// Drops the screen so the next use creates a fresh one (tests).
-void resetTopTenScreenForTesting();
-
-// What "Sluiten" does before the screen closes: the app installs "show the farewell screen".
-void setLeaveTopTenAction(std::function<void()> action);
 
 } // namespace scores

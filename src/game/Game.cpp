@@ -1,0 +1,122 @@
+#include "game/Game.h"
+
+#include "game/Targets.h"
+#include "host/Random.h"
+
+#include <limits>
+
+namespace game {
+
+Game::Game(host::Random& random, QObject* parent) : QObject(parent), random_(random) {}
+
+void Game::reset(int level) {
+    random_.reseed();
+    backgroundNumber_ = random_.range(5);
+    level_ = level;
+    phase_ = Phase::Idle;
+    picked_.fill(false);
+    score_ = 0;
+    exerciseCount_ = 0;
+    ending_ = Outcome::Open;
+    setClock(false);
+    emit scoreChanged(score_);
+    emit exerciseCountChanged(exerciseCount_);
+    setTotal(0);
+    emit resetDone();
+}
+
+void Game::start() {
+    if (phase_ != Phase::Idle)
+        return;
+    newExercise();
+}
+
+void Game::newExercise() {
+    // The counter stops at its largest value instead of turning negative.
+    if (exerciseCount_ < std::numeric_limits<std::int16_t>::max())
+        ++exerciseCount_;
+    emit exerciseCountChanged(exerciseCount_);
+    const TargetDraw draw = makeTarget(level_, random_);
+    target_ = draw.target;
+    summands_ = draw.summands;
+    const Deal deal = dealCards(target_, summands_, random_);
+    suit_ = deal.suit;
+    values_ = deal.values;
+    picked_.fill(false);
+    ending_ = Outcome::Open;
+    endedByTime_ = false;
+    phase_ = Phase::Playing;
+    emit boardDealt();
+    if (timed_) {
+        secondsLeft_ = kCountdownSeconds;
+        emit secondsChanged(secondsLeft_);
+    }
+    setClock(timed_);
+}
+
+void Game::pick(int index) {
+    if (phase_ != Phase::Playing || index < 0 || index >= kCards)
+        return;
+    picked_[static_cast<size_t>(index)] = true;
+    emit cardPicked(index);
+    setTotal(total_ + values_[static_cast<size_t>(index)]);
+    const Outcome outcome = checkTotal(target_, total_);
+    if (outcome != Outcome::Open)
+        finish(outcome, false);
+}
+
+void Game::tick() {
+    if (phase_ != Phase::Playing || !clockRunning_)
+        return;
+    --secondsLeft_;
+    emit secondsChanged(secondsLeft_);
+    if (secondsLeft_ > 0)
+        return;
+    finish(Outcome::Failed, true);
+}
+
+void Game::pauseClock() { setClock(false); }
+
+void Game::finish(Outcome outcome, bool timeUp) {
+    setClock(false);
+    phase_ = Phase::Ending;
+    ending_ = outcome;
+    endedByTime_ = timeUp;
+    emit exerciseEnded(outcome, timeUp);
+}
+
+void Game::endExercise() {
+    if (phase_ != Phase::Ending)
+        return;
+    const bool wasSolved = ending_ == Outcome::Solved;
+    if (wasSolved) {
+        score_ += pointsFor(level_, timed_);
+        emit scoreChanged(score_);
+    }
+    newExercise();
+    setTotal(0);
+    if (wasSolved)
+        emit solved(score_, level_);
+}
+
+void Game::setTimed(bool timed) { timed_ = timed; }
+
+void Game::setClock(bool running) {
+    if (clockRunning_ == running)
+        return;
+    clockRunning_ = running;
+    emit clockRunningChanged(running);
+}
+
+void Game::setTotal(int total) {
+    total_ = total;
+    emit totalChanged(total_);
+}
+
+void Game::setBoardForTesting(int target, const std::array<int, kCards>& values) {
+    target_ = target;
+    values_ = values;
+    picked_.fill(false);
+}
+
+} // namespace game
