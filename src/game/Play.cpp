@@ -27,16 +27,4 @@ QString failedText(const QString& target, const QString& total) {
            QStringLiteral(".\r\n\r\nProbeer het volgende getal eens te maken.");
 }
 
-double textToNumber(const QString& text) {
-    const QString t = text.trimmed();
-    int end = 0;
-    if (end < t.size() && (t[end] == QLatin1Char('-') || t[end] == QLatin1Char('+')))
-        ++end;
-    while (end < t.size() && (t[end].isDigit() || t[end] == QLatin1Char('.')))
-        ++end;
-    bool ok = false;
-    const double value = t.left(end).toDouble(&ok);
-    return ok ? value : 0.0;
-}
-
 } // namespace game

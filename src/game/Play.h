@@ -20,8 +20,4 @@ QString solvedText(const QString& target);
 QString failedText(const QString& target, const QString& total);
 inline const QString kTimeUpText = QStringLiteral("Je tijd is verstreken.");
 
-// Numbers shown to the player are held as text; this reads them back the
-// way the screens wrote them (the leading number, empty reads as 0).
-double textToNumber(const QString& text);
-
 } // namespace game

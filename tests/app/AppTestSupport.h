@@ -1,52 +1,39 @@
-// Hooks that record what the app screens ask of the other subsystems.
+// Helpers for the tests of the whole program: a player that only keeps its
+// state, and a tiny picture.
 #pragma once
 
-#include "app/Navigation.h"
+#include "music/MediaPlayer.h"
 
 #include <QFile>
 #include <QMetaObject>
 #include <QString>
-#include <QStringList>
 #include <QTimer>
-#include <QWidget>
 
 #include <memory>
-#include <vector>
 
 namespace apptest {
 
-struct RecordingNavigation {
-    QStringList log;
-    std::vector<std::unique_ptr<QWidget>> mainScreens;
-    std::unique_ptr<QWidget> topTen;
-    std::vector<int> endCodes;
+// What a player was last told: the file and whether it plays.
+struct Heard {
+    QString file;
+    int state = music::MediaPlayer::kStopped;
+    int plays = 0;
+};
 
-    RecordingNavigation() {
-        app::Navigation& nav = app::navigation();
-        saved_ = nav;
-        nav.createMusicHost = [this] { log << QStringLiteral("musicHost"); };
-        nav.startMusic = [this] { log << QStringLiteral("startMusic"); };
-        nav.toggleMusic = [this] { log << QStringLiteral("toggleMusic"); };
-        nav.createMainScreen = [this]() -> QWidget* {
-            log << QStringLiteral("createMain");
-            mainScreens.push_back(std::make_unique<QWidget>());
-            mainScreens.back()->setObjectName(QStringLiteral("frmTelkiran"));
-            return mainScreens.back().get();
-        };
-        nav.topTenScreen = [this]() -> QWidget* {
-            if (!topTen) {
-                topTen = std::make_unique<QWidget>();
-                topTen->setObjectName(QStringLiteral("frmScores1"));
-            }
-            return topTen.get();
-        };
-        nav.closeAllHelp = [this] { log << QStringLiteral("closeAllHelp"); };
-        nav.endProgram = [this](int code) { endCodes.push_back(code); };
+class SilentPlayer : public music::MediaPlayer {
+public:
+    explicit SilentPlayer(std::shared_ptr<Heard> heard) : heard_(std::move(heard)) {}
+    void setFileName(const QString& path) override { heard_->file = path; }
+    void setPlayCount(int) override {}
+    int playState() override { return heard_->state; }
+    void play() override {
+        heard_->state = kPlaying;
+        ++heard_->plays;
     }
-    ~RecordingNavigation() { app::navigation() = saved_; }
+    void stop() override { heard_->state = kStopped; }
 
 private:
-    app::Navigation saved_;
+    std::shared_ptr<Heard> heard_;
 };
 
 // Delivers a timer's tick now instead of waiting for it.

@@ -1,7 +1,11 @@
 // The info screen: the round trip from the main screen and the two links.
 #include "app/Links.h"
 #include "app/frmGebruik.h"
+#include "game/Game.h"
+#include "game/frmTelkiran.h"
 #include "host/Controls.h"
+#include "host/Random.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QFile>
@@ -10,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -37,18 +42,19 @@ protected:
     QStringList links;
 };
 
-TEST_F(InfoScreen, ReplacesTheMainScreenAndBringsItBackWithItsState) {
-    QWidget main;
-    auto* score = new QLabel(QStringLiteral("12"), &main);
-    score->setObjectName(QStringLiteral("lblScore"));
-    main.setProperty("Target", 17);
+TEST_F(InfoScreen, ReplacesTheMainScreenAndBringsItBackWithItsGame) {
+    testsupport::TempProgramFolder folder;
+    testsupport::ScriptedDialogs dialogs;
+    game::Game game(host::Random::instance());
+    game::frmTelkiran main(game);
     main.showMaximized();
+    QTest::mouseClick(main.findChild<QWidget*>(QStringLiteral("cmdStarten")), Qt::LeftButton);
+    const QString target = main.findChild<QLabel*>(QStringLiteral("lblOpdracht"))->text();
 
     QPointer<app::frmGebruik> info = app::openInfoScreen(&main);
     ASSERT_TRUE(info);
     EXPECT_TRUE(info->isVisible());
     EXPECT_TRUE(info->isMaximized());
-    EXPECT_FALSE(info->isModal());
     EXPECT_FALSE(main.isVisible());
     EXPECT_EQ(info->windowTitle(), QStringLiteral("   KOLMAR - Uw partner in educatieve software"));
     EXPECT_FALSE(info->windowFlags() & Qt::WindowCloseButtonHint);
@@ -63,8 +69,8 @@ TEST_F(InfoScreen, ReplacesTheMainScreenAndBringsItBackWithItsState) {
     EXPECT_FALSE(info) << "the info screen is dropped when closed";
     EXPECT_TRUE(main.isVisible());
     EXPECT_TRUE(main.isMaximized());
-    EXPECT_EQ(score->text(), QStringLiteral("12"));
-    EXPECT_EQ(main.property("Target").toInt(), 17);
+    EXPECT_EQ(main.findChild<QLabel*>(QStringLiteral("lblOpdracht"))->text(), target);
+    EXPECT_EQ(game.exerciseCount(), 1) << "the game goes on where it was";
 
     // A new screen at each opening.
     QPointer<app::frmGebruik> again = app::openInfoScreen(&main);

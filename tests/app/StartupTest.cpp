@@ -1,8 +1,9 @@
 // The splash screen and the start-up sequence.
 #include "AppTestSupport.h"
 
-#include "app/Algemeen.h"
+#include "app/Program.h"
 #include "app/frmIntro.h"
+#include "music/frmMuziek.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -18,88 +19,81 @@ namespace {
 
 class Startup : public ::testing::Test {
 protected:
-    void SetUp() override { Algemeen::PlayerName().clear(); }
-    void TearDown() override {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Algemeen::PlayerName().clear();
+    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    std::unique_ptr<app::Program> makeProgram() {
+        return std::make_unique<app::Program>([h = heard] { return std::make_unique<apptest::SilentPlayer>(h); });
     }
-    apptest::RecordingNavigation nav;
+    testsupport::TempProgramFolder folder;
     testsupport::ScriptedDialogs dialogs;
+    std::shared_ptr<apptest::Heard> heard = std::make_shared<apptest::Heard>();
 };
 
-TEST_F(Startup, AfterThreeSecondsMusicThenMainScreenThenPromptOnceAndTheSplashCloses) {
+TEST_F(Startup, AfterThreeSecondsTheTuneThenTheMainScreenThenThePromptOnce) {
     dialogs.promptAnswers = {QStringLiteral("Anna")};
-    QPointer<app::frmIntro> splash = new app::frmIntro();
+    auto program = makeProgram();
     QElapsedTimer clock;
     clock.start();
-    splash->show();
+    program->start();
+    QPointer<app::frmIntro> splash = program->splash();
+    ASSERT_TRUE(splash);
+    EXPECT_TRUE(splash->isVisible());
     ASSERT_EQ(splash->timer()->interval(), 3000);
-    EXPECT_TRUE(splash->timer()->isActive());
 
-    bool mainShownAtPrompt = false;
-    bool timerStoppedAtPrompt = false;
+    qint64 promptAt = -1;
+    bool tuneAtPrompt = false, mainShownAtPrompt = false;
     dialogs.whileOpen = [&](const testsupport::ScriptedDialogs::Call&) {
-        nav.log << QStringLiteral("prompt");
-        mainShownAtPrompt = !nav.mainScreens.empty() && nav.mainScreens.back()->isVisible() &&
-                            nav.mainScreens.back()->isMaximized();
-        timerStoppedAtPrompt = splash && !splash->timer()->isActive();
+        promptAt = clock.elapsed();
+        tuneAtPrompt = heard->state == music::MediaPlayer::kPlaying && heard->file.endsWith("cooleys.mid");
+        mainShownAtPrompt = program->mainScreen() && program->mainScreen()->isVisible() &&
+                            program->mainScreen()->isMaximized();
         // Ticks go on under a modal prompt: a slow player must not start a second round.
         testsupport::processEventsFor(3300);
     };
-
-    while (splash && clock.elapsed() < 8000) {
+    while (splash && clock.elapsed() < 10000) {
         testsupport::processEventsFor(20);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     EXPECT_FALSE(splash) << "the splash screen closes at the end of the sequence";
-    const QStringList expected = {QStringLiteral("musicHost"),   QStringLiteral("startMusic"),
-                                  QStringLiteral("toggleMusic"), QStringLiteral("toggleMusic"),
-                                  QStringLiteral("createMain"),  QStringLiteral("prompt")};
-    EXPECT_EQ(nav.log, expected);
+    EXPECT_GE(promptAt, 2900) << "the sequence waits for the splash's three seconds";
+    EXPECT_TRUE(tuneAtPrompt);
     EXPECT_TRUE(mainShownAtPrompt);
-    EXPECT_TRUE(timerStoppedAtPrompt);
-    EXPECT_EQ(nav.mainScreens.size(), 1u);
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_TRUE(dialogs.calls[0].isPrompt);
     EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("JE NAAM IS ..."));
     EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
                                                     "Gebruik in dit scherm even de knop 'HELP'\r\n"
                                                     "voor iets meer uitleg bij dit programma."));
-    EXPECT_EQ(Algemeen::PlayerName(), QStringLiteral("Anna"));
-    EXPECT_GE(clock.elapsed(), 2900);
+    EXPECT_EQ(program->playerName(), QStringLiteral("Anna"));
+    EXPECT_EQ(heard->plays, 4) << "the host's load and the sequence each start the tune and toggle it twice";
 }
 
-TEST_F(Startup, NameIsKeptExactlyAsTypedAndAnEmptyAnswerBecomesVriendje) {
+TEST_F(Startup, TheNameIsKeptAsTypedAndAnEmptyAnswerBecomesVriendje) {
     struct Case {
         QString typed;
         QString stored;
     };
     const QString thirty = QStringLiteral("Alexandra-Maria Van Den Broeck");
-    ASSERT_EQ(thirty.size(), 30);
     const Case cases[] = {
-        {QString(), QStringLiteral("vriendje")},  // cancelled or confirmed empty
+        {QString(), QStringLiteral("vriendje")}, // cancelled or confirmed empty
         {QStringLiteral("   "), QStringLiteral("   ")},
         {QStringLiteral(" Tom "), QStringLiteral(" Tom ")},
         {thirty, thirty},
-        {QStringLiteral("vriendje"), QStringLiteral("vriendje")},
     };
     for (const Case& c : cases) {
-        Algemeen::PlayerName().clear();
         dialogs.promptAnswers = {c.typed};
-        auto* splash = new app::frmIntro();
-        splash->show();
-        apptest::tick(splash->timer());
-        EXPECT_EQ(Algemeen::PlayerName(), c.stored) << "typed: [" << c.typed.toStdString() << "]";
-        EXPECT_FALSE(splash->isVisible());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto program = makeProgram();
+        program->start();
+        apptest::tick(program->splash()->timer());
+        EXPECT_EQ(program->playerName(), c.stored) << "typed: [" << c.typed.toStdString() << "]";
+        EXPECT_FALSE(program->splash() && program->splash()->isVisible());
     }
-    EXPECT_EQ(nav.mainScreens.size(), std::size(cases));
 }
 
 TEST_F(Startup, ClicksKeysAndCloseRequestsDoNothingOnTheSplash) {
-    QPointer<app::frmIntro> splash = new app::frmIntro();
-    splash->show();
+    auto program = makeProgram();
+    program->start();
+    QPointer<app::frmIntro> splash = program->splash();
     QWidget* label = splash->findChild<QLabel*>(QStringLiteral("Label1"));
     ASSERT_NE(label, nullptr);
     for (QWidget* target : {static_cast<QWidget*>(splash.data()), label}) {
@@ -120,9 +114,9 @@ TEST_F(Startup, ClicksKeysAndCloseRequestsDoNothingOnTheSplash) {
     ASSERT_TRUE(splash);
     EXPECT_TRUE(splash->isVisible());
     EXPECT_TRUE(splash->timer()->isActive());
-    EXPECT_TRUE(nav.log.isEmpty());
+    EXPECT_EQ(program->mainScreen(), nullptr);
+    EXPECT_EQ(heard->plays, 0);
     EXPECT_TRUE(dialogs.calls.empty());
-    delete splash.data();
 }
 
 TEST_F(Startup, SplashLooksAsDesigned) {

@@ -1,21 +1,18 @@
 // The screens together: the main screen with the real quit sequence and the
 // real top-ten update.
-#include "app/Algemeen.h"
-#include "app/Services.h"
-#include "app/frmEinde.h"
-#include "game/frmTelkiran.h"
+#include "AppTestSupport.h"
+
+#include "app/Program.h"
 #include "host/Controls.h"
 #include "scores/frmScores1.h"
-
-#include "AppTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QListWidget>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -23,68 +20,82 @@ namespace {
 class WholeGame : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::installServices();
-        screen = new game::frmTelkiran();
-        screen->setAttribute(Qt::WA_DeleteOnClose);
-        screen->show();
+        main = &program.openMainScreen();
+        main->show();
     }
-    void TearDown() override {
-        delete screen.data();
-        game::services() = {};
-        app::resetFarewellScreenForTesting();
-        scores::resetTopTenScreenForTesting();
-        Algemeen::PlayerName().clear();
+    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    void click(const QString& name) {
+        QWidget* w = main->findChild<QWidget*>(name);
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     }
-    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
     testsupport::TempProgramFolder folder;
     testsupport::ScriptedDialogs dialogs;
-    apptest::RecordingNavigation nav;
-    QPointer<game::frmTelkiran> screen;
+    app::Program program{[] { return std::make_unique<apptest::SilentPlayer>(std::make_shared<apptest::Heard>()); }};
+    QPointer<game::frmTelkiran> main;
 };
 } // namespace
 
 // Ticks go on under the quit question: when time runs out first, the time-up
 // box comes over it and the next exercise is dealt; the answer then quits.
 TEST_F(WholeGame, TimeUpBoxComesOverTheQuitQuestion) {
-    click(screen->cmdStarten);
-    screen->SecondsLeft = 1;
+    click(QStringLiteral("cmdStarten"));
+    QTimer* countdown = main->findChild<QTimer*>(QStringLiteral("tmrTijd"));
+    for (int i = 0; i < 9; ++i)
+        apptest::tick(countdown);
     QString counterBehindSorry;
     // The time-up box is answered first (OK), then the question (No).
     dialogs.boxAnswers = {host::kAnswerOk, host::kAnswerNo};
     dialogs.whileOpen = [&](const testsupport::ScriptedDialogs::Call& call) {
         if (call.title == QStringLiteral("EINDE VAN 'TELKIRAN'."))
-            screen->CountdownTick(); // the countdown's last tick, under the question
+            apptest::tick(countdown); // the countdown's last tick, under the question
         if (call.title == QStringLiteral("SORRY !"))
-            counterBehindSorry = screen->lblAantalOef->text();
+            counterBehindSorry = main->findChild<QLabel*>(QStringLiteral("lblAantalOef"))->text();
     };
-    click(screen->imgSluiten);
+    click(QStringLiteral("imgSluiten"));
 
     ASSERT_EQ(dialogs.calls.size(), 2u);
     EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("EINDE VAN 'TELKIRAN'."));
     EXPECT_EQ(dialogs.calls[1].title, QStringLiteral("SORRY !"));
     EXPECT_EQ(counterBehindSorry, QStringLiteral("1"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(screen.isNull()) << "the main screen is closed after the answer";
-    EXPECT_TRUE(app::farewellScreen()->isVisible());
-    EXPECT_TRUE(nav.topTen == nullptr || !nav.topTen->isVisible());
+    EXPECT_TRUE(main.isNull()) << "the main screen is closed after the answer";
+    EXPECT_TRUE(program.farewellScreen().isVisible());
+    EXPECT_FALSE(program.topTenScreenIfMade() && program.topTenScreenIfMade()->isVisible());
 }
 
-// A solved exercise rewrites the score file with the points and the name.
-TEST_F(WholeGame, SolvedExerciseLandsInTheScoreFile) {
-    Algemeen::PlayerName() = QStringLiteral("Roos");
-    game::services().quit = nullptr;
-    click(screen->cmdStarten);
-    screen->txtTotaal->setText(QStringLiteral("7"));
-    screen->imgKaart[0]->setTag(QStringLiteral("3"));
-    screen->imgKaart[1]->setTag(QStringLiteral("4"));
-    click(screen->imgKaart[0]);
-    click(screen->imgKaart[1]);
+// A card's value goes from the click through the game to the score file and
+// the top-ten list.
+TEST_F(WholeGame, ASolvedExerciseLandsInTheScoreFileAndTheTopTen) {
+    program.setPlayerName(QStringLiteral("Roos"));
+    click(QStringLiteral("cmdStarten"));
+    program.game().setBoardForTesting(7, {3, 4, 9, 9, 9, 9, 9, 9, 9, 9});
+    click(QStringLiteral("imgKaart(0)"));
+    click(QStringLiteral("imgKaart(1)"));
     QFile file(folder.file(QStringLiteral("Data/scores1.dat")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("\"Roos\",2,1\r\n")) << bytes.constData();
     EXPECT_EQ(bytes.count("\r\n"), 10);
-    EXPECT_TRUE(scores::topTenScreenExists());
-    EXPECT_FALSE(scores::topTenScreen().isVisible());
+    scores::frmScores1* topTen = program.topTenScreenIfMade();
+    ASSERT_NE(topTen, nullptr);
+    EXPECT_FALSE(topTen->isVisible());
+    auto* list = topTen->findChild<QListWidget*>(QStringLiteral("lstScores"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->item(0)->text().contains(QStringLiteral("Roos"))) << list->item(0)->text().toStdString();
+}
+
+// The icons reach the music: the loudspeaker switches the tune off and on.
+TEST_F(WholeGame, TheLoudspeakerSwitchesTheMusic) {
+    auto heard = std::make_shared<apptest::Heard>();
+    app::Program withMusic([heard] { return std::make_unique<apptest::SilentPlayer>(heard); });
+    dialogs.promptAnswers = {QStringLiteral("Tim")};
+    withMusic.startSequence();
+    ASSERT_EQ(heard->state, music::MediaPlayer::kPlaying);
+    QWidget* speaker = withMusic.mainScreen()->findChild<QWidget*>(QStringLiteral("imgMuziek"));
+    QTest::mouseClick(speaker, Qt::LeftButton);
+    EXPECT_EQ(heard->state, music::MediaPlayer::kStopped);
+    QTest::mouseClick(speaker, Qt::LeftButton);
+    EXPECT_EQ(heard->state, music::MediaPlayer::kPlaying);
 }

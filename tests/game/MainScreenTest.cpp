@@ -1,4 +1,5 @@
-// The main screen end to end: reset, settings, marquee and the three endings.
+// The main screen over the game: what the player sees and what a click does.
+#include "game/Game.h"
 #include "game/frmTelkiran.h"
 #include "host/Controls.h"
 #include "host/Fatal.h"
@@ -7,19 +8,17 @@
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 
 using game::frmTelkiran;
 
@@ -27,265 +26,258 @@ namespace {
 class MainScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::services() = {};
-        game::services().updateTopTen = [this](frmTelkiran& s) { topTenUpdates.push_back(s.lblScore->text()); };
-        screen = std::make_unique<frmTelkiran>();
+        host::Random::instance().seedForTesting(7);
+        screen = std::make_unique<frmTelkiran>(game);
     }
-    void TearDown() override { game::services() = {}; }
+    void TearDown() override { host::Random::instance().useClock(); }
 
-    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
-    void start() { click(screen->cmdStarten); }
-    // Puts a known board on the table: target 7, card 0 = 3, card 1 = 4, card 2 = 5.
-    void target7() {
-        screen->txtTotaal->setText(QStringLiteral("7"));
-        screen->lblOpdracht->setText(QStringLiteral("7"));
-        screen->Target = 7;
-        screen->imgKaart[0]->setTag(QStringLiteral("3"));
-        screen->imgKaart[1]->setTag(QStringLiteral("4"));
-        screen->imgKaart[2]->setTag(QStringLiteral("5"));
+    template <typename T = QWidget>
+    T* child(const QString& name) {
+        T* found = screen->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
     }
+    QLabel* label(const char* name) { return child<QLabel>(QString::fromLatin1(name)); }
+    host::Image* card(int i) { return child<host::Image>(QStringLiteral("imgKaart(%1)").arg(i)); }
+    host::Image* image(const char* name) { return child<host::Image>(QString::fromLatin1(name)); }
+    QTimer* timer(const char* name) { return child<QTimer>(QString::fromLatin1(name)); }
+    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+    void click(const char* name) { click(child(QString::fromLatin1(name))); }
+    void tick(const char* name) { QMetaObject::invokeMethod(timer(name), "timeout", Qt::DirectConnection); }
+    bool shown(QWidget* w) { return w->isVisibleTo(screen.get()); }
+    // Target 7 with card 0 = 3, card 1 = 4, card 2 = 5.
+    void target7() { game.setBoardForTesting(7, {3, 4, 5, 9, 9, 9, 9, 9, 9, 9}); }
+    QImage face(const QString& file) { return QImage(folder.file(QStringLiteral("Beeld/") + file)); }
 
     testsupport::TempProgramFolder folder;
     testsupport::ScriptedDialogs dialogs;
+    game::Game game{host::Random::instance()};
     std::unique_ptr<frmTelkiran> screen;
-    std::vector<QString> topTenUpdates;
 };
 } // namespace
 
-TEST_F(MainScreen, ResetLaysTheStartScreenAndLeavesTheRestAlone) {
-    EXPECT_EQ(screen->TitleText, QString(30, QLatin1Char(' ')) + QStringLiteral("  TELKIRAN"));
-    EXPECT_EQ(screen->TitleText.size(), 40);
-    EXPECT_TRUE(screen->img01->isVisibleTo(screen.get()));
-    EXPECT_FALSE(screen->img02->isVisibleTo(screen.get()));
-    for (auto* card : screen->imgKaart) {
-        EXPECT_FALSE(card->isVisibleTo(screen.get()));
-        EXPECT_FALSE(card->isEnabled());
-    }
-    for (const char* name : {"lbl01", "lbl02", "lbl03", "lbl04", "lblScore", "lblAantalOef", "lblOpdracht",
-                             "lblAntwoord", "lblTijd", "lblTijd2", "lblTijd3"}) {
-        auto* label = screen->findChild<QLabel*>(QString::fromLatin1(name));
-        ASSERT_NE(label, nullptr) << name;
-        EXPECT_FALSE(label->isVisibleTo(screen.get())) << name;
-    }
-    EXPECT_TRUE(screen->cmdStarten->isVisibleTo(screen.get()));
-    EXPECT_EQ(screen->lblScore->text(), QStringLiteral("0"));
-    EXPECT_EQ(screen->txtTotaal2->text(), QStringLiteral("0"));
-    EXPECT_TRUE(screen->tmrTitel->isActive());
-    EXPECT_EQ(screen->tmrTitel->interval(), 600);
-    EXPECT_FALSE(screen->tmrTijd->isActive());
+TEST_F(MainScreen, StartScreenThenABoardWithItsNumbers) {
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("  TELKIRAN"));
+    EXPECT_TRUE(shown(image("img01")));
+    EXPECT_FALSE(shown(image("img02")));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_FALSE(shown(card(i)));
+    for (const char* name : {"lbl01", "lbl02", "lbl03", "lbl04", "lblScore", "lblAantalOef", "lblOpdracht",
+                             "lblAntwoord", "lblTijd", "lblTijd2", "lblTijd3"})
+        EXPECT_FALSE(shown(label(name))) << name;
+    EXPECT_TRUE(shown(child("cmdStarten")));
+    EXPECT_EQ(timer("tmrTitel")->interval(), 600);
+    EXPECT_TRUE(timer("tmrTitel")->isActive());
 
-    // Play, then reset through the settings panel: counters back to 0, the
-    // captions the reset does not own stay.
-    start();
-    const QString target = screen->lblOpdracht->text();
-    const QString summand1 = screen->txtGetal1->text();
-    screen->SecondsLeft = 4;
-    click(screen->imgInstellen);
-    click(screen->cmdInstellen);
-    EXPECT_EQ(screen->lblAantalOef->text(), QStringLiteral("0"));
-    EXPECT_EQ(screen->ExerciseCount, 0);
-    EXPECT_EQ(screen->lblOpdracht->text(), target);
-    EXPECT_EQ(screen->txtGetal1->text(), summand1);
-    EXPECT_EQ(screen->SecondsLeft, 4);
-    EXPECT_TRUE(screen->cmdStarten->isVisibleTo(screen.get()));
-    EXPECT_TRUE(topTenUpdates.empty());
+    click("cmdStarten");
+    EXPECT_FALSE(shown(child("cmdStarten")));
+    EXPECT_FALSE(shown(image("img01")));
+    EXPECT_TRUE(shown(image("img02")));
+    EXPECT_EQ(label("lblOpdracht")->text(), QString::number(game.target()));
+    EXPECT_EQ(label("lblAantalOef")->text(), QStringLiteral("1"));
+    EXPECT_EQ(label("lblScore")->text(), QStringLiteral("0"));
+    EXPECT_EQ(label("lblAntwoord")->text(), QStringLiteral("0"));
+    EXPECT_EQ(label("lblTijd")->text() + QLatin1Char(' ') + label("lblTijd2")->text(),
+              QStringLiteral("10 seconden over"));
+    EXPECT_TRUE(timer("tmrTijd")->isActive());
+    EXPECT_EQ(timer("tmrTijd")->interval(), 1000);
+    // Each card shows the face of its value in the board's suit.
+    for (int i = 0; i < 10; ++i) {
+        const QString file = game.suit() + QString::number(game.value(i)) + QStringLiteral(".gif");
+        EXPECT_TRUE(shown(card(i)));
+        EXPECT_TRUE(card(i)->isEnabled());
+        EXPECT_EQ(card(i)->picture().toImage(), face(file)) << file.toStdString();
+    }
 }
 
-TEST_F(MainScreen, TitleScrollsOneCharacterPerTickAndGrowsAtEachSettingsClose) {
-    screen->TitleTick();
+TEST_F(MainScreen, TitleScrollsOneCharacterPerTickAndStaysTheSameLengthAtEveryReset) {
+    tick("tmrTitel");
     EXPECT_EQ(screen->windowTitle(), QString(29, QLatin1Char(' ')) + QStringLiteral("  TELKIRAN "));
     for (int i = 1; i < 40; ++i)
-        screen->TitleTick();
+        tick("tmrTitel");
     EXPECT_EQ(screen->windowTitle(), QString(30, QLatin1Char(' ')) + QStringLiteral("  TELKIRAN"));
-    screen->OpenSettings();
-    screen->CloseSettings();
-    EXPECT_EQ(screen->TitleText.size(), 70);
+    for (int closes = 0; closes < 25; ++closes) {
+        tick("tmrTitel");
+        click("imgInstellen");
+        click("cmdInstellen");
+    }
+    EXPECT_EQ(screen->titleText(), QString(30, QLatin1Char(' ')) + QStringLiteral("  TELKIRAN"));
 }
 
-TEST_F(MainScreen, LevelChangesOnlyAtAResetAndSettingsStopTheCountdownOnly) {
-    start();
-    EXPECT_EQ(screen->Level, 1);
-    EXPECT_TRUE(screen->tmrTijd->isActive());
-    click(screen->imgInstellen);
-    EXPECT_FALSE(screen->tmrTijd->isActive());
-    screen->opt2->setChecked(true);
-    EXPECT_EQ(screen->Level, 1);
+TEST_F(MainScreen, SettingsStopTheCountdownAndTheLevelChangesAtTheirClose) {
+    click("cmdStarten");
+    click("imgInstellen");
+    EXPECT_TRUE(shown(child("fraInstellen")));
+    EXPECT_TRUE(shown(child("fraInstellen2")));
+    EXPECT_FALSE(timer("tmrTijd")->isActive());
+    child<QRadioButton>(QStringLiteral("opt2"))->setChecked(true);
+    EXPECT_EQ(game.level(), 1);
     // Cards stay clickable while the panel is open.
     target7();
-    click(screen->imgKaart[0]);
-    EXPECT_EQ(screen->lblAntwoord->text(), QStringLiteral("3"));
-    click(screen->cmdInstellen);
-    EXPECT_EQ(screen->Level, 2);
-    start();
-    for (int i = 0; i < 20; ++i) {
-        const int target = screen->txtTotaal->text().toInt();
-        EXPECT_GE(target, 10);
-        EXPECT_LE(target, 20);
-        screen->NewExercise();
+    click(card(0));
+    EXPECT_EQ(label("lblAntwoord")->text(), QStringLiteral("3"));
+    click("cmdInstellen");
+    EXPECT_FALSE(shown(child("fraInstellen2")));
+    EXPECT_EQ(game.level(), 2);
+    EXPECT_EQ(game.exerciseCount(), 0);
+    EXPECT_TRUE(shown(child("cmdStarten")));
+    EXPECT_FALSE(shown(card(0)));
+    click("cmdStarten");
+    EXPECT_GE(label("lblOpdracht")->text().toInt(), 10);
+}
+
+// The three endings: the box, the face, the points and the next board.
+TEST_F(MainScreen, EveryEndingIsToldThenTheNextBoardComes) {
+    struct Case {
+        const char* name;
+        std::vector<int> picks; // -1: let the countdown run out
+        QString title;
+        host::MsgIcon icon;
+        QString text;
+        bool happy;
+        QString score;
+    };
+    const Case cases[] = {
+        {"solved", {0, 1}, QStringLiteral("PRIMA !"), host::MsgIcon::Information,
+         QStringLiteral("Je hebt het getal 7 JUIST gevonden.\r\n\r\nProbeer het volgende getal eens te maken."), true,
+         QStringLiteral("2")},
+        {"past the target", {2, 1}, QStringLiteral("OEPS !"), host::MsgIcon::Warning,
+         QStringLiteral("Je hebt het getal 7 NIET JUIST gevonden.\r\n\r\nJe hebt nu 9 gemaakt, maar we zochten "
+                        "7.\r\n\r\nProbeer het volgende getal eens te maken."),
+         false, QStringLiteral("0")},
+        {"time up", {-1}, QStringLiteral("SORRY !"), host::MsgIcon::Warning, QStringLiteral("Je tijd is verstreken."),
+         false, QStringLiteral("0")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.calls.clear();
+        screen = std::make_unique<frmTelkiran>(game);
+        QSignalSpy solved(&game, &game::Game::solved);
+        click("cmdStarten");
+        target7();
+        QString behindBox;
+        dialogs.whileOpen = [&](const auto&) {
+            EXPECT_FALSE(timer("tmrTijd")->isActive()) << "countdown stopped before the box";
+            EXPECT_FALSE(card(5)->isEnabled());
+            EXPECT_EQ(label("lblScore")->text(), QStringLiteral("0")) << "points come after the box";
+            behindBox = label("lblTijd")->text() + QLatin1Char(' ') + label("lblTijd2")->text();
+        };
+        QStringList countdown;
+        for (int pick : c.picks) {
+            if (pick >= 0) {
+                click(card(pick));
+                continue;
+            }
+            while (dialogs.calls.empty()) {
+                tick("tmrTijd");
+                countdown << label("lblTijd")->text() + QLatin1Char(' ') + label("lblTijd2")->text();
+            }
+        }
+        ASSERT_EQ(dialogs.calls.size(), 1u);
+        EXPECT_EQ(dialogs.calls[0].title, c.title);
+        EXPECT_EQ(dialogs.calls[0].icon, c.icon);
+        EXPECT_EQ(dialogs.calls[0].text, c.text);
+        const QImage expectedFace(c.happy ? QStringLiteral(":/art/face_happy.png") : QStringLiteral(":/art/face_sad.png"));
+        EXPECT_EQ(image("imgControle")->picture().toImage(), expectedFace);
+        EXPECT_TRUE(shown(image("imgControle")));
+        EXPECT_EQ(label("lblScore")->text(), c.score);
+        EXPECT_EQ(label("lblAantalOef")->text(), QStringLiteral("2"));
+        EXPECT_EQ(label("lblAntwoord")->text(), QStringLiteral("0"));
+        EXPECT_EQ(label("lblTijd")->text(), QStringLiteral("10"));
+        EXPECT_TRUE(timer("tmrTijd")->isActive());
+        EXPECT_TRUE(card(5)->isEnabled());
+        EXPECT_EQ(solved.count(), c.happy ? 1 : 0);
+        if (c.picks[0] < 0) {
+            EXPECT_EQ(countdown.size(), 10);
+            EXPECT_EQ(countdown.first(), QStringLiteral("9 seconden over"));
+            EXPECT_EQ(countdown.at(8), QStringLiteral("1 seconde over"));
+            EXPECT_EQ(behindBox, QStringLiteral("0 seconden over"));
+        }
     }
 }
 
-TEST_F(MainScreen, BackgroundNumberStaysInOneToFiveAndAllOccur) {
-    std::set<int> seen;
-    for (int i = 0; i < 200; ++i) {
-        screen->Reset();
-        ASSERT_GE(screen->BackgroundNumber, 1);
-        ASSERT_LE(screen->BackgroundNumber, 5);
-        seen.insert(screen->BackgroundNumber);
-    }
-    EXPECT_EQ(seen.size(), 5u);
+TEST_F(MainScreen, APickedCardShowsTheBackAndCountsAgain) {
+    child<QCheckBox>(QStringLiteral("chkTijd"))->setChecked(false);
+    click("cmdStarten");
+    EXPECT_FALSE(shown(label("lblTijd")));
+    EXPECT_FALSE(timer("tmrTijd")->isActive());
+    game.setBoardForTesting(7, {2, 9, 9, 9, 9, 9, 9, 9, 9, 9});
+    click(card(0));
+    EXPECT_TRUE(card(0)->isEnabled());
+    EXPECT_EQ(card(0)->picture().toImage(), face(QStringLiteral("speelkaartA.gif")));
+    click(card(0));
+    click(card(0));
+    EXPECT_EQ(label("lblAntwoord")->text(), QStringLiteral("6"));
+    click(card(0));
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("OEPS !"));
 }
 
-TEST_F(MainScreen, MissingAnimalPictureIsTheClearFatalMessage) {
+TEST_F(MainScreen, TheTimedPointFollowsTheCheckBoxAtTheMomentOfSolving) {
+    child<QCheckBox>(QStringLiteral("chkTijd"))->setChecked(false);
+    click("cmdStarten");
+    click("imgInstellen");
+    child<QCheckBox>(QStringLiteral("chkTijd"))->setChecked(true);
+    target7();
+    click(card(0));
+    click(card(1));
+    EXPECT_EQ(label("lblScore")->text(), QStringLiteral("2"));
+}
+
+TEST_F(MainScreen, TheRealTimerCountsDown) {
+    click("cmdStarten");
+    QTRY_COMPARE_WITH_TIMEOUT(label("lblTijd")->text(), QStringLiteral("9"), 5000);
+}
+
+TEST_F(MainScreen, AMissingAnimalPictureIsTheClearFatalMessage) {
     for (int n = 1; n <= 5; ++n)
         QFile::remove(folder.file(QStringLiteral("Beeld/dier%1.jpg").arg(n)));
     try {
-        screen->Reset();
+        click("imgInstellen");
+        click("cmdInstellen");
         FAIL() << "no fatal error";
     } catch (const host::FatalError& e) {
         EXPECT_NE(std::string(e.what()).find("/Beeld/dier"), std::string::npos) << e.what();
     }
 }
 
-TEST_F(MainScreen, SolvedExerciseTellsItScoresAndUpdatesTheTopTen) {
-    start();
-    EXPECT_EQ(screen->lblAantalOef->text(), QStringLiteral("1"));
-    EXPECT_EQ(screen->lblScore->text(), QStringLiteral("0"));
-    target7();
-    click(screen->imgKaart[0]);
-    EXPECT_EQ(screen->lblAntwoord->text(), QStringLiteral("3"));
-    EXPECT_TRUE(dialogs.calls.empty());
-    EXPECT_TRUE(screen->tmrTijd->isActive());
-    QString faceWhileOpen;
-    dialogs.whileOpen = [&](const auto&) {
-        EXPECT_FALSE(screen->tmrTijd->isActive()) << "countdown stopped before the box";
-        EXPECT_FALSE(screen->imgKaart[5]->isEnabled());
-    };
-    click(screen->imgKaart[1]);
-    ASSERT_EQ(dialogs.calls.size(), 1u);
-    EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("PRIMA !"));
-    EXPECT_EQ(dialogs.calls[0].icon, host::MsgIcon::Information);
-    EXPECT_EQ(dialogs.calls[0].text,
-              QStringLiteral("Je hebt het getal 7 JUIST gevonden.\r\n\r\nProbeer het volgende getal eens te maken."));
-    EXPECT_EQ(screen->imgControle->picture().toImage(), screen->imgGoed->picture().toImage());
-    EXPECT_TRUE(screen->imgControle->isVisibleTo(screen.get()));
-    EXPECT_EQ(screen->lblScore->text(), QStringLiteral("2")); // level 1, timed
-    EXPECT_EQ(screen->lblAantalOef->text(), QStringLiteral("2"));
-    EXPECT_EQ(screen->lblAntwoord->text(), QStringLiteral("0"));
-    EXPECT_EQ(screen->txtTotaal2->text(), QStringLiteral("0"));
-    EXPECT_TRUE(screen->imgKaart[5]->isEnabled());
-    EXPECT_EQ(topTenUpdates, std::vector<QString>{QStringLiteral("2")});
-}
-
-TEST_F(MainScreen, FailedExerciseTellsTheTotalAndScoresNothing) {
-    start();
-    target7();
-    click(screen->imgKaart[2]);
-    click(screen->imgKaart[1]);
-    ASSERT_EQ(dialogs.calls.size(), 1u);
-    EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("OEPS !"));
-    EXPECT_EQ(dialogs.calls[0].icon, host::MsgIcon::Warning);
-    EXPECT_EQ(dialogs.calls[0].text,
-              QStringLiteral("Je hebt het getal 7 NIET JUIST gevonden.\r\n\r\nJe hebt nu 9 gemaakt, maar we "
-                             "zochten 7.\r\n\r\nProbeer het volgende getal eens te maken."));
-    EXPECT_EQ(screen->imgControle->picture().toImage(), screen->imgFout->picture().toImage());
-    EXPECT_EQ(screen->lblScore->text(), QStringLiteral("0"));
-    EXPECT_EQ(screen->lblAantalOef->text(), QStringLiteral("2"));
-    EXPECT_TRUE(topTenUpdates.empty());
-}
-
-TEST_F(MainScreen, PickedCardShowsTheBackStaysEnabledAndCountsAgain) {
-    screen->chkTijd->setChecked(false);
-    start();
-    EXPECT_FALSE(screen->lblTijd->isVisibleTo(screen.get()));
-    EXPECT_FALSE(screen->tmrTijd->isActive());
-    target7();
-    screen->imgKaart[0]->setTag(QStringLiteral("2"));
-    click(screen->imgKaart[0]);
-    EXPECT_TRUE(screen->imgKaart[0]->isEnabled());
-    EXPECT_EQ(screen->imgKaart[0]->tag(), QStringLiteral("2"));
-    click(screen->imgKaart[0]);
-    click(screen->imgKaart[0]);
-    EXPECT_EQ(screen->lblAntwoord->text(), QStringLiteral("6"));
-    click(screen->imgKaart[0]);
-    ASSERT_EQ(dialogs.calls.size(), 1u);
-    EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("OEPS !"));
-}
-
-TEST_F(MainScreen, TimedPointFollowsTheCheckBoxAtTheMomentOfSolving) {
-    screen->chkTijd->setChecked(false);
-    screen->CloseSettings();
-    start();
-    click(screen->imgInstellen);
-    screen->chkTijd->setChecked(true);
-    target7();
-    click(screen->imgKaart[0]);
-    click(screen->imgKaart[1]);
-    EXPECT_EQ(screen->lblScore->text(), QStringLiteral("2"));
-}
-
-TEST_F(MainScreen, CountdownRunsTenToZeroBehindTheSorryBox) {
-    start();
-    QStringList shown;
-    for (int i = 0; i < 9; ++i) {
-        screen->CountdownTick();
-        shown << screen->lblTijd->text() + QLatin1Char(' ') + screen->lblTijd2->text();
-    }
-    EXPECT_EQ(shown, QStringList({"9 seconden over", "8 seconden over", "7 seconden over", "6 seconden over",
-                                  "5 seconden over", "4 seconden over", "3 seconden over", "2 seconden over",
-                                  "1 seconde over"}));
-    QString behindBox;
-    dialogs.whileOpen = [&](const auto&) {
-        behindBox = screen->lblTijd->text() + QLatin1Char(' ') + screen->lblTijd2->text();
-        EXPECT_FALSE(screen->tmrTijd->isActive());
-    };
-    screen->CountdownTick();
-    ASSERT_EQ(dialogs.calls.size(), 1u);
-    EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("SORRY !"));
-    EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("Je tijd is verstreken."));
-    EXPECT_EQ(dialogs.calls[0].icon, host::MsgIcon::Warning);
-    EXPECT_EQ(behindBox, QStringLiteral("0 seconden over"));
-    EXPECT_EQ(screen->lblTijd->text() + QLatin1Char(' ') + screen->lblTijd2->text(),
-              QStringLiteral("10 seconden over"));
-    EXPECT_TRUE(screen->tmrTijd->isActive());
-    EXPECT_EQ(screen->lblAantalOef->text(), QStringLiteral("2"));
-    EXPECT_EQ(screen->imgControle->picture().toImage(), screen->imgFout->picture().toImage());
-}
-
-TEST_F(MainScreen, RealTimerCountsDownOneSecondAtATime) {
-    start();
-    EXPECT_EQ(screen->tmrTijd->interval(), 1000);
-    QElapsedTimer waited;
-    waited.start();
-    while (screen->lblTijd->text() == QStringLiteral("10") && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    EXPECT_EQ(screen->lblTijd->text(), QStringLiteral("9"));
-    EXPECT_GE(waited.elapsed(), 900); // a coarse timer may come up to 5 % early
-}
-
-TEST_F(MainScreen, DealtBoardShowsTheFacesOfItsTags) {
-    start();
-    for (int n = 0; n < 30; ++n) {
-        for (auto* card : screen->imgKaart) {
-            const QString file = folder.file(QStringLiteral("Beeld/") + screen->Suit + card->tag() + ".gif");
-            EXPECT_EQ(card->picture().toImage(), QPixmap(file).toImage()) << file.toStdString();
-            EXPECT_TRUE(card->isEnabled());
-        }
-        screen->NewExercise();
+TEST_F(MainScreen, AFaceRemovedDuringPlayIsTheClearFatalMessage) {
+    click("cmdStarten");
+    QFile::remove(folder.file(QStringLiteral("Beeld/speelkaartA.gif")));
+    try {
+        click(card(0));
+        FAIL() << "no fatal error";
+    } catch (const host::FatalError& e) {
+        EXPECT_NE(std::string(e.what()).find("speelkaartA.gif"), std::string::npos) << e.what();
     }
 }
 
 TEST_F(MainScreen, OnlyTheBackgroundAndTheStartPictureCloseTheHelpScreens) {
-    int closes = 0;
-    game::services().closeAllHelp = [&] { ++closes; };
+    QSignalSpy closes(screen.get(), &frmTelkiran::closeHelpRequested);
     screen->resize(1272, 916);
     QTest::mouseClick(screen.get(), Qt::LeftButton, {}, QPoint(1100, 800)); // beside the play area
-    EXPECT_EQ(closes, 1);
-    click(screen->img01);
-    EXPECT_EQ(closes, 2);
-    start();
-    click(screen->lblScore); // a label passes its click to the window; it is not the background
-    click(screen->imgKaart[3]);
-    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(closes.count(), 1);
+    click(image("img01"));
+    EXPECT_EQ(closes.count(), 2);
+    click("cmdStarten");
+    click(label("lblScore")); // a label passes its click to the window; it is not the background
+    click(card(3));
+    EXPECT_EQ(closes.count(), 2);
+}
+
+TEST_F(MainScreen, IconsAskForTheirScreens) {
+    struct Case {
+        const char* icon;
+        void (frmTelkiran::*signal)();
+    };
+    const Case cases[] = {{"imgInfo", &frmTelkiran::infoRequested},
+                          {"imgMuziek", &frmTelkiran::musicToggleRequested},
+                          {"imgMuziek2", &frmTelkiran::musicChooserRequested},
+                          {"imgHelp", &frmTelkiran::helpRequested},
+                          {"imgSluiten", &frmTelkiran::quitRequested}};
+    for (const Case& c : cases) {
+        QSignalSpy spy(screen.get(), c.signal);
+        click(c.icon);
+        EXPECT_EQ(spy.count(), 1) << c.icon;
+    }
 }

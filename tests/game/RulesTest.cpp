@@ -180,7 +180,4 @@ TEST(Play, CheckTotalPointsAndWords) {
     EXPECT_EQ(secondsWords(2), QStringLiteral("seconden over"));
     EXPECT_EQ(secondsWords(1), QStringLiteral("seconde over"));
     EXPECT_EQ(secondsWords(0), QStringLiteral("seconden over"));
-    EXPECT_EQ(textToNumber(QStringLiteral("12")), 12);
-    EXPECT_EQ(textToNumber(QString()), 0);
-    EXPECT_EQ(textToNumber(QStringLiteral("3 punten")), 3);
 }

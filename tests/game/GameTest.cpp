@@ -1,0 +1,189 @@
+// The game's state on its own: whole games played without a window.
+#include "game/Game.h"
+#include "host/Random.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using game::Game;
+using game::Outcome;
+
+namespace {
+class GameModel : public ::testing::Test {
+protected:
+    void SetUp() override { host::Random::instance().seedForTesting(20261216); }
+    void TearDown() override { host::Random::instance().useClock(); }
+
+    // Picks the cards that hold the target's summands, in the order they lie.
+    void solve() {
+        int left = game.target() - game.total();
+        for (int s : game.summands()) {
+            if (s <= 0)
+                continue;
+            for (int i = 0; i < game::kCards; ++i) {
+                if (game.value(i) == s && !game.picked(i) && s <= left) {
+                    game.pick(i);
+                    left -= s;
+                    break;
+                }
+            }
+        }
+    }
+    // A card that takes the total past the target at once.
+    void overshoot() {
+        while (game.phase() == Game::Phase::Playing) {
+            int best = 0;
+            for (int i = 1; i < game::kCards; ++i)
+                if (game.value(i) > game.value(best))
+                    best = i;
+            game.pick(best);
+        }
+    }
+
+    Game game{host::Random::instance()};
+};
+} // namespace
+
+// Every kind of ending, the points for each and the counters, with a fixed
+// seed: the whole game runs on the model alone.
+TEST_F(GameModel, AWholeGamePlaysOnTheModelAlone) {
+    QSignalSpy solvedSpy(&game, &Game::solved);
+    QSignalSpy endedSpy(&game, &Game::exerciseEnded);
+    game.reset(1);
+    EXPECT_EQ(game.phase(), Game::Phase::Idle);
+    game.pick(0);
+    EXPECT_EQ(game.total(), 0) << "no board before the start";
+    game.start();
+    ASSERT_EQ(game.phase(), Game::Phase::Playing);
+    EXPECT_TRUE(game.clockRunning());
+    EXPECT_EQ(game.secondsLeft(), 10);
+
+    qint64 expectedScore = 0;
+    for (int exercise = 1; exercise <= 30; ++exercise) {
+        ASSERT_EQ(game.exerciseCount(), exercise);
+        ASSERT_GE(game.target(), 2);
+        ASSERT_LE(game.target(), 10);
+        switch (exercise % 3) {
+        case 0:
+            solve();
+            ASSERT_EQ(game.phase(), Game::Phase::Ending);
+            EXPECT_EQ(game.ending(), Outcome::Solved);
+            expectedScore += 2; // level 1, against the clock
+            break;
+        case 1:
+            overshoot();
+            ASSERT_EQ(game.phase(), Game::Phase::Ending);
+            EXPECT_EQ(game.ending(), Outcome::Failed);
+            EXPECT_GT(game.total(), game.target());
+            break;
+        default:
+            for (int s = 0; s < 10; ++s)
+                game.tick();
+            ASSERT_EQ(game.phase(), Game::Phase::Ending);
+            EXPECT_TRUE(game.endedByTime());
+            EXPECT_EQ(game.secondsLeft(), 0);
+        }
+        EXPECT_FALSE(game.clockRunning()) << "the clock stops while the ending is told";
+        game.pick(0);
+        game.tick();
+        EXPECT_EQ(game.phase(), Game::Phase::Ending) << "nothing moves until the ending has been told";
+        game.endExercise();
+        EXPECT_EQ(game.score(), expectedScore);
+        EXPECT_EQ(game.total(), 0);
+        EXPECT_EQ(game.secondsLeft(), 10);
+        EXPECT_TRUE(game.clockRunning());
+    }
+    EXPECT_EQ(endedSpy.count(), 30);
+    ASSERT_EQ(solvedSpy.count(), 10);
+    EXPECT_EQ(solvedSpy.last().at(0).toLongLong(), 20);
+    EXPECT_EQ(solvedSpy.last().at(1).toInt(), 1);
+}
+
+TEST_F(GameModel, PointsFollowLevelAndClockAtTheMomentOfSolving) {
+    struct Case {
+        int level;
+        bool timedAtDeal;
+        bool timedAtSolve;
+        int points;
+    };
+    const Case cases[] = {{1, false, false, 1}, {2, false, false, 2}, {1, true, true, 2},
+                          {2, true, true, 3},   {1, false, true, 2},  {2, true, false, 2}};
+    for (const Case& c : cases) {
+        game.setTimed(c.timedAtDeal);
+        game.reset(c.level);
+        game.start();
+        EXPECT_EQ(game.clockRunning(), c.timedAtDeal);
+        game.setTimed(c.timedAtSolve);
+        solve();
+        game.endExercise();
+        EXPECT_EQ(game.score(), c.points) << "level " << c.level << " timed " << c.timedAtSolve;
+        if (c.level == 2) {
+            EXPECT_GE(game.target(), 10);
+            EXPECT_LE(game.target(), 20);
+        }
+    }
+}
+
+TEST_F(GameModel, APickedCardCountsAgainAndThePausedClockKeepsItsSeconds) {
+    game.reset(1);
+    game.start();
+    game.setBoardForTesting(7, {2, 9, 9, 9, 9, 9, 9, 9, 9, 9});
+    game.tick();
+    game.pauseClock();
+    game.tick();
+    EXPECT_EQ(game.secondsLeft(), 9) << "a paused clock does not count";
+    QSignalSpy totals(&game, &Game::totalChanged);
+    for (int i = 0; i < 3; ++i)
+        game.pick(0);
+    EXPECT_TRUE(game.picked(0));
+    EXPECT_EQ(game.total(), 6);
+    EXPECT_EQ(totals.count(), 3);
+    EXPECT_EQ(game.phase(), Game::Phase::Playing) << "cards stay playable while the settings are open";
+    game.pick(0);
+    EXPECT_EQ(game.ending(), Outcome::Failed);
+    EXPECT_FALSE(game.endedByTime());
+}
+
+TEST_F(GameModel, ResetKeepsTheLastTargetAndSecondsButClearsTheCounters) {
+    game.reset(1);
+    game.start();
+    game.tick();
+    solve();
+    game.endExercise();
+    const int target = game.target();
+    game.tick();
+    game.reset(2);
+    EXPECT_EQ(game.phase(), Game::Phase::Idle);
+    EXPECT_EQ(game.score(), 0);
+    EXPECT_EQ(game.exerciseCount(), 0);
+    EXPECT_EQ(game.total(), 0);
+    EXPECT_EQ(game.target(), target);
+    EXPECT_EQ(game.secondsLeft(), 9);
+    EXPECT_FALSE(game.clockRunning());
+    EXPECT_EQ(game.level(), 2);
+}
+
+TEST_F(GameModel, BackgroundNumberIsOneToFiveAndAllOccur) {
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) {
+        game.reset(1);
+        ASSERT_GE(game.backgroundNumber(), 1);
+        ASSERT_LE(game.backgroundNumber(), 5);
+        seen.insert(game.backgroundNumber());
+    }
+    EXPECT_EQ(seen.size(), 5u);
+}
+
+TEST_F(GameModel, TheExerciseCounterStopsAtItsLargestValue) {
+    game.setTimed(false);
+    game.reset(1);
+    game.start();
+    for (int i = 1; i < 32767 + 3; ++i) {
+        overshoot();
+        game.endExercise();
+    }
+    EXPECT_EQ(game.exerciseCount(), 32767);
+}
