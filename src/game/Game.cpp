@@ -117,6 +117,7 @@ void Game::setBoardForTesting(int target, const std::array<int, kCards>& values)
     target_ = target;
     values_ = values;
     picked_.fill(false);
+    emit boardDealt();
 }
 
 } // namespace game

@@ -12,11 +12,14 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+
+#include <algorithm>
 
 
 namespace game {
@@ -35,6 +38,25 @@ constexpr std::array<std::array<int, 2>, 10> kCardPlaces{{
     {5520, 2520}, {2880, 840}, {2880, 2520}, {5520, 840}, {4200, 840},
 }};
 const QString kTitle = QStringLiteral("  TELKIRAN");
+// The cards as they lie, row by row from the top left: reading order for
+// the keyboard.
+constexpr std::array<std::array<int, 5>, 2> kCardRows{{{0, 3, 6, 9, 8}, {1, 4, 7, 2, 5}}};
+
+QString numberWord(int value) {
+    static const char* const kWords[] = {"nul", "een",  "twee", "drie", "vier", "vijf",
+                                         "zes", "zeven", "acht", "negen", "tien"};
+    return value >= 0 && value <= 10 ? QString::fromLatin1(kWords[value]) : QString::number(value);
+}
+
+QString suitWord(QChar suit) {
+    switch (suit.toLatin1()) {
+    case 'K': return QStringLiteral("klaveren");
+    case 'S': return QStringLiteral("schoppen");
+    case 'H': return QStringLiteral("harten");
+    case 'R': return QStringLiteral("ruiten");
+    default: return QString();
+    }
+}
 } // namespace
 
 frmTelkiran::frmTelkiran(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
@@ -157,8 +179,31 @@ void frmTelkiran::buildControls() {
                                     rgb(0x00FF00));
     fraInstellen2->hide();
 
-    for (host::Image* card : imgKaart)
+    for (host::Image* card : imgKaart) {
         card->setPointer(hand_);
+        card->setPressable(true);
+    }
+    for (host::Image* icon : {imgInfo, imgMuziek, imgMuziek2, imgHelp, imgInstellen, imgSluiten}) {
+        icon->setPressable(true);
+        icon->setAccessibleName(icon->toolTip());
+    }
+    // Tab goes through the cards in reading order, then the icon bar.
+    QWidget* previous = nullptr;
+    for (const auto& row : kCardRows) {
+        for (int i : row) {
+            if (previous)
+                setTabOrder(previous, imgKaart[i]);
+            previous = imgKaart[i];
+        }
+    }
+    for (host::Image* icon : {imgInfo, imgMuziek, imgMuziek2, imgHelp, imgInstellen, imgSluiten}) {
+        setTabOrder(previous, icon);
+        previous = icon;
+    }
+    // Enter starts as Space does.
+    cmdStarten->setAutoDefault(true);
+    img01->setAccessibleName(QStringLiteral("een dier in de wei"));
+    img02->setAccessibleName(QStringLiteral("Telkiran"));
 
     tmrTitel = new QTimer(this);
     tmrTitel->setObjectName(QStringLiteral("tmrTitel"));
@@ -184,13 +229,22 @@ void frmTelkiran::buildControls() {
 
 void frmTelkiran::connectGame() {
     connect(&game_, &Game::boardDealt, this, &frmTelkiran::showBoard);
-    connect(&game_, &Game::cardPicked, this,
-            [this](int index) { imgKaart[index]->setPicture(face(QStringLiteral("speelkaartA.gif"))); });
-    connect(&game_, &Game::totalChanged, this,
-            [this](int total) { lblAntwoord->setText(QString::number(total)); });
-    connect(&game_, &Game::exerciseCountChanged, this,
-            [this](int count) { lblAantalOef->setText(QString::number(count)); });
-    connect(&game_, &Game::scoreChanged, this, [this](qint64 score) { lblScore->setText(QString::number(score)); });
+    connect(&game_, &Game::cardPicked, this, [this](int index) {
+        imgKaart[index]->setPicture(face(QStringLiteral("speelkaartA.gif")));
+        nameCard(index);
+    });
+    connect(&game_, &Game::totalChanged, this, [this](int total) {
+        lblAntwoord->setText(QString::number(total));
+        lblAntwoord->setAccessibleName(QStringLiteral("je hebt nu al: %1").arg(total));
+    });
+    connect(&game_, &Game::exerciseCountChanged, this, [this](int count) {
+        lblAantalOef->setText(QString::number(count));
+        lblAantalOef->setAccessibleName(QStringLiteral("oefening: %1").arg(count));
+    });
+    connect(&game_, &Game::scoreChanged, this, [this](qint64 score) {
+        lblScore->setText(QString::number(score));
+        lblScore->setAccessibleName(QStringLiteral("je punten: %1").arg(score));
+    });
     connect(&game_, &Game::secondsChanged, this, &frmTelkiran::showCountdown);
     connect(&game_, &Game::clockRunningChanged, this, &frmTelkiran::showClock);
     connect(&game_, &Game::exerciseEnded, this, &frmTelkiran::tellEnding);
@@ -240,6 +294,7 @@ void frmTelkiran::reset() {
     }
     cmdStarten->setEnabled(true);
     cmdStarten->show();
+    cmdStarten->setFocus();
     for (QLabel* label : {lbl01, lbl02, lbl03, lbl04, lblScore, lblAantalOef, lblOpdracht, lblAntwoord, lblTijd,
                           lblTijd2, lblTijd3})
         label->hide();
@@ -271,17 +326,24 @@ void frmTelkiran::start() {
     game_.start();
     for (QLabel* label : {lbl01, lbl02, lbl03, lbl04, lblScore, lblAantalOef, lblOpdracht, lblAntwoord})
         label->show();
+    imgKaart[kCardRows[0][0]]->setFocus();
 }
 
 void frmTelkiran::showBoard() {
     lblOpdracht->setText(QString::number(game_.target()));
+    lblOpdracht->setAccessibleName(QStringLiteral("het getal: %1").arg(game_.target()));
     // Only the finished board is shown, so each card gets its final face once.
     for (int i = 0; i < kCards; ++i) {
         host::Image* card = imgKaart[i];
         card->setPicture(face(game_.suit() + QString::number(game_.value(i)) + QStringLiteral(".gif")));
         card->setEnabled(true);
         card->show();
+        nameCard(i);
     }
+    // The keys stay on the card where they were before the ending's box.
+    if (focusedCard_ >= 0 && isActiveWindow())
+        imgKaart[focusedCard_]->setFocus();
+    focusedCard_ = -1;
     const bool timed = game_.timed();
     lblTijd->setVisible(timed);
     lblTijd2->setVisible(timed);
@@ -291,6 +353,38 @@ void frmTelkiran::showBoard() {
 void frmTelkiran::showCountdown(int secondsLeft) {
     lblTijd2->setText(secondsWords(secondsLeft));
     lblTijd->setText(QString::number(secondsLeft));
+    lblTijd->setAccessibleName(QStringLiteral("je hebt nog %1 %2").arg(secondsLeft).arg(secondsWords(secondsLeft)));
+}
+
+void frmTelkiran::nameCard(int index) {
+    host::Image* card = imgKaart[index];
+    const bool picked = game_.picked(index);
+    card->setAccessibleName(suitWord(game_.suit()) + QLatin1Char(' ') + numberWord(game_.value(index)));
+    card->setAccessibleDescription(picked ? QStringLiteral("omgedraaid") : QStringLiteral("nog niet gekozen"));
+    card->setChecked(picked);
+}
+
+void frmTelkiran::keyPressEvent(QKeyEvent* event) {
+    // The arrow keys move between the cards as they lie.
+    int row = -1, column = -1;
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 5; ++c)
+            if (imgKaart[kCardRows[r][c]]->hasFocus()) {
+                row = r;
+                column = c;
+            }
+    if (row < 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left: column = std::max(0, column - 1); break;
+    case Qt::Key_Right: column = std::min(4, column + 1); break;
+    case Qt::Key_Up: row = 0; break;
+    case Qt::Key_Down: row = 1; break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    imgKaart[kCardRows[row][column]]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmTelkiran::showClock(bool running) {
@@ -301,6 +395,10 @@ void frmTelkiran::showClock(bool running) {
 }
 
 void frmTelkiran::tellEnding(Outcome outcome, bool timeUp) {
+    focusedCard_ = -1;
+    for (int i = 0; i < kCards; ++i)
+        if (imgKaart[i]->hasFocus())
+            focusedCard_ = i;
     for (host::Image* card : imgKaart)
         card->setEnabled(false);
     const QString target = QString::number(game_.target());
@@ -313,6 +411,8 @@ void frmTelkiran::tellEnding(Outcome outcome, bool timeUp) {
                          host::MsgIcon::Warning);
     }
     imgControle->setPicture(outcome == Outcome::Solved ? happy_ : sad_);
+    imgControle->setAccessibleName(outcome == Outcome::Solved ? QStringLiteral("een lachend gezicht: goed zo")
+                                                              : QStringLiteral("een droevig gezicht: helaas"));
     imgControle->show();
     game_.endExercise();
 }

@@ -44,6 +44,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -58,10 +59,13 @@ private:
     void showCountdown(int secondsLeft);
     void showClock(bool running);
     void tellEnding(Outcome outcome, bool timeUp);
+    // What a screen reader says of a card: its suit and value, and whether it is picked.
+    void nameCard(int index);
     QPixmap face(const QString& file) const;
 
     Game& game_;
     QString titleText_;
+    int focusedCard_ = -1;
     QPixmap gradient_;
     QPixmap happy_, sad_, hand_;
 

@@ -2,14 +2,19 @@
 
 #include "host/Twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace host {
 
@@ -22,7 +27,93 @@ QFont font(const QString& family, double points, bool bold, bool underline) {
     return f;
 }
 
-Image::Image(QWidget* parent) : QWidget(parent) {}
+namespace {
+// Screen readers see a pressable picture as a button they can press, with
+// its picked state; any other picture is a graphic.
+class ImageAccessible : public QAccessibleWidget {
+public:
+    explicit ImageAccessible(Image* image)
+        : QAccessibleWidget(image, image->pressable() ? QAccessible::Button : QAccessible::Graphic) {}
+    Image* image() const { return static_cast<Image*>(widget()); }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (image()->pressable() && image()->isChecked()) {
+            s.checkable = true;
+            s.checked = true;
+        }
+        return s;
+    }
+    QStringList actionNames() const override {
+        if (!image()->pressable())
+            return QAccessibleWidget::actionNames();
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction())
+            image()->press();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+};
+
+QAccessibleInterface* imageAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("host::Image") && object && object->isWidgetType())
+        return new ImageAccessible(static_cast<Image*>(object));
+    return nullptr;
+}
+} // namespace
+
+Image::Image(QWidget* parent) : QWidget(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(imageAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void Image::setPressable(bool pressable) {
+    pressable_ = pressable;
+    setFocusPolicy(pressable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void Image::setChecked(bool checked) {
+    if (checked_ == checked)
+        return;
+    checked_ = checked;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void Image::press() {
+    if (isEnabled() && isVisibleTo(window()))
+        emit clicked();
+}
+
+void Image::mouseDoubleClickEvent(QMouseEvent*) {
+    // The second press of a double click: its release must not click again.
+    pressed_ = false;
+}
+
+void Image::keyPressEvent(QKeyEvent* event) {
+    if (pressable_ && !event->isAutoRepeat() &&
+        (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        press();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Image::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void Image::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
 
 void Image::setPicture(const QPixmap& picture) {
     picture_ = picture;
@@ -32,12 +123,25 @@ void Image::setPicture(const QPixmap& picture) {
 void Image::setPointer(const QPixmap& cursorPicture) { setCursor(handCursor(cursorPicture)); }
 
 void Image::paintEvent(QPaintEvent*) {
-    if (picture_.isNull())
-        return;
     QPainter painter(this);
-    if (picture_.size() != size())
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), picture_);
+    if (!picture_.isNull()) {
+        if (picture_.size() != size())
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), picture_);
+    }
+    if (pressable_ && hasFocus()) {
+        // Thick enough for a child to see from a distance, at any size: an
+        // orange band with a dark edge inside, so it shows on light and dark.
+        const int band = std::max(3, std::min(width(), height()) / 12);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(0xFF, 0x8C, 0x00), band));
+        const QRectF outer = QRectF(rect()).adjusted(band / 2.0, band / 2.0, -band / 2.0, -band / 2.0);
+        painter.drawRoundedRect(outer, band, band);
+        painter.setPen(QPen(QColor(0x40, 0x20, 0x00), std::max(1, band / 3)));
+        painter.drawRoundedRect(outer.adjusted(band / 2.0, band / 2.0, -band / 2.0, -band / 2.0), band / 2.0,
+                                band / 2.0);
+    }
 }
 
 void Image::mousePressEvent(QMouseEvent* event) {

@@ -20,7 +20,8 @@ QFont font(const QString& family, double points, bool bold = false, bool underli
 inline QColor rgb(unsigned value) { return QColor::fromRgb(value); }
 
 // A picture control: stretches its picture to its size, carries a tag text
-// and reports clicks. Hidden or disabled images take no clicks.
+// and reports clicks. Hidden or disabled images take no clicks. The second
+// click of a double click is not a click.
 class Image : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +33,17 @@ public:
     const QString& tag() const { return tag_; }
     void setPointer(const QPixmap& cursorPicture);
 
+    // A picture the player can press: it takes the keyboard focus, shows a
+    // thick ring while it has it, and Space or Enter press it. Screen readers
+    // see a button.
+    void setPressable(bool pressable);
+    bool pressable() const { return pressable_; }
+    // For screen readers: a pressable picture that stays pressed (a picked card).
+    void setChecked(bool checked);
+    bool isChecked() const { return checked_; }
+    // Presses it as a click would, when it is visible and enabled.
+    void press();
+
 signals:
     void clicked();
 
@@ -39,11 +51,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QPixmap picture_;
     QString tag_;
     bool pressed_ = false;
+    bool pressable_ = false;
+    bool checked_ = false;
 };
 
 // A label that reports clicks (the info screen's links).

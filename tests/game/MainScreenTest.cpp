@@ -7,9 +7,12 @@
 
 #include "support/TestSupport.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -280,4 +283,116 @@ TEST_F(MainScreen, IconsAskForTheirScreens) {
         click(c.icon);
         EXPECT_EQ(spy.count(), 1) << c.icon;
     }
+}
+
+// A child without a mouse: Space starts, the arrows move over the cards as
+// they lie, Space or Enter picks, Tab reaches the icon bar.
+TEST_F(MainScreen, TheKeysPlayAsTheMouseDoes) {
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    QTRY_VERIFY(child("cmdStarten")->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(game.phase(), game::Game::Phase::Playing);
+    QTRY_VERIFY(card(0)->hasFocus());
+    game.setBoardForTesting(7, {1, 9, 9, 2, 4, 9, 9, 9, 9, 9});
+    struct Step {
+        Qt::Key key;
+        int focused;
+    };
+    // Top row 0 3 6 9 8, bottom row 1 4 7 2 5.
+    const Step steps[] = {{Qt::Key_Right, 3}, {Qt::Key_Down, 4}, {Qt::Key_Left, 1},  {Qt::Key_Left, 1},
+                          {Qt::Key_Up, 0},    {Qt::Key_Right, 3}, {Qt::Key_Right, 6}, {Qt::Key_Down, 7},
+                          {Qt::Key_Right, 2}, {Qt::Key_Right, 5}, {Qt::Key_Right, 5}, {Qt::Key_Up, 8}};
+    for (const Step& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        EXPECT_TRUE(card(step.focused)->hasFocus()) << "after key " << step.key << " expected card " << step.focused;
+    }
+    card(3)->setFocus();
+    QTest::keyClick(card(3), Qt::Key_Space);
+    card(4)->setFocus();
+    QTest::keyClick(card(4), Qt::Key_Enter);
+    EXPECT_EQ(game.total(), 6);
+    card(0)->setFocus();
+    QTest::keyClick(card(0), Qt::Key_Space);
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("PRIMA !"));
+    EXPECT_TRUE(card(0)->hasFocus()) << "the keys stay where they were after the box";
+
+    // Tab goes on from the last card (5) to the icon bar.
+    card(5)->setFocus();
+    QTest::keyClick(card(5), Qt::Key_Tab);
+    EXPECT_TRUE(image("imgInfo")->hasFocus());
+    QSignalSpy help(screen.get(), &frmTelkiran::helpRequested);
+    image("imgHelp")->setFocus();
+    QTest::keyClick(image("imgHelp"), Qt::Key_Space);
+    EXPECT_EQ(help.count(), 1);
+}
+
+TEST_F(MainScreen, ADoubleClickOnACardIsOnePick) {
+    click("cmdStarten");
+    game.setBoardForTesting(7, {3, 9, 9, 9, 9, 9, 9, 9, 9, 9});
+    // What a window system sends for a double click.
+    const QPointF at = QRectF(card(0)->rect()).center();
+    const QPointF global = card(0)->mapToGlobal(at);
+    const std::pair<QEvent::Type, Qt::MouseButtons> sequence[] = {{QEvent::MouseButtonPress, Qt::LeftButton},
+                                                                  {QEvent::MouseButtonRelease, Qt::NoButton},
+                                                                  {QEvent::MouseButtonDblClick, Qt::LeftButton},
+                                                                  {QEvent::MouseButtonRelease, Qt::NoButton}};
+    for (const auto& [type, buttons] : sequence) {
+        QMouseEvent event(type, at, global, Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(card(0), &event);
+    }
+    EXPECT_EQ(game.total(), 3);
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+// What a screen reader says of the controls a child meets.
+TEST_F(MainScreen, EveryControlHasADutchNameAndRole) {
+    click("cmdStarten");
+    game.setBoardForTesting(7, {3, 4, 9, 9, 9, 9, 9, 9, 9, 9});
+    click(card(0));
+    const QString suit = game.suit() == QLatin1Char('K')   ? QStringLiteral("klaveren")
+                         : game.suit() == QLatin1Char('S') ? QStringLiteral("schoppen")
+                         : game.suit() == QLatin1Char('H') ? QStringLiteral("harten")
+                                                           : QStringLiteral("ruiten");
+    struct Expect {
+        QString object;
+        QString name;
+        QAccessible::Role role;
+    };
+    const Expect expected[] = {
+        {QStringLiteral("imgKaart(0)"), suit + QStringLiteral(" drie"), QAccessible::Button},
+        {QStringLiteral("imgKaart(1)"), suit + QStringLiteral(" vier"), QAccessible::Button},
+        {QStringLiteral("lblOpdracht"), QStringLiteral("het getal: 7"), QAccessible::StaticText},
+        {QStringLiteral("lblAntwoord"), QStringLiteral("je hebt nu al: 3"), QAccessible::StaticText},
+        {QStringLiteral("lblScore"), QStringLiteral("je punten: 0"), QAccessible::StaticText},
+        {QStringLiteral("lblAantalOef"), QStringLiteral("oefening: 1"), QAccessible::StaticText},
+        {QStringLiteral("lblTijd"), QStringLiteral("je hebt nog 10 seconden over"), QAccessible::StaticText},
+        {QStringLiteral("imgInfo"), QStringLiteral("Over KOLMAR"), QAccessible::Button},
+        {QStringLiteral("imgMuziek"), QStringLiteral("MUZIEK : aan / uit"), QAccessible::Button},
+        {QStringLiteral("imgMuziek2"), QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze"), QAccessible::Button},
+        {QStringLiteral("imgHelp"), QStringLiteral("HELP : Uitleg"), QAccessible::Button},
+        {QStringLiteral("imgInstellen"), QStringLiteral("INSTELLINGEN"), QAccessible::Button},
+        {QStringLiteral("imgSluiten"), QStringLiteral("AFSLUITEN"), QAccessible::Button},
+        {QStringLiteral("img02"), QStringLiteral("Telkiran"), QAccessible::Graphic},
+    };
+    for (const Expect& e : expected) {
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(child(e.object));
+        ASSERT_NE(access, nullptr) << e.object.toStdString();
+        EXPECT_EQ(access->text(QAccessible::Name), e.name) << e.object.toStdString();
+        EXPECT_EQ(access->role(), e.role) << e.object.toStdString();
+    }
+    QAccessibleInterface* picked = QAccessible::queryAccessibleInterface(card(0));
+    EXPECT_TRUE(picked->state().checked);
+    EXPECT_EQ(picked->text(QAccessible::Description), QStringLiteral("omgedraaid"));
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(card(1))->state().checked);
+
+    // The press action of a screen reader picks the card.
+    picked->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(game.total(), 6);
+    click(card(1));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(image("imgControle"));
+    EXPECT_EQ(face->role(), QAccessible::Graphic);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("een droevig gezicht: helaas"));
 }
