@@ -172,8 +172,12 @@ public:
     }
 
     void say(const QString& text) {
-        if (tts_)
-            tts_->say(text);
+        if (!tts_)
+            return;
+        // QTextToSpeech cuts off only what it already knows to be speaking;
+        // a text said just before has not begun yet and would be queued.
+        tts_->stop();
+        tts_->say(text);
     }
     void stop() {
         if (tts_)

@@ -1,6 +1,7 @@
 // The voice for real: speech-dispatcher speaks through the speaker into a
 // PulseAudio null sink whose monitor parec records. Run by run-sound-check.sh,
 // which starts a private sound server; prints what it measures.
+#include "game/Play.h"
 #include "game/Spoken.h"
 #include "host/Speech.h"
 
@@ -126,6 +127,17 @@ Heard listen(const Recorder& recorder, qsizetype from, qsizetype to) {
     return heard;
 }
 
+// Resident memory of this process, MB.
+double residentMb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
 QString source() {
     const QString s = qEnvironmentVariable("TELKIRAN_SOUND_SOURCE");
     return s.isEmpty() ? QStringLiteral("@DEFAULT_MONITOR@") : s;
@@ -153,6 +165,7 @@ protected:
 
 TEST_F(SoundCheck, TheTargetIsHeardWhenOnAndNothingWhenOff) {
     clock();
+    const double rssBefore = residentMb();
     QElapsedTimer made;
     made.start();
     host::QtSpeaker speaker;
@@ -161,8 +174,10 @@ TEST_F(SoundCheck, TheTargetIsHeardWhenOnAndNothingWhenOff) {
     if (testing::Test::IsSkipped() || testing::Test::HasFatalFailure())
         return;
     const qint64 readyMs = made.elapsed();
-    std::printf("voice: %s; constructing the speaker on this thread: %.1f us; engine ready after %lld ms\n",
-                qPrintable(speaker.voiceName()), constructNs / 1000.0, static_cast<long long>(readyMs));
+    std::printf("voice: %s; constructing the speaker on this thread: %.1f us; engine ready after %lld ms; "
+                "resident memory %.1f MB more\n",
+                qPrintable(speaker.voiceName()), constructNs / 1000.0, static_cast<long long>(readyMs),
+                residentMb() - rssBefore);
 
     // Switched on: "Maak zeven." is heard.
     QSignalSpy speaking(&speaker, &host::Speaker::speakingChanged);
@@ -194,20 +209,28 @@ TEST_F(SoundCheck, TheTargetIsHeardWhenOnAndNothingWhenOff) {
     std::printf("switched off: peak RMS %.4f over %.1f s\n", silence.peak,
                 double(recorder.size() - offFrom) / kRate);
 
-    // A new utterance cuts off the one before: a long text, then "Vier." as soon as it sounds.
+    // A new utterance cuts off the one before, whether the first is sounding
+    // already or was said a moment ago. The long text alone lasts about 5 s.
     speaker.setEnabled(true);
-    const qsizetype cutFrom = recorder.size();
-    speaker.say(game::messageBoxSpoken(QStringLiteral("OEPS !"), QStringLiteral("Je hebt het getal 7 NIET JUIST "
-                                                                                "gevonden. Probeer het volgende "
-                                                                                "getal eens te maken.")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return listen(recorder, cutFrom, recorder.size()).firstLoud >= 0; }, 10000));
-    speaker.say(game::runningTotalSpoken(4));
-    speaking.clear();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !speaker.isSpeaking(); }, 15000));
-    ASSERT_TRUE(recorder.waitForSamples(recorder.size() + kRate / 4));
-    const Heard cut = listen(recorder, cutFrom, recorder.size());
-    EXPECT_LT(cut.seconds, 2.5) << "the long text was not cut off";
-    std::printf("long text cut off by \"Vier.\": sound for %.2f s in all\n", cut.seconds);
+    const QString longText = game::messageBoxSpoken(
+        QStringLiteral("OEPS !"),
+        game::failedText(QStringLiteral("7"), QStringLiteral("9")));
+    for (const bool waitForSound : {true, false}) {
+        const qsizetype cutFrom = recorder.size();
+        speaker.say(longText);
+        if (waitForSound)
+            ASSERT_TRUE(QTest::qWaitFor([&] { return listen(recorder, cutFrom, recorder.size()).firstLoud >= 0; },
+                                        10000));
+        speaker.say(game::runningTotalSpoken(4));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return speaker.isSpeaking(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !speaker.isSpeaking(); }, 15000));
+        ASSERT_TRUE(recorder.waitForSamples(recorder.size() + kRate / 4));
+        const Heard cut = listen(recorder, cutFrom, recorder.size());
+        EXPECT_LT(cut.seconds, 2.0) << "the long text was not cut off";
+        EXPECT_GT(cut.seconds, 0.2) << "\"Vier.\" was not heard";
+        std::printf("long text cut off by \"Vier.\" %s: sound for %.2f s in all\n",
+                    waitForSound ? "once it sounds" : "said right after it", cut.seconds);
+    }
     // All three parts, for a person to listen to.
     if (!wav.isEmpty())
         recorder.saveWav(wav, before);
