@@ -111,8 +111,8 @@ QLocale dutchLocale(const QList<QLocale>& locales) {
 class SpeechWorker : public QObject {
     Q_OBJECT
 public:
-    SpeechWorker(QString engine, double rate, std::shared_ptr<std::atomic<bool>> abandoned)
-        : engine_(std::move(engine)), rate_(rate), abandoned_(std::move(abandoned)) {}
+    SpeechWorker(QString engine, double rate, double volume, std::shared_ptr<std::atomic<bool>> abandoned)
+        : engine_(std::move(engine)), rate_(rate), volume_(volume), abandoned_(std::move(abandoned)) {}
 
     // Runs first on the thread: makes the engine and chooses the voice.
     void start() {
@@ -166,6 +166,7 @@ public:
             return;
         }
         tts->setRate(rate_);
+        tts->setVolume(volume_);
         connect(tts, &QTextToSpeech::stateChanged, this,
                 [this](QTextToSpeech::State state) { emit speaking(state == QTextToSpeech::Speaking); });
         emit available(tts->voice().name());
@@ -198,6 +199,7 @@ signals:
 private:
     QString engine_;
     double rate_;
+    double volume_;
     std::shared_ptr<std::atomic<bool>> abandoned_;
     QTextToSpeech* tts_ = nullptr;
 };
@@ -212,7 +214,7 @@ QtSpeaker::QtSpeaker(const Options& options, QObject* parent)
       abandoned_(std::make_shared<std::atomic<bool>>(false)),
       shutdownWaitMs_(options.shutdownWaitMs) {
     thread_->setObjectName(QStringLiteral("speech"));
-    worker_ = new SpeechWorker(options.engine, options.rate, abandoned_);
+    worker_ = new SpeechWorker(options.engine, options.rate, options.volume, abandoned_);
     worker_->moveToThread(thread_);
     connect(thread_, &QThread::started, worker_, &SpeechWorker::start);
     connect(worker_, &SpeechWorker::available, this, [this](const QString& voiceName) {

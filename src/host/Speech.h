@@ -81,6 +81,9 @@ public:
         QString engine = QStringLiteral("speechd");
         // QTextToSpeech's rate, -1..1; a little slower than the synthesizer's default.
         double rate = -0.15;
+        // QTextToSpeech's volume, 0..1. speech-dispatcher's default (1) drives
+        // espeak-ng into clipping; 0.75 is still well above the music.
+        double volume = 0.75;
         // How long the destructor waits for the thread before leaving it behind.
         int shutdownWaitMs = 300;
     };
