@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -168,8 +169,9 @@ TEST_F(SoundCheck, TheTargetIsHeardWhenOnAndNothingWhenOff) {
     const double rssBefore = residentMb();
     QElapsedTimer made;
     made.start();
-    host::QtSpeaker speaker;
+    auto owned = std::make_unique<host::QtSpeaker>();
     const qint64 constructNs = made.nsecsElapsed();
+    host::QtSpeaker& speaker = *owned;
     waitUntilReady(speaker);
     if (testing::Test::IsSkipped() || testing::Test::HasFatalFailure())
         return;
@@ -181,6 +183,9 @@ TEST_F(SoundCheck, TheTargetIsHeardWhenOnAndNothingWhenOff) {
 
     // Switched on: "Maak zeven." is heard.
     QSignalSpy speaking(&speaker, &host::Speaker::speakingChanged);
+    std::vector<double> speakingAt; // on clock(), for the music's softening
+    QObject::connect(&speaker, &host::Speaker::speakingChanged,
+                     [&](bool) { speakingAt.push_back(double(clock().elapsed())); });
     const qsizetype before = recorder.size();
     const double saidAt = double(clock().elapsed());
     speaker.say(game::dealtTargetSpoken(7));
@@ -195,9 +200,13 @@ TEST_F(SoundCheck, TheTargetIsHeardWhenOnAndNothingWhenOff) {
     ASSERT_GE(heard.firstLoud, 0) << "nothing was heard; peak " << heard.peak;
     EXPECT_GT(heard.seconds, 0.3) << "too short for \"Maak zeven.\"";
     EXPECT_LT(heard.seconds, 3.0) << "too long for \"Maak zeven.\"";
+    const double firstSound = recorder.timeOf(heard.firstLoud);
+    const double lastSound = firstSound + heard.seconds * 1000.0;
     std::printf("\"Maak zeven.\": say() to first sound %.0f ms; sound for %.2f s; peak RMS %.3f%s%s\n",
-                recorder.timeOf(heard.firstLoud) - saidAt, heard.seconds, heard.peak,
-                wav.isEmpty() ? "" : "; recorded in ", qPrintable(wav));
+                firstSound - saidAt, heard.seconds, heard.peak, wav.isEmpty() ? "" : "; recorded in ",
+                qPrintable(wav));
+    std::printf("speakingChanged(true) %.0f ms after say(), speakingChanged(false) %.0f ms after the last sound\n",
+                speakingAt.at(0) - saidAt, speakingAt.at(1) - lastSound);
 
     // Switched off: the same words make no sound.
     speaker.setEnabled(false);
@@ -234,6 +243,11 @@ TEST_F(SoundCheck, TheTargetIsHeardWhenOnAndNothingWhenOff) {
     // All three parts, for a person to listen to.
     if (!wav.isEmpty())
         recorder.saveWav(wav, before);
+
+    QElapsedTimer gone;
+    gone.start();
+    owned.reset();
+    std::printf("the ready speaker's destructor took %.1f ms\n", gone.nsecsElapsed() / 1e6);
 }
 
 TEST(SoundCheckNoService, WithoutSpeechDispatcherItIsSilentWithAReason) {
