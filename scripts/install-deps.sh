@@ -3,18 +3,26 @@
 # Idempotent: installs only what is missing. Uses sudo when not root.
 set -euo pipefail
 
+# The voice: Qt's text-to-speech on speech-dispatcher with espeak-ng's Dutch
+# voice. Debian's qt6-speech-dev leaves out the QML integration header its
+# own header includes; qt6-declarative-dev brings it.
+voice=(
+  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
+)
 packages=(
   build-essential cmake pkgconf qt6-base-dev libfluidsynth-dev libpulse-dev libgif-dev
   timgm6mb-soundfont fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick openbox libx11-dev
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   pulseaudio pulseaudio-utils fluidsynth sox appstream desktop-file-utils
+  "${voice[@]}"
 )
 if [[ "${1:-}" == "--play" ]]; then
   # Playing needs only the build and the run time, not the test tools.
   packages=(
     build-essential cmake pkgconf qt6-base-dev libfluidsynth-dev libpulse-dev libgif-dev
     timgm6mb-soundfont fonts-liberation fonts-dejavu-core libgtest-dev libbenchmark-dev
+    "${voice[@]}"
   )
 fi
 

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Starts a private PulseAudio server with a null sink and runs the voice's
+# sound check against it; speech-dispatcher is started by the speaker itself
+# inside the same private runtime folder. Exits 77 (skipped) with a message
+# when a piece is missing.
+# usage: run-sound-check.sh <voice_sound_check> [gtest arguments]
+set -euo pipefail
+check=$1
+shift
+skip() { echo "SKIP: $*"; exit 77; }
+for tool in pulseaudio parec speech-dispatcher; do
+  command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh installs it)"
+done
+[[ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ]] ||
+  skip "speech-dispatcher-espeak-ng is not installed: no Dutch voice"
+
+export XDG_RUNTIME_DIR=$(mktemp -d /tmp/telkiran-voice-XXXXXX)
+chmod 700 "$XDG_RUNTIME_DIR"
+unset PULSE_SERVER SPEECHD_ADDRESS
+pulse=""
+cleanup() {
+  # speech-dispatcher was spawned into our runtime folder; it writes its pid there.
+  local pidfile=$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid
+  [[ -s $pidfile ]] && kill "$(cat "$pidfile")" 2>/dev/null
+  [[ -n "$pulse" ]] && kill "$pulse" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$XDG_RUNTIME_DIR"
+  true
+}
+trap cleanup EXIT
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --log-target=stderr --log-level=error \
+  --load="module-null-sink sink_name=telkiran_voice" --load=module-native-protocol-unix >/dev/null 2>&1 &
+pulse=$!
+for _ in $(seq 100); do
+  pactl info >/dev/null 2>&1 && break
+  kill -0 "$pulse" 2>/dev/null || skip "pulseaudio does not start here"
+  sleep 0.05
+done
+pactl info >/dev/null 2>&1 || skip "pulseaudio does not answer"
+pactl set-default-sink telkiran_voice >/dev/null
+export TELKIRAN_SOUND_SOURCE=telkiran_voice.monitor
+export TELKIRAN_SOUND_WAV=${TELKIRAN_SOUND_WAV:-$(dirname "$check")/voice-check.wav}
+"$check" "$@"
