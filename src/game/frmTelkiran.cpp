@@ -1,6 +1,7 @@
 #include "game/frmTelkiran.h"
 
 #include "game/Game.h"
+#include "game/Spoken.h"
 #include "host/Controls.h"
 #include "host/Dialogs.h"
 #include "host/Folders.h"
@@ -41,12 +42,6 @@ const QString kTitle = QStringLiteral("  TELKIRAN");
 // The cards as they lie, row by row from the top left: reading order for
 // the keyboard.
 constexpr std::array<std::array<int, 5>, 2> kCardRows{{{0, 3, 6, 9, 8}, {1, 4, 7, 2, 5}}};
-
-QString numberWord(int value) {
-    static const char* const kWords[] = {"nul", "een",  "twee", "drie", "vier", "vijf",
-                                         "zes", "zeven", "acht", "negen", "tien"};
-    return value >= 0 && value <= 10 ? QString::fromLatin1(kWords[value]) : QString::number(value);
-}
 
 QString suitWord(QChar suit) {
     switch (suit.toLatin1()) {
@@ -359,7 +354,7 @@ void frmTelkiran::showCountdown(int secondsLeft) {
 void frmTelkiran::nameCard(int index) {
     host::Image* card = imgKaart[index];
     const bool picked = game_.picked(index);
-    card->setAccessibleName(suitWord(game_.suit()) + QLatin1Char(' ') + numberWord(game_.value(index)));
+    card->setAccessibleName(suitWord(game_.suit()) + QLatin1Char(' ') + numberWords(game_.value(index)));
     card->setAccessibleDescription(picked ? QStringLiteral("omgedraaid") : QStringLiteral("nog niet gekozen"));
     card->setChecked(picked);
 }
