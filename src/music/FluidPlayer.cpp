@@ -178,7 +178,13 @@ FluidPlayer::FluidPlayer(const Options& options, QObject* parent)
     if (options_.loadInBackground) {
         loader_ = std::thread([this] {
             loadEngine();
-            QMetaObject::invokeMethod(this, [this] { onLoaded(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    onLoaded();
+                    emit loaded();
+                },
+                Qt::QueuedConnection);
         });
     } else {
         loadEngine();

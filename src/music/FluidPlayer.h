@@ -57,6 +57,11 @@ public:
     // Returns false when there is no synthesizer to render with.
     bool renderForTesting(int16_t* samples, int frames);
 
+signals:
+    // The background load is over (the sound font loaded or failed), and a
+    // play asked for meanwhile has started.
+    void loaded();
+
 private:
     struct Engine;
 

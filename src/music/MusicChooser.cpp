@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace music {
 
 namespace {
@@ -45,6 +47,9 @@ MusicChooser::MusicChooser(QWidget* mainScreen, QWidget* imgMuziek2, frmMuziek& 
         QRadioButton* option = host::makeOption(
             fraMuziek_, QStringLiteral("optMuziek(%1)").arg(layout.index), host::rectTw(120, layout.top, width, 345),
             QString::fromLatin1(layout.caption), optionFont, host::rgb(0x000000), back);
+        // The designed width is the least: with the metric twin of the old
+        // font a caption can need a pixel more, and must not lose its last letter.
+        option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
         option->setProperty("Tag", QString::fromLatin1(layout.tag));
         option->setChecked(false);
         const int index = layout.index;

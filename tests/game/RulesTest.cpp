@@ -99,6 +99,7 @@ using Deals = SeededRandom;
 
 TEST_F(Deals, EveryDealKeepsItsPromises) {
     std::map<QChar, int> suits;
+    std::map<int, int> lastPatterns;
     int summandCards = 0;
     constexpr int kDeals = 20000;
     for (int i = 0; i < kDeals; ++i) {
@@ -107,24 +108,21 @@ TEST_F(Deals, EveryDealKeepsItsPromises) {
         const Deal deal = dealCards(t.target, t.summands, random);
         ++suits[deal.suit];
         ASSERT_TRUE(QStringLiteral("KSHR").contains(deal.suit));
-        for (int c = 0; c < kCards; ++c) {
-            ASSERT_GE(deal.values[c], 1);
-            ASSERT_LE(deal.values[c], 10);
-            ASSERT_NE(deal.values[c], t.target) << "no card shows the target";
-        }
-        ASSERT_TRUE(canMake(deal.values, t.target));
+        ASSERT_GE(deal.lastPattern, 1);
+        ASSERT_LE(deal.lastPattern, 4);
+        ++lastPatterns[deal.lastPattern];
         // The cards of the last pattern hold exactly the summands in use.
         const auto& places = kPlacementPatterns[deal.lastPattern - 1];
         for (int s = 0; s < t.summandCount; ++s)
-            ASSERT_EQ(deal.values[places[s]], t.summands[s]);
-        if (t.summandCount == 2) {
-            // Cards 3, 4, 6 and 9 never get a summand with two summands;
-            // their filler is then never the target and lies in 1..10 anyway,
-            // so check through the patterns: they are not among Summand1/2's cards.
-            for (const auto& pattern : kPlacementPatterns)
-                for (int s = 0; s < 2; ++s)
-                    ASSERT_TRUE(pattern[s] != 3 && pattern[s] != 4 && pattern[s] != 6 && pattern[s] != 9);
+            ASSERT_EQ(deal.values[places[s]], t.summands[s]) << "deal " << i << ", summand " << s + 1;
+        for (int c = 0; c < kCards; ++c) {
+            ASSERT_GE(deal.values[c], 1) << "deal " << i << ", card " << c;
+            ASSERT_LE(deal.values[c], 10) << "deal " << i << ", card " << c;
+            // A filler is redrawn while it equals the target, and every
+            // summand is smaller: no card shows the target.
+            ASSERT_NE(deal.values[c], t.target) << "deal " << i << ", card " << c;
         }
+        ASSERT_TRUE(canMake(deal.values, t.target));
         int fromSummands = 0;
         for (int c = 0; c < kCards; ++c)
             for (int s = 0; s < t.summandCount; ++s)
@@ -136,6 +134,8 @@ TEST_F(Deals, EveryDealKeepsItsPromises) {
     }
     for (QChar suit : {QLatin1Char('K'), QLatin1Char('S'), QLatin1Char('H'), QLatin1Char('R')})
         EXPECT_NEAR(suits[suit] / double(kDeals), 0.25, 0.02) << suit.toLatin1();
+    for (int pattern = 1; pattern <= 4; ++pattern)
+        EXPECT_NEAR(lastPatterns[pattern] / double(kDeals), 0.25, 0.02) << "pattern " << pattern;
     EXPECT_GT(summandCards / double(kDeals), 4.0);
 }
 

@@ -8,15 +8,39 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 constexpr int kInnerHeight = 281;
+
+// Ways a help file that was there becomes unreadable.
+struct Spoiler {
+    const char* how;
+    std::function<bool(const QString& path)> spoil;
+    bool rootReadsIt = false; // the superuser reads it all the same: skipped then
+};
+const Spoiler kSpoilers[] = {
+    {"removed", [](const QString& path) { return QFile::remove(path); }},
+    {"replaced by a folder", [](const QString& path) { return QFile::remove(path) && QDir().mkpath(path); }},
+    {"a link to nothing",
+     [](const QString& path) {
+         return QFile::remove(path) && QFile::link(path + QStringLiteral(".gone"), path);
+     }},
+    {"not readable", [](const QString& path) { return QFile::setPermissions(path, QFile::WriteOwner); }, true},
+};
+
+bool readable(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);
+}
 
 class HelpScreen : public ::testing::Test {
 protected:
@@ -148,6 +172,31 @@ TEST_F(HelpScreen, AMissingHelpFileIsFatalAndNamesTheFile) {
     EXPECT_TRUE(help::openHelpScreens().isEmpty());
 }
 
+TEST_F(HelpScreen, OpeningWithAnUnreadableHelpFileIsTheFatalMessage) {
+    for (const Spoiler& spoiler : kSpoilers) {
+        writeLines(1);
+        const QString path = folder.file(QStringLiteral("Data/Help.txt"));
+        ASSERT_TRUE(spoiler.spoil(path)) << spoiler.how;
+        if (readable(path)) {
+            ASSERT_TRUE(spoiler.rootReadsIt) << spoiler.how;
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+            continue;
+        }
+        try {
+            help::openHelpScreen();
+            ADD_FAILURE() << spoiler.how << ": no fatal error";
+        } catch (const host::FatalError& e) {
+            EXPECT_EQ(QString::fromStdString(e.what()),
+                      QStringLiteral("Het bestand \"%1\" kan niet gelezen worden.\nHet programma stopt.").arg(path))
+                << spoiler.how;
+        }
+        EXPECT_TRUE(help::openHelpScreens().isEmpty()) << spoiler.how;
+        // Back to a plain file for the next case.
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+    }
+}
+
 TEST_F(HelpScreen, TwoScreensScrollEachOnTheirOwnAndClosingOneLeavesTheOther) {
     writeLines(3);
     help::frmHelp* first = help::openHelpScreen();
@@ -185,16 +234,31 @@ TEST_F(HelpScreen, CloseAllClosesEveryOpenScreen) {
     help::closeAllHelpScreens(); // none open: nothing happens
 }
 
-TEST_F(HelpScreen, AHelpFileGoneAtThePassEndStopsTheScrollingButShowsTheButton) {
-    writeLines(1);
-    help::frmHelp* screen = help::openHelpScreen();
-    const int endTick = kInnerHeight + 18 + 27;
-    for (int tick = 1; tick < endTick; ++tick)
-        screen->tmrVeld_Timer();
-    ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("Data/Help.txt"))));
-    screen->move(20, 30);
-    EXPECT_NO_THROW(screen->tmrVeld_Timer());
-    EXPECT_FALSE(screen->cmdEinde()->isHidden());
-    EXPECT_EQ(screen->pos(), QPoint(200, 160)); // the steps before the reading ran
-    EXPECT_FALSE(screen->tmrVeld()->isActive()); // those after it did not
+TEST_F(HelpScreen, AHelpFileUnreadableAtThePassEndStopsTheScrollingButShowsTheButton) {
+    for (const Spoiler& spoiler : kSpoilers) {
+        writeLines(1);
+        const QString path = folder.file(QStringLiteral("Data/Help.txt"));
+        QPointer<help::frmHelp> screen = help::openHelpScreen();
+        const int endTick = kInnerHeight + 18 + 27;
+        for (int tick = 1; tick < endTick; ++tick)
+            screen->tmrVeld_Timer();
+        ASSERT_TRUE(spoiler.spoil(path)) << spoiler.how;
+        if (readable(path)) {
+            ASSERT_TRUE(spoiler.rootReadsIt) << spoiler.how;
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+            screen->close();
+            continue;
+        }
+        screen->move(20, 30);
+        EXPECT_NO_THROW(screen->tmrVeld_Timer()) << spoiler.how;
+        EXPECT_FALSE(screen->cmdEinde()->isHidden()) << spoiler.how;
+        EXPECT_EQ(screen->pos(), QPoint(200, 160)) << spoiler.how; // the steps before the reading ran
+        EXPECT_FALSE(screen->tmrVeld()->isActive()) << spoiler.how; // those after it did not
+        EXPECT_EQ(help::openHelpScreens(), QList<help::frmHelp*>{screen.data()}) << spoiler.how;
+        screen->cmdEinde()->click();
+        dropClosed();
+        EXPECT_TRUE(screen.isNull()) << spoiler.how;
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+    }
 }

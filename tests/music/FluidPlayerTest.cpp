@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,14 @@ double renderBlock(FluidPlayer& player, int frames = kBlock) {
     return std::sqrt(sum / samples.size()) / 32768.0;
 }
 
+// The loudest of the next blocks.
+double loudestOf(FluidPlayer& player, int blocks) {
+    double loudest = 0;
+    for (int k = 0; k < blocks; ++k)
+        loudest = std::max(loudest, renderBlock(player));
+    return loudest;
+}
+
 constexpr double kAudible = 0.003;
 
 FluidPlayer::Options offline() {
@@ -82,10 +91,7 @@ TEST_F(FluidPlayerTest, ATunePlaysAudibly) {
     player.play();
     EXPECT_EQ(player.playState(), 2);
     EXPECT_FALSE(player.hasAudioDriver());
-    double loudest = 0;
-    for (int k = 0; k < 100; ++k)
-        loudest = std::max(loudest, renderBlock(player));
-    EXPECT_GT(loudest, 0.02);
+    EXPECT_GT(loudestOf(player, 100), 0.02);
     EXPECT_EQ(player.playState(), 2);
     player.stop();
     EXPECT_EQ(player.playState(), 0);
@@ -124,10 +130,7 @@ TEST_F(FluidPlayerTest, StopThenPlayStartsFromTheBeginning) {
     FluidPlayer player(offline());
     player.setFileName(tiny(48, 1920));
     player.play();
-    double start = 0;
-    for (int k = 0; k < 5; ++k)
-        start = std::max(start, renderBlock(player));
-    ASSERT_GT(start, kAudible);
+    ASSERT_GT(loudestOf(player, 5), kAudible);
     for (int k = 0; k < 60; ++k)
         renderBlock(player);
     EXPECT_LT(renderBlock(player), kAudible) << "past the note";
@@ -136,10 +139,7 @@ TEST_F(FluidPlayerTest, StopThenPlayStartsFromTheBeginning) {
     EXPECT_LT(renderBlock(player), kAudible) << "stopped";
     player.play();
     EXPECT_EQ(player.playState(), 2);
-    double again = 0;
-    for (int k = 0; k < 5; ++k)
-        again = std::max(again, renderBlock(player));
-    EXPECT_GT(again, kAudible);
+    EXPECT_GT(loudestOf(player, 5), kAudible);
 }
 
 TEST_F(FluidPlayerTest, PlayRestartsATuneThatIsPlaying) {
@@ -149,10 +149,7 @@ TEST_F(FluidPlayerTest, PlayRestartsATuneThatIsPlaying) {
     for (int k = 0; k < 60; ++k)
         renderBlock(player);
     player.play();
-    double again = 0;
-    for (int k = 0; k < 5; ++k)
-        again = std::max(again, renderBlock(player));
-    EXPECT_GT(again, kAudible);
+    EXPECT_GT(loudestOf(player, 5), kAudible);
 }
 
 TEST_F(FluidPlayerTest, MissingOrUnplayableTrackLeavesThePlayerStopped) {
@@ -190,29 +187,25 @@ TEST_F(FluidPlayerTest, PlayWhileTheSoundFontLoadsStartsOnceItIsLoaded) {
     FluidPlayer::Options options = offline();
     options.loadInBackground = true;
     FluidPlayer player(options);
+    QSignalSpy loaded(&player, &FluidPlayer::loaded);
     player.setFileName(tiny(96, 480));
     player.play();
     EXPECT_EQ(player.playState(), 2) << "playing as far as the caller can tell";
-    for (int k = 0; k < 500 && !player.isLoaded(); ++k)
-        testsupport::processEventsFor(10);
-    testsupport::processEventsFor(20);
+    ASSERT_TRUE(loaded.wait(5000));
     ASSERT_TRUE(player.isLoaded());
     EXPECT_EQ(player.playState(), 2);
-    double loudest = 0;
-    for (int k = 0; k < 10; ++k)
-        loudest = std::max(loudest, renderBlock(player));
-    EXPECT_GT(loudest, kAudible);
+    EXPECT_GT(loudestOf(player, 10), kAudible);
 }
 
 TEST_F(FluidPlayerTest, StopWhileTheSoundFontLoadsKeepsItStopped) {
     FluidPlayer::Options options = offline();
     options.loadInBackground = true;
     FluidPlayer player(options);
+    QSignalSpy loaded(&player, &FluidPlayer::loaded);
     player.setFileName(tiny(96, 480));
     player.play();
     player.stop();
-    player.waitUntilLoaded();
-    testsupport::processEventsFor(20);
+    ASSERT_TRUE(loaded.wait(5000));
     EXPECT_EQ(player.playState(), 0);
 }
 

@@ -1,7 +1,7 @@
-// The music procedures, the music host and the chooser, against a fake player.
+// The music procedures, the music host and the chooser, against a fake player
+// that shows what would be heard: which tune, how often, playing or not.
 #include "host/Controls.h"
 #include "host/Folders.h"
-#include "host/Twips.h"
 #include "music/MediaPlayer.h"
 #include "music/MusicChooser.h"
 #include "music/Muziek.h"
@@ -11,132 +11,128 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 
 namespace {
 
-// What the fake player was asked, in order, and the state it reads.
-struct PlayerLog {
-    QStringList calls;
+// What the player would make heard.
+struct Heard {
     QString file;
-    int state = 0;
+    std::optional<int> playCount; // unset: the player's own count
+    bool playing = false;
+    int starts = 0; // times the tune started from its beginning
     std::optional<int> forcedState;
 };
 
 class FakePlayer : public music::MediaPlayer {
 public:
-    explicit FakePlayer(std::shared_ptr<PlayerLog> log) : log_(std::move(log)) {}
-    void setFileName(const QString& path) override {
-        log_->calls << QStringLiteral("file ") + path;
-        log_->file = path;
-    }
-    void setPlayCount(int count) override { log_->calls << QStringLiteral("count %1").arg(count); }
+    explicit FakePlayer(std::shared_ptr<Heard> heard) : heard_(std::move(heard)) {}
+    void setFileName(const QString& path) override { heard_->file = path; }
+    void setPlayCount(int count) override { heard_->playCount = count; }
     int playState() override {
-        log_->calls << QStringLiteral("state");
-        return log_->forcedState ? *log_->forcedState : log_->state;
+        if (heard_->forcedState)
+            return *heard_->forcedState;
+        return heard_->playing ? kPlaying : kStopped;
     }
-    // Reads 2 from the moment play is called.
     void play() override {
-        log_->calls << QStringLiteral("play");
-        log_->state = 2;
+        heard_->playing = true;
+        ++heard_->starts;
     }
-    void stop() override {
-        log_->calls << QStringLiteral("stop");
-        log_->state = 0;
-    }
+    void stop() override { heard_->playing = false; }
 
 private:
-    std::shared_ptr<PlayerLog> log_;
+    std::shared_ptr<Heard> heard_;
 };
 
 class MuziekTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        music::resetMusicHostForTesting();
-        music::setPlayerFactory([log = log] { return std::make_unique<FakePlayer>(log); });
         previousFolder = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(current.path()));
     }
     void TearDown() override {
-        music::resetMusicHostForTesting();
-        music::setPlayerFactory(nullptr);
+        host.reset();
         QDir::setCurrent(previousFolder);
     }
     QString besideProgram(const QString& file) const { return program.path() + QStringLiteral("/Geluid/") + file; }
     QString inCurrent(const QString& file) const {
         return host::currentFolder() + QStringLiteral("/Geluid/") + file;
     }
-    // A started host with its start-up calls forgotten.
-    void startHost() {
-        music::musicHost();
-        log->calls.clear();
+    // A loaded host, its start-up tune counted as the first start.
+    music::frmMuziek& startHost() {
+        host = std::make_unique<music::frmMuziek>(std::make_unique<FakePlayer>(heard));
+        heard->starts = 0;
+        return *host;
     }
 
-    std::shared_ptr<PlayerLog> log = std::make_shared<PlayerLog>();
+    std::shared_ptr<Heard> heard = std::make_shared<Heard>();
     testsupport::TempProgramFolder program;
     QTemporaryDir current;
     QString previousFolder;
+    std::unique_ptr<music::frmMuziek> host;
 };
 
 TEST_F(MuziekTest, LoadingTheHostEndsWithTheStartupTrackPlaying) {
-    music::frmMuziek& host = music::musicHost();
-    EXPECT_EQ(host.windowTitle(), QStringLiteral("MUZIEK"));
-    EXPECT_FALSE(host.isVisible());
-    EXPECT_EQ(host.txtMuziek()->text(), QStringLiteral("7"));
-    EXPECT_FALSE(host.txtMuziek()->isVisibleTo(&host));
-    // Start, then the first toggle stops and the second, reading 0 twice, plays again.
-    const QStringList expected = {QStringLiteral("file ") + besideProgram(QStringLiteral("cooleys.mid")),
-                                  "play", "state", "stop", "state", "state", "play"};
-    EXPECT_EQ(log->calls, expected);
-    EXPECT_EQ(log->state, 2);
-    EXPECT_EQ(&music::musicHost(), &host) << "one host per run";
+    host = std::make_unique<music::frmMuziek>(std::make_unique<FakePlayer>(heard));
+    EXPECT_EQ(host->windowTitle(), QStringLiteral("MUZIEK"));
+    EXPECT_FALSE(host->isVisible());
+    EXPECT_EQ(host->chosenTrack(), 7);
+    EXPECT_EQ(heard->file, besideProgram(QStringLiteral("cooleys.mid")));
+    EXPECT_FALSE(heard->playCount) << "the player's own count";
+    EXPECT_TRUE(heard->playing);
+    // Started, switched off and on again: heard from its beginning twice.
+    EXPECT_EQ(heard->starts, 2);
 }
 
 TEST_F(MuziekTest, ToggleSwitchesBetweenPlayingAndStopped) {
-    startHost();
-    music::ToggleMusic();
-    EXPECT_EQ(log->calls, QStringList({"state", "stop"}));
-    EXPECT_EQ(log->state, 0);
-    log->calls.clear();
-    music::ToggleMusic();
-    EXPECT_EQ(log->calls, QStringList({"state", "state", "play"}));
-    EXPECT_EQ(log->state, 2);
+    music::frmMuziek& h = startHost();
+    music::ToggleMusic(h);
+    EXPECT_FALSE(heard->playing);
+    music::ToggleMusic(h);
+    EXPECT_TRUE(heard->playing);
+    EXPECT_EQ(heard->starts, 1) << "from the beginning again";
+    EXPECT_EQ(heard->file, besideProgram(QStringLiteral("cooleys.mid")));
 }
 
 TEST_F(MuziekTest, ToggleInAnyOtherStateDoesNothing) {
-    startHost();
+    music::frmMuziek& h = startHost();
     for (int other : {1, 3, 6, -1}) {
-        log->forcedState = other;
-        log->calls.clear();
-        music::ToggleMusic();
-        EXPECT_EQ(log->calls, QStringList({"state", "state"})) << "state " << other;
+        heard->forcedState = other;
+        music::ToggleMusic(h);
+        EXPECT_TRUE(heard->playing) << "state " << other;
+        EXPECT_EQ(heard->starts, 0) << "state " << other;
     }
 }
 
-TEST_F(MuziekTest, PlayChosenTrackWithoutAChoicePlaysTrackSeven) {
-    startHost();
-    music::PlayChosenTrack();
-    const QStringList expected = {"stop", QStringLiteral("file ") + besideProgram(QStringLiteral("pipeswed.mid")),
-                                  "count 20", "play"};
-    EXPECT_EQ(log->calls, expected);
+TEST_F(MuziekTest, PlayChosenTrackWithoutAChoicePlaysTrackSevenTwentyTimes) {
+    music::frmMuziek& h = startHost();
+    music::PlayChosenTrack(h);
+    EXPECT_EQ(heard->file, besideProgram(QStringLiteral("pipeswed.mid")));
+    EXPECT_EQ(heard->playCount, 20);
+    EXPECT_TRUE(heard->playing);
+    EXPECT_EQ(heard->starts, 1);
 }
 
 TEST_F(MuziekTest, NumberMatchingNoTrackKeepsTheFileSetLast) {
-    startHost();
-    for (const char* text : {"9", "0", "abc", "7.5"}) {
-        log->calls.clear();
-        music::musicHost().txtMuziek()->setText(QString::fromLatin1(text));
-        music::PlayChosenTrack();
-        EXPECT_EQ(log->calls, QStringList({"stop", "count 20", "play"})) << text;
-        EXPECT_EQ(log->file, besideProgram(QStringLiteral("cooleys.mid")));
+    music::frmMuziek& h = startHost();
+    for (int number : {0, 9, -1}) {
+        heard->starts = 0;
+        h.setChosenTrack(number);
+        music::PlayChosenTrack(h);
+        EXPECT_EQ(heard->file, besideProgram(QStringLiteral("cooleys.mid"))) << number;
+        EXPECT_EQ(heard->playCount, 20) << number;
+        EXPECT_TRUE(heard->playing) << number;
+        EXPECT_EQ(heard->starts, 1) << number << ": again from its beginning";
     }
 }
 
@@ -161,144 +157,178 @@ TEST_F(MuziekTest, EveryBuiltTrackLiesBesideTheProgram) {
         EXPECT_TRUE(QFile::exists(besideProgram(music::trackFileName(k)))) << k;
 }
 
-TEST_F(MuziekTest, ClosingTheHostStopsOnlyAPlayingPlayer) {
+TEST_F(MuziekTest, ClosingTheHostSilencesAPlayingPlayerOnly) {
+    music::frmMuziek& h = startHost();
+    h.close();
+    EXPECT_FALSE(heard->playing);
+    // Neither playing nor stopped: left alone.
     startHost();
-    music::musicHost().close();
-    EXPECT_EQ(log->calls, QStringList({"state", "stop"}));
-    log->calls.clear();
-    music::musicHost().close();
-    EXPECT_EQ(log->calls, QStringList({"state"}));
+    heard->forcedState = 1;
+    host->close();
+    EXPECT_TRUE(heard->playing);
 }
 
 // ---------------------------------------------------------------- chooser
+
+// The captions top to bottom, and the tune each one plays.
+struct Choice {
+    const char* caption;
+    const char* file;
+};
+const Choice kChoices[] = {
+    {"even dansen ?", "duits.mid"},     {"Iers deuntje 1", "wilucome.mid"}, {"kleine symfonie", "ballet.mid"},
+    {"Iers deuntje 2", "pipeswed.mid"}, {"piano-muziek", "furelise2.mid"},  {"regendansje", "singingrain.mid"},
+    {"Iers deuntje 3", "highreel.mid"},
+};
 
 class ChooserTest : public MuziekTest {
 protected:
     void SetUp() override {
         MuziekTest::SetUp();
+        startHost();
         screen = std::make_unique<QWidget>();
         screen->resize(850, 580);
         imgMuziek2 = host::makeImage(screen.get(), QStringLiteral("imgMuziek2"), QRect(0, 0, 42, 42));
-        chooser = new music::MusicChooser(screen.get(), imgMuziek2);
+        new music::MusicChooser(screen.get(), imgMuziek2, *host);
         screen->show();
+        frame = screen->findChild<QGroupBox*>(QStringLiteral("fraMuziek"));
+        ok = screen->findChild<QPushButton*>(QStringLiteral("cmdMuziekKeuze"));
+        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(ok, nullptr);
     }
     void TearDown() override {
         screen.reset();
         MuziekTest::TearDown();
     }
-    void choose(int index) {
-        chooser->open();
-        if (index >= 0)
-            chooser->option(index)->click();
-        chooser->okButton()->click();
+    void open() { screen->findChild<music::MusicChooser*>()->open(); }
+    // The options as the player sees them, top to bottom.
+    QList<QRadioButton*> options() const {
+        QList<QRadioButton*> list = frame->findChildren<QRadioButton*>();
+        std::sort(list.begin(), list.end(), [](QRadioButton* a, QRadioButton* b) { return a->y() < b->y(); });
+        return list;
+    }
+    QRadioButton* option(const char* caption) const {
+        for (QRadioButton* o : options())
+            if (o->text() == QString::fromLatin1(caption))
+                return o;
+        ADD_FAILURE() << "no option " << caption;
+        return nullptr;
+    }
+    // No letter of the caption is cut off at the option's right edge: the
+    // last column shows only the background.
+    static bool captionEndsInside(QRadioButton* o) {
+        const QImage shown = o->grab().toImage();
+        for (int y = 0; y < shown.height(); ++y)
+            if (qGray(shown.pixel(shown.width() - 1, y)) < 160)
+                return false;
+        return true;
+    }
+    // A click on the option's round button.
+    static void pick(QRadioButton* o) { QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2)); }
+    void choose(const char* caption) {
+        open();
+        if (caption)
+            pick(option(caption));
+        QTest::mouseClick(ok, Qt::LeftButton);
     }
 
     std::unique_ptr<QWidget> screen;
     host::Image* imgMuziek2 = nullptr;
-    music::MusicChooser* chooser = nullptr;
+    QGroupBox* frame = nullptr;
+    QPushButton* ok = nullptr;
 };
 
-TEST_F(ChooserTest, FrameAndOptionsAreLaidOutInTheirOddOrder) {
-    QGroupBox* frame = chooser->frame();
-    EXPECT_EQ(frame->objectName(), QStringLiteral("fraMuziek"));
-    EXPECT_EQ(frame->parentWidget(), screen.get());
-    EXPECT_EQ(frame->title(), QStringLiteral(" Kies de muziek :"));
-    EXPECT_EQ(frame->geometry(), host::rectTw(240, 3840, 2295, 3495));
+TEST_F(ChooserTest, OpenedChooserShowsEveryCaptionWholeWithNoneChosen) {
     EXPECT_FALSE(frame->isVisible());
-    EXPECT_TRUE(frame->font().bold());
-
-    struct Row {
-        int index, top;
-        const char* caption;
-        const char* tag;
-        int width;
-    };
-    const Row rows[] = {{0, 360, "even dansen ?", "5", 1935},  {1, 720, "Iers deuntje 1", "1", 1815},
-                        {2, 1080, "kleine symfonie", "2", 1935}, {3, 1440, "Iers deuntje 2", "7", 1815},
-                        {4, 1800, "piano-muziek", "4", 1815},    {6, 2160, "regendansje", "6", 1815},
-                        {5, 2520, "Iers deuntje 3", "3", 1815}};
-    for (const Row& row : rows) {
-        QRadioButton* option = chooser->option(row.index);
-        EXPECT_EQ(option->objectName(), QStringLiteral("optMuziek(%1)").arg(row.index));
-        EXPECT_EQ(option->parentWidget(), frame);
-        EXPECT_EQ(option->text(), QString::fromLatin1(row.caption));
-        EXPECT_EQ(option->property("Tag").toString(), QString::fromLatin1(row.tag));
-        EXPECT_EQ(option->geometry(), host::rectTw(120, row.top, row.width, 345)) << row.index;
-        EXPECT_FALSE(option->isChecked());
-        EXPECT_EQ(option->palette().color(QPalette::Window), host::rgb(0xFFFFC0));
+    open();
+    ASSERT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->title(), QStringLiteral(" Kies de muziek :"));
+    const QList<QRadioButton*> shown = options();
+    ASSERT_EQ(shown.size(), std::size(kChoices));
+    for (int i = 0; i < shown.size(); ++i) {
+        QRadioButton* o = shown[i];
+        EXPECT_EQ(o->text(), QString::fromLatin1(kChoices[i].caption)) << i;
+        EXPECT_TRUE(o->isVisible()) << i;
+        EXPECT_FALSE(o->isChecked()) << i;
+        // Whole: inside the frame, above the next option, wide enough for its caption.
+        EXPECT_TRUE(frame->contentsRect().contains(o->geometry())) << i;
+        EXPECT_TRUE(captionEndsInside(o)) << o->text().toStdString();
+        if (i + 1 < shown.size())
+            EXPECT_LE(o->geometry().bottom(), shown[i + 1]->y()) << i;
     }
-    EXPECT_EQ(chooser->okButton()->objectName(), QStringLiteral("cmdMuziekKeuze"));
-    EXPECT_EQ(chooser->okButton()->text(), QStringLiteral("O.K."));
-    EXPECT_EQ(chooser->okButton()->geometry(), host::rectTw(720, 3000, 855, 375));
+    EXPECT_TRUE(ok->isVisible());
+    EXPECT_EQ(ok->text(), QStringLiteral("O.K."));
+    EXPECT_GT(ok->y(), shown.last()->geometry().bottom());
 }
 
-TEST_F(ChooserTest, OpeningDisablesThePictureAndShowsTheFrame) {
-    startHost();
-    chooser->open();
+TEST_F(ChooserTest, OpeningDisablesThePictureAndLeavesTheMusicAlone) {
+    open();
     EXPECT_FALSE(imgMuziek2->isEnabled());
-    EXPECT_TRUE(chooser->frame()->isVisible());
-    EXPECT_TRUE(log->calls.isEmpty());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(heard->starts, 0);
+    EXPECT_EQ(heard->file, besideProgram(QStringLiteral("cooleys.mid")));
 }
 
-TEST_F(ChooserTest, SelectingAnOptionWritesItsTagAndPlaysNothing) {
-    startHost();
-    chooser->open();
-    chooser->option(4)->click();
-    EXPECT_TRUE(chooser->option(4)->isChecked());
-    EXPECT_EQ(music::musicHost().txtMuziek()->text(), QStringLiteral("4"));
-    EXPECT_TRUE(log->calls.isEmpty());
-    EXPECT_TRUE(chooser->frame()->isVisible());
-    chooser->option(0)->click();
-    EXPECT_FALSE(chooser->option(4)->isChecked());
-    EXPECT_EQ(music::musicHost().txtMuziek()->text(), QStringLiteral("5"));
+TEST_F(ChooserTest, SelectingAnOptionPlaysNothingUntilOk) {
+    open();
+    pick(option("piano-muziek"));
+    EXPECT_TRUE(option("piano-muziek")->isChecked());
+    EXPECT_EQ(heard->starts, 0);
+    EXPECT_EQ(heard->file, besideProgram(QStringLiteral("cooleys.mid")));
+    EXPECT_TRUE(frame->isVisible());
+    pick(option("even dansen ?"));
+    EXPECT_FALSE(option("piano-muziek")->isChecked());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(heard->file, besideProgram(QStringLiteral("duits.mid")));
 }
 
 TEST_F(ChooserTest, OkWithoutAChoicePlaysTrackSevenAndClosesTheChooser) {
-    startHost();
-    choose(-1);
-    EXPECT_FALSE(chooser->frame()->isVisible());
+    choose(nullptr);
+    EXPECT_FALSE(frame->isVisible());
     EXPECT_TRUE(imgMuziek2->isEnabled());
-    const QStringList expected = {"stop", QStringLiteral("file ") + besideProgram(QStringLiteral("pipeswed.mid")),
-                                  "count 20", "play"};
-    EXPECT_EQ(log->calls, expected);
+    EXPECT_EQ(heard->file, besideProgram(QStringLiteral("pipeswed.mid")));
+    EXPECT_EQ(heard->playCount, 20);
+    EXPECT_TRUE(heard->playing);
 }
 
-TEST_F(ChooserTest, EachOptionPlaysItsTrack) {
-    startHost();
-    const char* files[] = {"duits.mid",    "wilucome.mid", "ballet.mid",     "pipeswed.mid",
-                           "furelise2.mid", "highreel.mid", "singingrain.mid"};
-    for (int index = 0; index < 7; ++index) {
-        choose(index);
-        EXPECT_EQ(log->file, besideProgram(QString::fromLatin1(files[index]))) << index;
-        EXPECT_EQ(log->state, 2);
+TEST_F(ChooserTest, EachOptionPlaysItsTuneTwentyTimes) {
+    for (const Choice& choice : kChoices) {
+        heard->starts = 0;
+        choose(choice.caption);
+        EXPECT_EQ(heard->file, besideProgram(QString::fromLatin1(choice.file))) << choice.caption;
+        EXPECT_EQ(heard->playCount, 20) << choice.caption;
+        EXPECT_TRUE(heard->playing) << choice.caption;
+        EXPECT_EQ(heard->starts, 1) << choice.caption;
     }
 }
 
 TEST_F(ChooserTest, ChoosingAfterSwitchingOffPlaysAgain) {
-    startHost();
-    music::ToggleMusic();
-    ASSERT_EQ(log->state, 0);
-    choose(5);
-    EXPECT_EQ(log->state, 2);
-    EXPECT_EQ(log->file, besideProgram(QStringLiteral("highreel.mid")));
+    music::ToggleMusic(*host);
+    ASSERT_FALSE(heard->playing);
+    choose("regendansje");
+    EXPECT_TRUE(heard->playing);
+    EXPECT_EQ(heard->file, besideProgram(QStringLiteral("singingrain.mid")));
 }
 
 TEST_F(ChooserTest, TrackThatPlayedOutStartsAgainWithTheToggle) {
-    startHost();
-    choose(2);
-    log->state = 0; // twenty rounds later
-    log->calls.clear();
-    music::ToggleMusic();
-    EXPECT_EQ(log->calls, QStringList({"state", "state", "play"}));
-    EXPECT_EQ(log->file, besideProgram(QStringLiteral("ballet.mid")));
+    choose("kleine symfonie");
+    heard->playing = false; // twenty rounds later
+    heard->starts = 0;
+    music::ToggleMusic(*host);
+    EXPECT_TRUE(heard->playing);
+    EXPECT_EQ(heard->starts, 1);
+    EXPECT_EQ(heard->file, besideProgram(QStringLiteral("ballet.mid")));
 }
 
 TEST_F(ChooserTest, ReopeningKeepsTheLastSelection) {
-    startHost();
-    choose(6);
-    chooser->open();
-    EXPECT_TRUE(chooser->option(6)->isChecked());
-    EXPECT_EQ(music::musicHost().txtMuziek()->text(), QStringLiteral("6"));
+    choose("Iers deuntje 3");
+    open();
+    EXPECT_TRUE(option("Iers deuntje 3")->isChecked());
+    music::ToggleMusic(*host); // off, and a tune played meanwhile
+    heard->file.clear();
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(heard->file, besideProgram(QStringLiteral("highreel.mid")));
+    EXPECT_TRUE(heard->playing);
 }
 
 } // namespace

@@ -17,7 +17,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -34,9 +37,16 @@ QString run(const QString& program, const QStringList& args, int* exitCode = nul
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-QImage screenshot() {
+// The screen, or a part of it.
+QImage screenshot(const QRect& part = QRect()) {
+    QStringList args{QStringLiteral("-window"), QStringLiteral("root")};
+    if (part.isValid())
+        args << QStringLiteral("-crop")
+             << QStringLiteral("%1x%2+%3+%4").arg(part.width()).arg(part.height()).arg(part.x()).arg(part.y())
+             << QStringLiteral("+repage");
+    args << QStringLiteral("png:-");
     QProcess p;
-    p.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    p.start(QStringLiteral("import"), args);
     p.waitForFinished(15000);
     return QImage::fromData(p.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
 }
@@ -51,6 +61,17 @@ void note(const QString& step) {
     std::printf("[%s] %s\n", qPrintable(QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss.zzz"))),
                 qPrintable(step));
     std::fflush(stdout);
+}
+
+// Polls the condition every 50 ms until it holds; fails the step after timeoutMs.
+void waitUntil(const std::function<bool()>& condition, const QString& step, int timeoutMs = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > timeoutMs)
+            fail(step);
+        QThread::msleep(50);
+    }
 }
 
 // Visible window whose title matches the pattern exactly (regex), waiting up to timeoutMs.
@@ -88,8 +109,10 @@ void waitGone(const QString& regex, const QString& step, int timeoutMs = 5000) {
 
 // The client area in root coordinates, as the X server has it (xwininfo
 // translates through the window manager's frame correctly).
-QRect geometry(const QString& window) {
+QRect geometry(const QString& window, bool* viewable = nullptr) {
     const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    if (viewable)
+        *viewable = info.contains(QStringLiteral("Map State: IsViewable"));
     std::map<QString, int> v;
     for (const QString& line : info.split(QLatin1Char('\n'))) {
         const int colon = line.indexOf(QLatin1Char(':'));
@@ -100,10 +123,35 @@ QRect geometry(const QString& window) {
                  v[QStringLiteral("Width")], v[QStringLiteral("Height")]);
 }
 
+// Every caller waits for what the click brings about.
 void clickAt(QPoint p) {
     run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
                                     QStringLiteral("click"), QStringLiteral("1")});
-    QThread::msleep(120);
+}
+
+// The window that has the keyboard.
+bool isActive(const QString& window) {
+    return run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}) == window;
+}
+
+void waitActive(const QString& window, const QString& step) {
+    waitUntil([&] { return isActive(window); }, step + QStringLiteral(": never got the keyboard"));
+}
+
+// Maximised by the window manager, and done moving.
+void waitMaximised(const QString& window, const QString& step) {
+    QRect last;
+    waitUntil(
+        [&] {
+            const QString state = run(QStringLiteral("xprop"), {QStringLiteral("-id"), window,
+                                                                QStringLiteral("_NET_WM_STATE")});
+            const QRect now = geometry(window);
+            const bool settled = now == last;
+            last = now;
+            return state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")) &&
+                   state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ")) && settled;
+        },
+        step + QStringLiteral(": not maximised"));
 }
 
 // Centre of a control given in twips inside a window's client area.
@@ -111,10 +159,8 @@ QPoint inWindow(const QRect& client, int left, int top, int width, int height) {
     return client.topLeft() + host::rectTw(left, top, width, height).center();
 }
 
-void key(const QString& k) {
-    run(QStringLiteral("xdotool"), {QStringLiteral("key"), k});
-    QThread::msleep(150);
-}
+// Every caller waits for what the key brings about.
+void key(const QString& k) { run(QStringLiteral("xdotool"), {QStringLiteral("key"), k}); }
 
 constexpr int kCardPlaces[10][2] = {{240, 840}, {240, 2520}, {4200, 2520}, {1560, 840}, {1560, 2520},
                                     {5520, 2520}, {2880, 840}, {2880, 2520}, {5520, 840}, {4200, 840}};
@@ -148,13 +194,17 @@ double difference(const QImage& a, const QImage& b) {
     return sum / (a.width() * a.height());
 }
 
-// The value each card shows, read from the pixels on screen; 0 for a card back.
-std::array<int, 10> readBoard(const Faces& faces, const QRect& client) {
+QRect cardRect(const QRect& client, int i) {
+    return host::rectTw(kCardPlaces[i][0], kCardPlaces[i][1], 1095, 1455).translated(client.topLeft());
+}
+
+// The value each card shows, read from the pixels on screen, 0 for a card
+// back; nothing while some card matches no picture (not drawn yet, or covered).
+std::optional<std::array<int, 10>> readBoard(const Faces& faces, const QRect& client, QString* why = nullptr) {
     const QImage shot = screenshot();
     std::array<int, 10> values{};
     for (int i = 0; i < 10; ++i) {
-        const QRect r = host::rectTw(kCardPlaces[i][0], kCardPlaces[i][1], 1095, 1455).translated(client.topLeft());
-        const QImage card = shot.copy(r);
+        const QImage card = shot.copy(cardRect(client, i));
         double best = difference(card, faces.back);
         int value = 0;
         for (const auto& [v, face] : faces.faces) {
@@ -164,11 +214,35 @@ std::array<int, 10> readBoard(const Faces& faces, const QRect& client) {
                 value = v;
             }
         }
-        if (best > 20)
-            fail(QStringLiteral("card %1 matches no face (difference %2)").arg(i).arg(best));
+        if (best > 20) {
+            if (why)
+                *why = QStringLiteral("card %1 matches no face (difference %2)").arg(i).arg(best);
+            return std::nullopt;
+        }
         values[i] = value;
     }
     return values;
+}
+
+// A freshly dealt board: every card shows its face.
+std::array<int, 10> waitBoard(const Faces& faces, const QRect& client, const QString& step) {
+    std::optional<std::array<int, 10>> board;
+    QString why = QStringLiteral("no card back turned up again");
+    waitUntil(
+        [&] {
+            board = readBoard(faces, client, &why);
+            return board && std::find(board->begin(), board->end(), 0) == board->end();
+        },
+        step + QStringLiteral(": no fresh board (") + why + QLatin1Char(')'), 8000);
+    return *board;
+}
+
+// The title of the message box that tells an exercise's ending, when one is open.
+std::optional<QString> endingShown() {
+    for (const char* title : {"PRIMA !", "OEPS !", "SORRY !"})
+        if (findWindow(QStringLiteral("^%1$").arg(QLatin1String(title)), 0))
+            return QLatin1String(title);
+    return std::nullopt;
 }
 
 } // namespace
@@ -203,7 +277,7 @@ int main(int argc, char** argv) {
     note(QStringLiteral("game started"));
 
     const QString prompt = waitWindow(QStringLiteral("^JE NAAM IS \\.\\.\\.$"), QStringLiteral("name prompt"), 10000);
-    QThread::msleep(200);
+    waitActive(prompt, QStringLiteral("name prompt"));
     run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), name});
     key(QStringLiteral("Return"));
     waitGone(QStringLiteral("^JE NAAM IS"), QStringLiteral("name typed"));
@@ -224,12 +298,15 @@ int main(int argc, char** argv) {
         fail(QStringLiteral("main window not found or too small"));
     note(QStringLiteral("main window at %1,%2 %3x%4").arg(client.x()).arg(client.y()).arg(client.width()).arg(client.height()));
 
+    waitMaximised(mainWindow, QStringLiteral("main window"));
+    client = geometry(mainWindow);
     clickAt(inWindow(client, 7320, 7320, 1695, 855)); // Starten
-    QThread::msleep(300);
 
+    // The running total, where every counted click shows.
+    const QRect total = host::rectTw(2520, 4320, 615, 615).translated(client.topLeft());
     bool solved = false, failed = false;
     for (int round = 0; round < 40 && !(solved && failed); ++round) {
-        const auto board = readBoard(faces, client);
+        const auto board = waitBoard(faces, client, QStringLiteral("round %1").arg(round + 1));
         // A card of value 1 clicked again and again meets every target exactly;
         // the largest card clicked again and again mostly goes past it.
         int card = -1;
@@ -244,27 +321,29 @@ int main(int argc, char** argv) {
                 if (board[i] > board[card])
                     card = i;
         }
-        for (int clicks = 0; clicks < 25; ++clicks) {
-            clickAt(inWindow(client, kCardPlaces[card][0], kCardPlaces[card][1], 1095, 1455));
-            if (findWindow(QStringLiteral("^PRIMA !$"), 0)) {
-                solved = true;
-                note(QStringLiteral("solved (PRIMA !)"));
-                key(QStringLiteral("Return"));
-                break;
-            }
-            if (findWindow(QStringLiteral("^OEPS !$"), 0)) {
-                failed = true;
-                note(QStringLiteral("failed (OEPS !)"));
-                key(QStringLiteral("Return"));
-                break;
-            }
-            if (findWindow(QStringLiteral("^SORRY !$"), 0)) {
-                note(QStringLiteral("time up (SORRY !)"));
-                key(QStringLiteral("Return"));
-                break;
-            }
+        std::optional<QString> ending;
+        for (int clicks = 0; clicks < 25 && !ending; ++clicks) {
+            // Each click counts before the next: the total changes, or the exercise ends.
+            const QImage before = screenshot(total);
+            clickAt(cardRect(client, card).center());
+            waitUntil(
+                [&] {
+                    ending = endingShown();
+                    return ending || screenshot(total) != before;
+                },
+                QStringLiteral("round %1: the click on card %2 did not count").arg(round + 1).arg(card));
         }
-        QThread::msleep(250);
+        if (!ending) // the clock ran out between two clicks
+            waitUntil([&] { return bool(ending = endingShown()); }, QStringLiteral("an ending after 25 clicks"));
+        solved = solved || *ending == QStringLiteral("PRIMA !");
+        failed = failed || *ending == QStringLiteral("OEPS !");
+        note(*ending == QStringLiteral("PRIMA !")  ? QStringLiteral("solved (PRIMA !)")
+             : *ending == QStringLiteral("OEPS !") ? QStringLiteral("failed (OEPS !)")
+                                                   : QStringLiteral("time up (SORRY !)"));
+        const QString box = *findWindow(QStringLiteral("^%1$").arg(*ending), 0);
+        waitActive(box, *ending);
+        key(QStringLiteral("Return"));
+        waitGone(QStringLiteral("^%1$").arg(*ending), *ending + QStringLiteral(" answered"));
     }
     if (!solved || !failed)
         fail(QStringLiteral("play until one exercise is solved and one failed"));
@@ -279,18 +358,25 @@ int main(int argc, char** argv) {
     clickAt(inWindow(client, 360, 7560, 630, 630));
     const QString info = waitWindow(QStringLiteral("^   KOLMAR - Uw partner in educatieve software$"),
                                     QStringLiteral("info screen open"));
-    QThread::msleep(400);
+    waitMaximised(info, QStringLiteral("info screen"));
     const QRect infoClient = geometry(info);
     clickAt(inWindow(infoClient, 4680, 7440, 3375, 615));
     waitGone(QStringLiteral("^   KOLMAR"), QStringLiteral("info screen closed"));
-    QThread::msleep(300);
+    // The main screen back where it was.
+    waitUntil(
+        [&] {
+            bool viewable = false;
+            return geometry(mainWindow, &viewable) == client && viewable;
+        },
+        QStringLiteral("main screen back after the info screen"));
 
     // Quit, with the top ten.
     clickAt(inWindow(client, 3960, 7560, 630, 630));
-    waitWindow(QStringLiteral("^EINDE VAN 'TELKIRAN'\\.$"), QStringLiteral("quit question"));
+    const QString question = waitWindow(QStringLiteral("^EINDE VAN 'TELKIRAN'\\.$"), QStringLiteral("quit question"));
+    waitActive(question, QStringLiteral("quit question"));
     key(QStringLiteral("Return"));
-    waitWindow(QStringLiteral("^  VELKO  -  DE  TOP  10$"), QStringLiteral("top ten shown"));
-    QThread::msleep(300);
+    const QString topTen = waitWindow(QStringLiteral("^  VELKO  -  DE  TOP  10$"), QStringLiteral("top ten shown"));
+    waitActive(topTen, QStringLiteral("top ten"));
     key(QStringLiteral("Return"));
     waitGone(QStringLiteral("^  VELKO"), QStringLiteral("top ten closed"));
     waitWindow(QStringLiteral("^  TELKIRAN$"), QStringLiteral("farewell screen"), 2000);

@@ -1,22 +1,55 @@
 #!/usr/bin/env bash
 # Starts a private X server with a window manager and drives the game in it.
 # usage: run-road-test.sh <road_driver> <program folder> <failure screenshot>
+# TELKIRAN_ROAD_DISPLAY=:N picks the display; otherwise the first free one from :71.
 set -euo pipefail
 driver=$1 program=$2 shot=$3
-for n in $(seq 71 99); do
-  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || { display=:$n; break; }
-done
+display=${TELKIRAN_ROAD_DISPLAY:-}
+if [[ -z $display ]]; then
+  for n in $(seq 71 99); do
+    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || { display=:$n; break; }
+  done
+fi
 export XDG_RUNTIME_DIR=$(mktemp -d /tmp/telkiran-road-XXXXXX)
 chmod 700 "$XDG_RUNTIME_DIR"
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: the probe below is the first client to go; without it the server
+# would reset then, and refuse a client for a moment.
+Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 wm=""
-cleanup() { [[ -n "$wm" ]] && kill "$wm" 2>/dev/null; kill "$xvfb" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"; true; }
+# Never stops half-way (a window manager already gone must not leave the X
+# server running), and lets the display go before the script ends.
+cleanup() {
+  [[ -z "$wm" ]] || kill "$wm" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  rm -rf "$XDG_RUNTIME_DIR"
+}
 trap cleanup EXIT
 export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# Polls a command every 50 ms until it succeeds, for at most $1 seconds.
+wait_until() {
+  local seconds=$1; shift
+  local deadline=$((SECONDS + seconds))
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
+wait_until 10 xdpyinfo || { echo "road test: the X server on $display did not start" >&2; exit 1; }
+# Another server on the same display would answer just as well.
+kill -0 "$xvfb" 2>/dev/null || { echo "road test: display $display is taken" >&2; exit 1; }
 unset QT_QPA_PLATFORM
-openbox >/dev/null 2>&1 &
+openbox >"$XDG_RUNTIME_DIR/openbox.log" 2>&1 &
 wm=$!
-sleep 0.5
+wait_until 10 wm_running || {
+  echo "road test: the window manager did not start" >&2
+  cat "$XDG_RUNTIME_DIR/openbox.log" >&2
+  kill -0 "$wm" 2>/dev/null && echo "(still running)" >&2 || echo "(it ended)" >&2
+  xprop -root _NET_SUPPORTING_WM_CHECK >&2 || true
+  exit 1
+}
 "$driver" "$program" "$shot"

@@ -1,10 +1,8 @@
 // The score file on disk: missing files, atomic replacement, and two games
-// updating the same file at once.
-#include "app/Algemeen.h"
+// updating the same file at once, and a lock left behind by a crashed game.
 #include "host/Folders.h"
 #include "scores/ScoreFile.h"
 #include "scores/Scores.h"
-#include "scores/frmScores1.h"
 
 #include "ScoresTestUtil.h"
 #include "support/TestSupport.h"
@@ -18,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
 
 using scores::TopTen;
@@ -110,17 +109,16 @@ TEST(ScoresChild, UpdatesInALoop) {
     if (dir.isEmpty())
         GTEST_SKIP() << "started by TwoGamesUpdatingAtOnceLoseNothing";
     host::setProgramFolderForTesting(dir);
-    Algemeen::PlayerName() = qEnvironmentVariable("TELKIRAN_SCORES_CHILD_NAME");
+    const QString name = qEnvironmentVariable("TELKIRAN_SCORES_CHILD_NAME");
     const int level = qEnvironmentVariableIntValue("TELKIRAN_SCORES_CHILD_LEVEL");
-    const QStringList captions = qEnvironmentVariable("TELKIRAN_SCORES_CHILD_SCORES").split(',');
+    const QStringList points = qEnvironmentVariable("TELKIRAN_SCORES_CHILD_SCORES").split(',');
     // Both games start together, so their updates overlap.
     const QDeadlineTimer deadline(20000);
     while (!QFileInfo::exists(dir + "/go") && !deadline.hasExpired())
         QThread::msleep(1);
     TopTen t;
-    for (const QString& caption : captions)
-        scores::UpdateTopTen(t, caption, level);
-    scores::resetTopTenScreenForTesting();
+    for (const QString& score : points)
+        scores::UpdateTopTen(t, name, score.toDouble(), level);
 }
 
 TEST(ScoreFileLock, TwoGamesUpdatingAtOnceLoseNothing) {
@@ -167,6 +165,51 @@ TEST(ScoreFileLock, TwoGamesUpdatingAtOnceLoseNothing) {
     }
     QLockFile lock(scores::scoreFilePath() + ".lock");
     EXPECT_TRUE(lock.tryLock(0));  // released by both
+}
+
+// The other side of the crashed-game test: takes the lock, says so, and waits
+// to be killed.
+TEST(ScoresChild, DiesHoldingTheLock) {
+    const QString dir = qEnvironmentVariable("TELKIRAN_SCORES_LOCK_FOLDER");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "started by ALockLeftByACrashedGameIsTakenOver";
+    host::setProgramFolderForTesting(dir);
+    scores::ScoreFileLock lock;
+    ASSERT_TRUE(lock.locked());
+    std::printf("lock taken\n");
+    std::fflush(stdout);
+    QThread::sleep(60);
+}
+
+TEST(ScoreFileLock, ALockLeftByACrashedGameIsTakenOver) {
+    testsupport::TempProgramFolder folder(false);
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TELKIRAN_SCORES_LOCK_FOLDER", folder.path());
+    game.setProcessEnvironment(env);
+    game.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ScoresChild.DiesHoldingTheLock"});
+    ASSERT_TRUE(game.waitForStarted(10000));
+    QByteArray said;
+    const QDeadlineTimer deadline(20000);
+    while (!said.contains("lock taken") && !deadline.hasExpired()) {
+        game.waitForReadyRead(100);
+        said += game.readAllStandardOutput();
+    }
+    ASSERT_FALSE(deadline.hasExpired()) << "the other game never took the lock";
+    game.kill();  // a crash: no destructor, the lock file stays
+    ASSERT_TRUE(game.waitForFinished(10000));
+    const QString lockPath = scores::scoreFilePath() + ".lock";
+    ASSERT_TRUE(QFileInfo::exists(lockPath));
+
+    {
+        // Taken over at once, not after the bounded wait.
+        scores::ScoreFileLock lock;
+        EXPECT_TRUE(lock.locked());
+    }
+    TopTen t;
+    scores::UpdateTopTen(t, "Anna", 5, 1);
+    EXPECT_EQ(readBytes(scores::scoreFilePath()), scores::scoreFileBytes(table({{"Anna", 5, 1}})));
+    EXPECT_FALSE(QFileInfo::exists(lockPath));
 }
 
 } // namespace
