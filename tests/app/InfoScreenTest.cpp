@@ -119,10 +119,10 @@ TEST_F(InfoScreen, LongAddressesAreShownWhole) {
 
 TEST_F(InfoScreen, HandPointerOnlyOverTheTwoLinks) {
     app::frmGebruik info(nullptr, app::Settings());
-    const bool handShipped = QFile::exists(QStringLiteral(":/art/hand.png"));
+    // The built-in hand; without it (tested with the resources) the system's pointing hand.
     for (const char* name : {"lblMail", "lblURL"}) {
         const Qt::CursorShape shape = info.findChild<QLabel*>(QString::fromLatin1(name))->cursor().shape();
-        EXPECT_EQ(shape, handShipped ? Qt::BitmapCursor : Qt::PointingHandCursor) << name;
+        EXPECT_EQ(shape, Qt::BitmapCursor) << name;
     }
     for (const char* name : {"lblEmail", "lblWebsite", "lblGebruik"})
         EXPECT_EQ(info.findChild<QLabel*>(QString::fromLatin1(name))->cursor().shape(), Qt::ArrowCursor) << name;
