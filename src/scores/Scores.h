@@ -15,12 +15,20 @@ void LoadTopTen(TopTen& table);
 // under the player's name ("vriendje" when it is empty, written back).
 void InsertScore(TopTen& table, const QString& lblScoreCaption, int level);
 
-// Writes the ten entries to the score file; false when it could not be written
-// (the old file then stays as it was).
+// Writes the ten entries to the score file under its lock; false when it could
+// not be written (the old file then stays as it was).
 bool SaveTopTen(const TopTen& table);
 
 // The whole update under the score file's lock: LoadTopTen, InsertScore,
-// SaveTopTen, LoadTopTen.
+// SaveTopTen, LoadTopTen. Where the shared top ten cannot be read or written
+// (or its lock stays taken), the score goes to the player's own top ten, with
+// a line in the log. When another game holds the lock for longer than a
+// frame, the update finishes off the user-interface thread.
 void UpdateTopTen(TopTen& table, const QString& lblScoreCaption, int level);
+
+// Whether an update is still waiting for another game's lock.
+bool topTenUpdatesPending();
+// Waits until every update has been written and shown (at quit, and in tests).
+void waitForTopTenUpdates();
 
 } // namespace scores
