@@ -244,6 +244,14 @@ const std::vector<HostileCase>& hostileCases() {
              return std::vector<Kept>{{r.scores(), formerBytes()}};
          },
          Lands::Personal, former(), false, true},
+        {"link as the lock", false,
+         [](const Room& r) {
+             r.make(r.scores(), formerBytes(), 0664);
+             r.make(r.path("elsewhere"), "not a lock", 0666);
+             QFile::link(r.path("elsewhere"), r.scores() + ".lock");
+             return std::vector<Kept>{{r.scores(), formerBytes()}, {r.path("elsewhere"), "not a lock"}};
+         },
+         Lands::Personal, former(), false},
         {"folder as the lock", false,
          [](const Room& r) {
              r.make(r.scores(), formerBytes(), 0664);
@@ -272,6 +280,8 @@ TEST_P(HostileScoreFile, LosesNoTopTenAndKeepsTheScore) {
     }
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
 
+    if (c.lands == Lands::Personal && !sharedBefore.isEmpty())
+        EXPECT_EQ(bytesOf(room.scores(), 4096), sharedBefore);
     for (const Kept& k : kept) {
         ::chmod(QFile::encodeName(k.path).constData(), 0644);  // an unreadable one, to look inside
         const QFileInfo info(k.path);
@@ -292,8 +302,6 @@ TEST_P(HostileScoreFile, LosesNoTopTenAndKeepsTheScore) {
     } else {
         EXPECT_EQ(bytesOf(room.personal()), expectedBytes);
         EXPECT_TRUE(run.err.contains("kept in the player's own top ten")) << run.err.toStdString();
-        if (!sharedBefore.isEmpty())
-            EXPECT_EQ(bytesOf(room.scores(), 4096), sharedBefore);
     }
     EXPECT_EQ(QFileInfo::exists(room.scores() + ".bad"), c.keptAside);
     if (c.keptAside)
@@ -305,7 +313,8 @@ TEST_P(HostileScoreFile, LosesNoTopTenAndKeepsTheScore) {
     const QStringList left = QDir(room.path("game/Data")).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
     for (const QString& name : left)
         EXPECT_FALSE(scores::isTemporaryScoreFileName(name, "scores1.dat")) << name.toStdString();
-    if (QFileInfo(room.scores() + ".lock").isFile())
+    const QFileInfo lock(room.scores() + ".lock");
+    if (lock.isFile() && !lock.isSymLink())
         EXPECT_TRUE(scores::ScoreFileLock(room.scores(), 0).locked());
 }
 
@@ -351,11 +360,13 @@ TEST(CrashConsistency, AKilledSaveLeavesTheOldOrTheNewTableAndNoDebrisAfterTheNe
     const QString folder = dir.path();
     const QString path = folder + "/Data/scores1.dat";
     writeBytes(path, scores::scoreFileBytes(TopTen{}));
-    std::mt19937 random(20261216);
+    // scripts/kill-scores.sh runs more rounds, with other seeds.
+    const int rounds = qEnvironmentVariableIsSet("SCORES_CRASH_ROUNDS") ? qEnvironmentVariableIntValue("SCORES_CRASH_ROUNDS") : 300;
+    std::mt19937 random(qEnvironmentVariableIsSet("SCORES_CRASH_SEED") ? qEnvironmentVariableIntValue("SCORES_CRASH_SEED") : 20261216);
     std::uniform_int_distribution<int> moment(0, 6000);  // microseconds after the loop starts
     int k = 0;
     int debris = 0;
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         QProcess p;
         p.start(kPlayerProgram, {"loop", folder});
         ASSERT_TRUE(p.waitForReadyRead(10000)) << round;
