@@ -340,7 +340,9 @@ TEST(PersonalTopTen, GrowsWhereTheSharedOneIsReadOnly) {
     for (const double s : {95, 96, 97})
         scores::insertEntry(expected, "Speler", s, 1);
     EXPECT_EQ(bytesOf(room.personal()), scores::scoreFileBytes(expected));
-    EXPECT_TRUE(second.out.contains("1. Speler" + QString(21, ' ') + "97    1")) << second.out.toStdString();
+    EXPECT_TRUE(second.out.contains("\n1. Speler" + QString(21, ' ') + "97    1")) << second.out.toStdString();
+    // The next game shows the player's own top ten from the start.
+    EXPECT_TRUE(second.out.contains("next game: 1. Speler" + QString(21, ' ') + "97    1")) << second.out.toStdString();
 }
 
 // Entry 1 holds k and the others count down from it: the table after k saves

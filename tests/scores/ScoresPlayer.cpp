@@ -4,7 +4,8 @@
 //   scores_player [--as UID:GID] update <program folder> <data home> <name> <caption>[,<caption>...]
 //       one top-ten update per caption, as after a solved exercise; prints
 //       "pending" when the first update had to wait off the user-interface
-//       thread, the longest time an update took on it, and the list lines
+//       thread, the longest time an update took on it, the list lines, and
+//       the lines the screen shows when it loads again ("next game: ...")
 //   scores_player loop <program folder>
 //       load, insert one point more than entry 1, save, for ever (killed by the test)
 #include "app/Algemeen.h"
@@ -55,6 +56,11 @@ int update(int argc, char** argv) {
     const QListWidget* list = scores::topTenScreen().lstScores;
     for (int i = 0; i < list->count(); ++i)
         std::printf("%s\n", list->item(i)->text().toUtf8().constData());
+    // What the screen shows when it loads on its own, as in the next game.
+    scores::resetTopTenScreenForTesting();
+    list = scores::topTenScreen().lstScores;
+    for (int i = 0; i < list->count(); ++i)
+        std::printf("next game: %s\n", list->item(i)->text().toUtf8().constData());
     scores::resetTopTenScreenForTesting();
     return 0;
 }
