@@ -99,7 +99,8 @@ ReadResult readScoreFileAt(const QString& path, TopTen& table) {
     ReadResult result;
     // Non-blocking and without a controlling terminal: a pipe or a device in
     // the file's place must not hang the game.
-    const int fd = retryOnInterrupt([&] { return ::open(native(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY); });
+    const QByteArray file = native(path);
+    const int fd = retryOnInterrupt([&] { return ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY); });
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return result;  // Missing
@@ -203,7 +204,9 @@ bool writeScoreFileAt(const QString& path, const TopTen& table, bool keepOldAsid
         for (int i = 0; i < 6; ++i)
             temp += kLetters[QRandomGenerator::system()->bounded(62)];
         // Exclusive and not following links: only a file we make ourselves is written.
-        fd = retryOnInterrupt([&] { return ::openat(dirfd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666); });
+        fd = retryOnInterrupt([&] {
+            return ::openat(dirfd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        });
         if (fd < 0 && errno != EEXIST)
             break;
     }
@@ -256,11 +259,12 @@ ScoreFileLock::ScoreFileLock(const QString& scoreFile, int waitMs) : path_(score
     const QDeadlineTimer deadline(waitMs);
     for (;;) {
         bool writable = true;
-        int fd = retryOnInterrupt([&] { return ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666); });
+        constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
+        int fd = retryOnInterrupt([&] { return ::open(path.constData(), O_RDWR | O_CREAT | kFlags, 0666); });
         if (fd < 0 && errno == EACCES) {
             // A lock another player left behind: reading is enough to lock it.
             writable = false;
-            fd = retryOnInterrupt([&] { return ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY); });
+            fd = retryOnInterrupt([&] { return ::open(path.constData(), O_RDONLY | kFlags); });
         }
         if (fd < 0) {
             error_ = path_ + QStringLiteral(": ") + errorText(errno);
@@ -280,7 +284,8 @@ ScoreFileLock::ScoreFileLock(const QString& scoreFile, int waitMs) : path_(score
                     if (::ftruncate(fd, 0) == 0)
                         writeAll(fd, who);
                     if (held.st_uid == ::geteuid()) {
-                        const int dirfd = ::open(native(QFileInfo(path_).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                        const QByteArray folder = native(QFileInfo(path_).path());
+                        const int dirfd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
                         if (dirfd >= 0) {
                             shareWithFolderGroup(dirfd, fd);
                             ::close(dirfd);

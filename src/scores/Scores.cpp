@@ -55,8 +55,9 @@ Outcome updateFiles(const NewEntry& entry, TopTen& table, int waitMs, bool lastT
                 QString error;
                 if (writeScoreFileAt(shared, updated, !read.wholeFile, &error)) {
                     if (!read.wholeFile)
-                        qCWarning(lcScores) << "top ten" << shared << "held lines that are not records; the old file is kept as"
-                                            << shared + QStringLiteral(".bad");
+                        qCWarning(lcScores).noquote() << "top ten" << shared
+                                                      << "held more than its records; the old file is kept as"
+                                                      << shared + QStringLiteral(".bad");
                     table = updated;
                     readScoreFileAt(shared, table);
                     return Outcome::Shared;
@@ -72,8 +73,8 @@ Outcome updateFiles(const NewEntry& entry, TopTen& table, int waitMs, bool lastT
 
     const QString personal = personalScoreFilePath();
     if (personal.isEmpty()) {
-        qCWarning(lcScores).noquote() << reason << "- and there is no data folder for a top ten of the player's own; the score"
-                                      << entry.score << "of" << entry.name << "is not kept";
+        qCWarning(lcScores).noquote() << reason << "- and there is no data folder for a top ten of the player's own;"
+                                      << "the score" << entry.score << "of" << entry.name << "is not kept";
         return Outcome::Lost;
     }
     ScoreFileLock lock(personal, waitMs);

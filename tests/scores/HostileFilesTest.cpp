@@ -310,7 +310,8 @@ TEST_P(HostileScoreFile, LosesNoTopTenAndKeepsTheScore) {
     EXPECT_TRUE(run.out.contains("1. Speler" + QString(21, ' ') + "95    1")) << run.out.toStdString();
     EXPECT_EQ(run.out.startsWith("pending\n"), c.pending) << run.out.toStdString();
     // Nothing of a write is left behind, and the lock is let go.
-    const QStringList left = QDir(room.path("game/Data")).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
+    const QStringList left =
+        QDir(room.path("game/Data")).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
     for (const QString& name : left)
         EXPECT_FALSE(scores::isTemporaryScoreFileName(name, "scores1.dat")) << name.toStdString();
     const QFileInfo lock(room.scores() + ".lock");
@@ -363,8 +364,11 @@ TEST(CrashConsistency, AKilledSaveLeavesTheOldOrTheNewTableAndNoDebrisAfterTheNe
     const QString path = folder + "/Data/scores1.dat";
     writeBytes(path, scores::scoreFileBytes(TopTen{}));
     // scripts/kill-scores.sh runs more rounds, with other seeds.
-    const int rounds = qEnvironmentVariableIsSet("SCORES_CRASH_ROUNDS") ? qEnvironmentVariableIntValue("SCORES_CRASH_ROUNDS") : 300;
-    std::mt19937 random(qEnvironmentVariableIsSet("SCORES_CRASH_SEED") ? qEnvironmentVariableIntValue("SCORES_CRASH_SEED") : 20261216);
+    auto setting = [](const char* name, int otherwise) {
+        return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : otherwise;
+    };
+    const int rounds = setting("SCORES_CRASH_ROUNDS", 300);
+    std::mt19937 random(static_cast<unsigned>(setting("SCORES_CRASH_SEED", 20261216)));
     std::uniform_int_distribution<int> moment(0, 6000);  // microseconds after the loop starts
     int k = 0;
     int debris = 0;
