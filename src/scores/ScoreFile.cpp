@@ -296,7 +296,12 @@ ScoreFileLock::ScoreFileLock(const QString& scoreFile, int waitMs) : path_(score
                 return;
             }
             ::close(fd);
-            continue;
+            // Taken and let go in between; try the new file, but not for ever.
+            if (!deadline.hasExpired())
+                continue;
+            busy_ = true;
+            error_ = path_ + QStringLiteral(": taken and let go by others all through the wait");
+            return;
         }
         const int lockError = errno;
         ::close(fd);
