@@ -23,6 +23,8 @@ Program::Program(PlayerFactory makePlayer, QObject* parent)
 }
 
 Program::~Program() {
+    // A score still waiting for another game's lock is written first.
+    scores::waitForTopTenUpdates();
     // Windows first, while the music and the game they show still exist.
     for (help::frmHelp* screen : help::openHelpScreens())
         delete screen;
@@ -49,7 +51,13 @@ void Program::startSequence() {
     game::frmTelkiran& main = openMainScreen();
     const QString typed = host::prompt(&main, QString::fromLatin1(kNamePromptText),
                                        QString::fromLatin1(kNamePromptTitle));
-    playerName_ = typed.isEmpty() ? QString::fromLatin1(scores::kDefaultPlayerName) : typed;
+    // Cleaned once where it is typed: a pasted line break or tab must not
+    // split the farewell screen's greeting. Otherwise kept as typed.
+    QString name = typed;
+    for (QChar& c : name)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    playerName_ = name.isEmpty() ? QString::fromLatin1(scores::kDefaultPlayerName) : name;
     if (splash_)
         splash_->finish();
 }
@@ -121,8 +129,13 @@ frmEinde& Program::farewellScreen() {
 void Program::showFarewellScreen() { farewellScreen().showMaximized(); }
 
 void Program::updateTopTen(qint64 score, int level) {
-    scores::UpdateTopTen(table_, playerName_, static_cast<double>(score), level);
-    topTenScreen().showTable(table_);
+    // The screen exists, and has read the file on its own, before the update.
+    topTenScreen();
+    scores::UpdateTopTen(table_, playerName_, static_cast<double>(score), level,
+                         [self = QPointer<Program>(this)](const scores::TopTen& table) {
+                             if (self && self->topTen_)
+                                 self->topTen_->showTable(table);
+                         });
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
 #include <QGroupBox>
@@ -56,6 +57,29 @@ public:
     }
 };
 
+bool keyboardMode = false;
+
+void setKeyboardMode(bool on) {
+    if (keyboardMode == on)
+        return;
+    keyboardMode = on;
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->update();
+}
+
+// Any key puts the keyboard in use, any mouse press takes it out.
+class InputWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress)
+            setKeyboardMode(true);
+        else if (event->type() == QEvent::MouseButtonPress)
+            setKeyboardMode(false);
+        return false;
+    }
+};
+
 QAccessibleInterface* imageAccessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("host::Image") && object && object->isWidgetType())
         return new ImageAccessible(static_cast<Image*>(object));
@@ -66,6 +90,8 @@ QAccessibleInterface* imageAccessibleFactory(const QString& className, QObject* 
 Image::Image(QWidget* parent) : QWidget(parent) {
     static const bool installed = [] {
         QAccessible::installFactory(imageAccessibleFactory);
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->installEventFilter(new InputWatch(app));
         return true;
     }();
     Q_UNUSED(installed);
@@ -85,6 +111,8 @@ void Image::setChecked(bool checked) {
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
 }
+
+bool Image::keyboardInUse() { return keyboardMode; }
 
 void Image::press() {
     if (isEnabled() && isVisibleTo(window()))
@@ -107,7 +135,8 @@ void Image::keyPressEvent(QKeyEvent* event) {
 
 void Image::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    update();
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        update();
 }
 
 void Image::focusOutEvent(QFocusEvent* event) {
@@ -129,7 +158,7 @@ void Image::paintEvent(QPaintEvent*) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(rect(), picture_);
     }
-    if (pressable_ && hasFocus()) {
+    if (pressable_ && hasFocus() && keyboardMode) {
         // Thick enough for a child to see from a distance, at any size: an
         // orange band with a dark edge inside, so it shows on light and dark.
         const int band = std::max(3, std::min(width(), height()) / 12);

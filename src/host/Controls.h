@@ -43,6 +43,9 @@ public:
     bool isChecked() const { return checked_; }
     // Presses it as a click would, when it is visible and enabled.
     void press();
+    // The ring shows once the keyboard is in use, and goes with the next
+    // mouse press: it is for those who play with the keys.
+    static bool keyboardInUse();
 
 signals:
     void clicked();

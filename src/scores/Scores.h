@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace scores {
 
 // Reads the score file into the table.
@@ -14,12 +16,23 @@ void LoadTopTen(TopTen& table);
 // player's name ("vriendje" when it is empty).
 void InsertScore(TopTen& table, const QString& playerName, double score, int level);
 
-// Writes the ten entries to the score file; false when it could not be written
-// (the old file then stays as it was).
+// Writes the ten entries to the score file under its lock; false when it could
+// not be written (the old file then stays as it was).
 bool SaveTopTen(const TopTen& table);
 
 // The whole update under the score file's lock: LoadTopTen, InsertScore,
-// SaveTopTen, LoadTopTen. The table then holds what the top-ten screen shows.
-void UpdateTopTen(TopTen& table, const QString& playerName, double score, int level);
+// SaveTopTen, LoadTopTen. Where the shared top ten cannot be read or written
+// (or its lock stays taken), the score goes to the player's own top ten, with
+// a line in the log. When another game holds the lock for longer than a
+// frame, the update finishes off the user-interface thread.
+// `shown` gets the table to show: at once, and again once an update that had
+// to wait for another game has been written.
+void UpdateTopTen(TopTen& table, const QString& playerName, double score, int level,
+                  std::function<void(const TopTen&)> shown = {});
+
+// Whether an update is still waiting for another game's lock.
+bool topTenUpdatesPending();
+// Waits until every update has been written and shown (at quit, and in tests).
+void waitForTopTenUpdates();
 
 } // namespace scores

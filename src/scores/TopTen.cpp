@@ -14,7 +14,7 @@ bool operator==(const TopTen& a, const TopTen& b) {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\0'; }
 
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && isBlank(s.front()))
@@ -86,21 +86,39 @@ constexpr char16_t kCp1252High[32] = {
 
 } // namespace
 
-std::vector<RawRecord> parseScoreRecords(std::string_view bytes, std::size_t maxRecords) {
+namespace {
+
+// The records, and whether every line that is not blank was one of them.
+std::vector<RawRecord> parseLines(std::string_view bytes, std::size_t maxRecords, bool& whole) {
     std::vector<RawRecord> records;
+    whole = true;
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
-    while (!bytes.empty() && records.size() < maxRecords) {
+    while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
         std::string_view line = bytes.substr(0, end);
         bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
+        if (trimmed(line).empty())
+            continue;
         RawRecord record;
-        if (parseRecord(line, record))
+        if (records.size() < maxRecords && parseRecord(line, record)) {
             records.push_back(record);
+            continue;
+        }
+        whole = false;
+        if (records.size() >= maxRecords)
+            break;
     }
     return records;
+}
+
+} // namespace
+
+std::vector<RawRecord> parseScoreRecords(std::string_view bytes, std::size_t maxRecords) {
+    bool whole = true;
+    return parseLines(bytes, maxRecords, whole);
 }
 
 QString decodeName(std::string_view bytes) {
@@ -117,28 +135,48 @@ QString decodeName(std::string_view bytes) {
     return text;
 }
 
-int readScoreBytes(const QByteArray& bytes, TopTen& table) {
-    const auto records = parseScoreRecords(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+int readScoreBytes(const QByteArray& bytes, TopTen& table, bool* wholeFile) {
+    bool whole = true;
+    const auto records =
+        parseLines(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), kEntries, whole);
+    if (wholeFile)
+        *wholeFile = whole;
     int k = 0;
     for (const RawRecord& record : records) {
         ++k;
-        table.names[k] = decodeName(record.name);
+        table.names[k] = decodeName(record.name).replace(QChar(0), QLatin1Char(' '));
         table.scores[k] = record.score;
         table.levels[k] = record.level;
     }
     return k;
 }
 
-QString storableName(const QString& name) {
-    QString stored = name;
-    for (QChar& c : stored) {
+namespace {
+
+// Characters that would break a record, or put a name on two lines, made harmless.
+QString mended(QString name) {
+    for (QChar& c : name) {
         if (c == QLatin1Char('"'))
             c = QLatin1Char('\'');
-        else if (c.category() == QChar::Other_Control)
+        else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+                 c.category() == QChar::Separator_Paragraph)
             c = QLatin1Char(' ');
     }
-    return stored;
+    return name;
 }
+
+// Cut to n characters, never through a surrogate pair.
+QString cut(QString text, qsizetype n) {
+    if (text.size() > n)
+        text.truncate(text.at(n - 1).isHighSurrogate() ? n - 1 : n);
+    return text;
+}
+
+} // namespace
+
+QString storableName(const QString& name) { return mended(cut(name, kMaxNameLength)); }
+
+QString cleanPlayerName(const QString& name) { return cut(mended(name).trimmed(), kMaxNameLength); }
 
 QByteArray scoreFileBytes(const TopTen& table) {
     QByteArray bytes;
@@ -205,11 +243,14 @@ int insertEntry(TopTen& table, const QString& name, double score, double level) 
 }
 
 QString listLine(const TopTen& table, int k) {
-    const QString& name = table.names[k];
+    constexpr int kNameColumn = 25;
+    QString name = table.names[k];
+    if (name.size() > kNameColumn)
+        name = cut(name, kNameColumn - 1) + QChar(0x2026);
     QString line = QString::number(k) + (k < 10 ? QStringLiteral(". ") : QStringLiteral("."));
     line += name;
-    if (name.size() < 25)
-        line += QString(25 - name.size(), QLatin1Char(' '));
+    if (name.size() < kNameColumn)
+        line += QString(kNameColumn - name.size(), QLatin1Char(' '));
     line += QStringLiteral("  ") + numberQText(table.scores[k]) + QStringLiteral("    ") +
             numberQText(table.levels[k]);
     return line;

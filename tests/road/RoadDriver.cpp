@@ -325,7 +325,9 @@ int main(int argc, char** argv) {
         for (int clicks = 0; clicks < 25 && !ending; ++clicks) {
             // Each click counts before the next: the total changes, or the exercise ends.
             const QImage before = screenshot(total);
-            clickAt(cardRect(client, card).center());
+            // Two clicks on one spot in quick succession are a double click,
+            // which counts once: every other click lands a little aside.
+            clickAt(cardRect(client, card).center() + (clicks % 2 ? QPoint(12, 12) : QPoint(0, 0)));
             waitUntil(
                 [&] {
                     ending = endingShown();

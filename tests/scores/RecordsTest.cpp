@@ -82,6 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
                        former())},
         ReadCase{"byte order mark and blank lines", "\xEF\xBB\xBF\"Anna\",12,1\r\n\r\n\n\"Bram\",7,2\r\n", 2,
                  table({{"Anna", 12, 1}, {"Bram", 7, 2}}, former())},
+        ReadCase{"NUL bytes read as blanks",
+                 QByteArray("\"An\0na\",12\0,1\0\r\n\0\0\0\0\r\n\"Bram\",\0 7,2\r\n\"Cas\",1\0002,1\r\n\"Dirk\",3,1", 59), 3,
+                 table({{"An na", 12, 1}, {"Bram", 7, 2}, {"Dirk", 3, 1}}, former())},
         ReadCase{"empty file", "", 0, former()},
         ReadCase{"no record at all", QByteArray("\0\xFF\"\n,,\r\r\n\",\",\n\"", 15), 0, former()}),
     [](const auto& info) {
@@ -101,13 +104,18 @@ TEST(WriteScoreBytes, TenRecordsBestFirstWithCrLf) {
 
 TEST(WriteScoreBytes, NamesThatWouldBreakTheRecordAreMended) {
     const QString longName(10000, QLatin1Char('x'));
-    TopTen t = table({{"zeg \"hoi\"", 3, 1}, {QStringLiteral("a\r\nb\tc") + QChar(0) + QChar(0x85) + "d", 2, 1},
-                      {longName, 1, 2}});
+    // A pair of surrogates across the cut goes whole.
+    const QString pairAtCut = QString(scores::kMaxNameLength - 1, QLatin1Char('p')) + QString::fromUtf8("\U0001F600");
+    TopTen t = table({{"zeg \"hoi\"", 3, 1},
+                      {QStringLiteral("a\r\nb\tc") + QChar(0) + QChar(0x85) + "d" + QChar(0x2028) + "e", 2, 1},
+                      {longName, 1, 2},
+                      {pairAtCut, 1, 1}});
     TopTen back;
     ASSERT_EQ(scores::readScoreBytes(scores::scoreFileBytes(t), back), 10);
     EXPECT_EQ(back.names[1], "zeg 'hoi'");
-    EXPECT_EQ(back.names[2], "a  b c  d");
-    EXPECT_EQ(back.names[3], longName);
+    EXPECT_EQ(back.names[2], "a  b c  d e");
+    EXPECT_EQ(back.names[3], longName.left(scores::kMaxNameLength));  // what ten records can take stays small
+    EXPECT_EQ(back.names[4], pairAtCut.left(scores::kMaxNameLength - 1));
     EXPECT_EQ(scores::scoreFileBytes(t).count("\r\n"), 10);
 }
 
@@ -115,7 +123,7 @@ TEST(WriteScoreBytes, RoundTripKeepsEveryValue) {
     const TopTen t = table({{"vriendje", 12, 1},
                             {QString::fromUtf8("Ren\u00E9 \u20AC \U0001F600"), 11, 2},
                             {"met, komma", 10, 1},
-                            {QString(300, QLatin1Char('y')), 9, 2},
+                            {QString(scores::kMaxNameLength, QLatin1Char('y')), 9, 2},
                             {"breuk", 8.125, 1},
                             {"groot", 123456789012345, 2},
                             {QStringLiteral("\uFEFFonzichtbaar"), 7, 1},
@@ -225,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{{"vriendje", 12, 1}, 1, "1. vriendje" + QString(19, ' ') + "12    1"},
         LineCase{{"Bram", 7, 2}, 2, "2. Bram" + QString(23, ' ') + "7    2"},
         LineCase{{k25, 3, 1}, 5, "5. " + k25 + "  3    1"},
-        LineCase{{k26, 3, 1}, 6, "6. " + k26 + "  3    1"},
+        LineCase{{k26, 3, 1}, 6, "6. " + k26.left(24) + QChar(0x2026) + "  3    1"},
         LineCase{{"Eva", 4, 2}, 10, "10.Eva" + QString(24, ' ') + "4    2"},
         LineCase{{"", 0, 0}, 3, "3. " + QString(27, ' ') + "0    0"},
         LineCase{{"", 0, 0}, 10, "10." + QString(27, ' ') + "0    0"},
@@ -236,11 +244,56 @@ TEST(ListLine, AlignmentOfTheColumns) {
     EXPECT_EQ(scores::listLine(t, 1).size(), 37);
     EXPECT_EQ(scores::listLine(t, 1).indexOf("12"), 30);  // score in position 31
     EXPECT_EQ(scores::listLine(t, 2).lastIndexOf("3"), 30);
-    EXPECT_EQ(scores::listLine(t, 3).lastIndexOf("3"), 31);
+    EXPECT_EQ(scores::listLine(t, 3).lastIndexOf("3"), 30);  // a longer name ends in an ellipsis
     // a two-digit score moves the level one place to the right
     EXPECT_EQ(scores::listLine(t, 1).lastIndexOf('1') - scores::listLine(t, 2).lastIndexOf('1'), 1);
+    // However long the name, score and level keep their columns.
     const QString longName(10000, QLatin1Char('z'));
-    EXPECT_TRUE(scores::listLine(table({{longName, 1, 1}}), 1).contains(longName));
+    EXPECT_EQ(scores::listLine(table({{longName, 1, 1}}), 1), "1. " + longName.left(24) + QChar(0x2026) + "  1    1");
+    const QString pairAtCut = QString(23, QLatin1Char('p')) + QString::fromUtf8("\U0001F600xyz");
+    EXPECT_EQ(scores::listLine(table({{pairAtCut, 5, 2}}), 1).indexOf("5    2"), 30);
+}
+
+struct CleanCase {
+    QString typed;
+    QString kept;
+};
+
+class CleanPlayerName : public ::testing::TestWithParam<CleanCase> {};
+
+TEST_P(CleanPlayerName, KeepsOneLineThatTheFileHoldsAsIs) {
+    const CleanCase& c = GetParam();
+    const QString name = scores::cleanPlayerName(c.typed);
+    EXPECT_EQ(name, c.kept);
+    EXPECT_EQ(scores::storableName(name), name);  // stored as shown
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, CleanPlayerName,
+    ::testing::Values(CleanCase{"Anna", "Anna"},
+                      CleanCase{"  Anna\r\n", "Anna"},
+                      CleanCase{"Anna\nde\tVries", "Anna de Vries"},
+                      CleanCase{QStringLiteral("Anna") + QChar(0x2029) + "Bram" + QChar(0x85), "Anna Bram"},
+                      CleanCase{"zeg \"hoi\"", "zeg 'hoi'"},
+                      CleanCase{"\n\t ", ""},
+                      CleanCase{QString(500, QLatin1Char(' ')) + QString(200, QLatin1Char('q')),
+                                QString(scores::kMaxNameLength, QLatin1Char('q'))}));
+
+// The longest table the writer can make reads back whole within the bound.
+TEST(ReadBound, TheLongestTableTheWriterMakesFitsTheBound) {
+    TopTen t;
+    for (int k = 1; k <= 10; ++k) {
+        t.names[k] = QString(scores::kMaxNameLength, QChar(0x20AC));  // 3 bytes each
+        t.scores[k] = k % 2 ? -2.2250738585072014e-308 : -1.7976931348623157e308;
+        t.levels[k] = -4.9406564584124654e-324;
+    }
+    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + scores::scoreFileBytes(t);
+    EXPECT_LE(bytes.size(), scores::kMaxScoreFileBytes);
+    TopTen back;
+    bool whole = false;
+    EXPECT_EQ(scores::readScoreBytes(bytes, back, &whole), 10);
+    EXPECT_TRUE(whole);
+    EXPECT_EQ(back, t);
 }
 
 } // namespace

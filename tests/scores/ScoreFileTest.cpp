@@ -77,9 +77,9 @@ TEST(ScoreFile, AFailingWriteLeavesTheOldFileWhole) {
     testsupport::TempProgramFolder folder(false);
     const TopTen old = table({{"Anna", 3, 1}});
     ASSERT_TRUE(scores::SaveTopTen(old));
-    const TopTen big = table({{QString(5000, QLatin1Char('x')), 9, 1}});
+    const TopTen big = table({{QString(scores::kMaxNameLength, QLatin1Char('x')), 9, 1}});
     {
-        FileSizeLimit limit(1000);  // the disk is "full" after 1000 bytes
+        FileSizeLimit limit(100);  // the disk is "full" after 100 bytes
         EXPECT_FALSE(scores::SaveTopTen(big));
     }
     EXPECT_EQ(readBytes(scores::scoreFilePath()), scores::scoreFileBytes(old));
@@ -93,14 +93,16 @@ TEST(ScoreFile, AFailingWriteLeavesTheOldFileWhole) {
 }
 
 // In a Data folder shared by several players, a score file that is a link
-// must not carry one player's save into some other file.
+// must not carry one player's save into some other file: the link itself is replaced.
 TEST(ScoreFile, ALinkedScoreFileIsNotWrittenThrough) {
     testsupport::TempProgramFolder folder(false);
     QDir().mkpath(folder.file("Data"));
     writeBytes(folder.file("victim.txt"), "precious");
     ASSERT_TRUE(QFile::link(folder.file("victim.txt"), scores::scoreFilePath()));
-    EXPECT_FALSE(scores::SaveTopTen(table({{"Anna", 3, 1}})));
+    EXPECT_TRUE(scores::SaveTopTen(table({{"Anna", 3, 1}})));
     EXPECT_EQ(readBytes(folder.file("victim.txt")), "precious");
+    EXPECT_FALSE(QFileInfo(scores::scoreFilePath()).isSymLink());
+    EXPECT_EQ(readBytes(scores::scoreFilePath()), scores::scoreFileBytes(table({{"Anna", 3, 1}})));
 }
 
 // One side of the two-games test; runs only when started by it.
@@ -119,6 +121,7 @@ TEST(ScoresChild, UpdatesInALoop) {
     TopTen t;
     for (const QString& score : points)
         scores::UpdateTopTen(t, name, score.toDouble(), level);
+    scores::waitForTopTenUpdates();
 }
 
 TEST(ScoreFileLock, TwoGamesUpdatingAtOnceLoseNothing) {

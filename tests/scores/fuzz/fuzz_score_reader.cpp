@@ -1,5 +1,6 @@
 // libFuzzer target for the score file reader: any bytes are read without harm,
-// give at most ten entries, and what is then written reads back the same.
+// give at most ten entries, what is then written reads back the same, and
+// every list line keeps score and level in their columns.
 #include "scores/TopTen.h"
 
 #include <cstdint>
@@ -19,9 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (scores::readScoreBytes(scores::scoreFileBytes(table), back) != scores::kEntries || !(back == expected))
         std::abort();
 
+    // Score and level keep their columns whatever the name.
     for (int k = 1; k <= scores::kEntries; ++k) {
         const QString line = scores::listLine(table, k);
-        if (!line.contains(table.names[k]))
+        const QString tail = QStringLiteral("  ") + scores::numberQText(table.scores[k]) + QStringLiteral("    ") +
+                             scores::numberQText(table.levels[k]);
+        if (!line.endsWith(tail) || line.size() - tail.size() != 28)
             std::abort();
     }
     return 0;
