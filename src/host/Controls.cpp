@@ -13,7 +13,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QTimer>
+
+#include <type_traits>
 
 namespace host {
 
@@ -189,8 +192,24 @@ T* makeChoice(QWidget* parent, const QString& name, const QRect& place, const QS
     choice->setFont(f);
     setDesignPlace(choice, place);
     // A style sheet, since the frame's own sheet overrides palettes below it.
-    choice->setStyleSheet(QStringLiteral("%1#%2{color:%3;background-color:%4;}")
-                              .arg(QLatin1String(T::staticMetaObject.className()), name, textColor.name(), back.name()));
+    // Away from scale 1 the indicator grows with the text (a rule for it
+    // changes how the style draws it, so none at scale 1).
+    const bool radio = std::is_same_v<T, QRadioButton>;
+    const int w = choice->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
+                                               nullptr, choice);
+    const int h = choice->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight,
+                                               nullptr, choice);
+    const QString cls = QLatin1String(T::staticMetaObject.className());
+    setDesignStyleSheet(choice,
+                        QStringLiteral("%1#%2{color:%3;background-color:%4;}")
+                            .arg(cls, name, textColor.name(), back.name()),
+                        QStringLiteral("%1#%2{spacing:[[%5]]px;}%1#%2::indicator{width:[[%3]]px;height:[[%4]]px;}")
+                            .arg(cls, name)
+                            .arg(w)
+                            .arg(h)
+                            .arg(choice->style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
+                                                                    : QStyle::PM_CheckBoxLabelSpacing,
+                                                              nullptr, choice)));
     return choice;
 }
 } // namespace
@@ -216,7 +235,8 @@ Image* makeImage(QWidget* parent, const QString& name, const QRect& place) {
 
 QCursor handCursor(const QPixmap& picture) {
     // The finger tip of the built-in hand sits near the top, a third in.
-    return QCursor(picture, picture.width() / 3, 1);
+    // The hot spot is in the picture's own (device independent) pixels.
+    return QCursor(picture, int(picture.deviceIndependentSize().width()) / 3, 1);
 }
 
 } // namespace host

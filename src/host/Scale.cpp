@@ -19,6 +19,7 @@ struct Design {
     int fontPx = 0;
     bool autoSize = false;
     QString sheet;
+    QString sheetAwayFromOne;
 };
 
 // Kept beside the widgets rather than in dynamic properties: a relayout reads
@@ -77,8 +78,10 @@ QRect designPlace(const QWidget* widget) {
 
 void setDesignAutoSize(QWidget* widget, bool on) { designOf(widget).autoSize = on; }
 
-void setDesignStyleSheet(QWidget* widget, const QString& sheetTemplate) {
-    designOf(widget).sheet = sheetTemplate;
+void setDesignStyleSheet(QWidget* widget, const QString& sheetTemplate, const QString& awayFromOne) {
+    Design& d = designOf(widget);
+    d.sheet = sheetTemplate;
+    d.sheetAwayFromOne = awayFromOne;
     widget->setStyleSheet(sheetAt(sheetTemplate, 1.0));
 }
 
@@ -104,7 +107,9 @@ void applyScale(QWidget* root, double scale, QPoint offset) {
             continue;
         const Design& d = *it;
         if (!d.sheet.isEmpty()) {
-            const QString sheet = sheetAt(d.sheet, scale);
+            QString sheet = sheetAt(d.sheet, scale);
+            if (scale != 1.0)
+                sheet += sheetAt(d.sheetAwayFromOne, scale);
             if (sheet != widget->styleSheet())
                 widget->setStyleSheet(sheet);
         }

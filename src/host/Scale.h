@@ -27,8 +27,9 @@ QRect designPlace(const QWidget* widget);
 // Labels that size themselves to their text (autoSize) keep only their left and top.
 void setDesignAutoSize(QWidget* widget, bool on);
 // A style sheet whose lengths follow the scale: "[[n]]" stands for n design
-// pixels. At scale 1 the sheet is set with each [[n]] as n.
-void setDesignStyleSheet(QWidget* widget, const QString& sheetTemplate);
+// pixels. At scale 1 the sheet is set with each [[n]] as n; awayFromOne is
+// added at every other scale.
+void setDesignStyleSheet(QWidget* widget, const QString& sheetTemplate, const QString& awayFromOne = QString());
 
 // A design length in pixels at a scale, at least 1 when the design is.
 int scaledLength(int designPx, double scale);
