@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -158,4 +160,45 @@ void SettledBoardOfCards(benchmark::State& state) {
     }
 }
 BENCHMARK(SettledBoardOfCards)->Unit(benchmark::kMillisecond);
+} // namespace
+
+namespace {
+long statusKb(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// The synthetic screen settled in a window of the given height (16:9; 0 is
+// the design size at scale 1), every picture decoded at its size: memory
+// after. Run each alone, for example --benchmark_filter=SettledScreen/1080.
+void SettledScreen(benchmark::State& state) {
+    QWidget* root = syntheticScreen();
+    const int height = int(state.range(0));
+    root->resize(height == 0 ? host::sizeTw(19080, 13740) : QSize(height * 16 / 9, height));
+    const host::Fit fit = height == 0 ? host::Fit() : host::fitScale(kContent, root->size());
+    for (auto _ : state) {
+        host::applyScale(root, fit.scale, fit.offset);
+        QElapsedTimer wait;
+        wait.start();
+        auto settled = [&] {
+            for (host::Image* image : root->findChildren<host::Image*>())
+                if (!image->showsSettledPicture())
+                    return false;
+            return true;
+        };
+        while (!settled() && wait.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        root->repaint();
+    }
+    state.counters["scale"] = fit.scale;
+    state.counters["rss_kb"] = double(statusKb("VmRSS:"));
+    state.counters["peak_rss_kb"] = double(statusKb("VmHWM:"));
+    state.counters["cache_kb"] = double(host::pictureCacheBytes() / 1024);
+}
+BENCHMARK(SettledScreen)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(0)->Arg(1080)->Arg(2160);
 } // namespace
