@@ -226,7 +226,8 @@ TEST_F(PicturesAtSize, ABurstOfResizesReadsNothingUntilTheSizeSettles) {
     image.setSettleDelay(1);
     QTRY_VERIFY(image.showsSettledPicture());
     EXPECT_EQ(host::pictureFileReads(), before + 1);
-    EXPECT_EQ(fileName(image.pictureSource()), QStringLiteral("dier1@3x.jpg"));
+    EXPECT_EQ(image.pictureSource(), host::pickPictureSource(image.pictureFile(), image.devicePixelSize()).path);
+    EXPECT_NE(image.pictureSource(), image.pictureFile()) << "a larger version, not the named file";
 }
 
 TEST_F(PicturesAtSize, TheCacheStaysWithinItsLimit) {
