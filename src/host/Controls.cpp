@@ -43,8 +43,11 @@ void Image::setPictureFile(const QString& path) {
     file_ = path;
     if (settle_)
         settle_->stop();
-    // Loaded at once: a missing file stops the program here, as setPicture's callers expect.
+    // Loaded at once: a missing or unreadable file stops the program here,
+    // as setPicture's callers expect.
     loadForSize();
+    if (releaseWhenHidden_ && isHidden())
+        picture_ = QPixmap();
 }
 
 void Image::setPictureFrom(const Image& other) {
@@ -87,6 +90,27 @@ void Image::setSettleDelay(int ms) {
     settleMs_ = ms;
     if (settle_)
         settle_->setInterval(ms);
+}
+
+void Image::setReleaseWhenHidden(bool on) {
+    releaseWhenHidden_ = on;
+    if (on && !file_.isEmpty() && isHidden())
+        picture_ = QPixmap();
+}
+
+void Image::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!file_.isEmpty() && picture_.isNull())
+        loadForSize();
+}
+
+void Image::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (releaseWhenHidden_ && !file_.isEmpty()) {
+        if (settle_)
+            settle_->stop();
+        picture_ = QPixmap();
+    }
 }
 
 void Image::resizeEvent(QResizeEvent* event) {

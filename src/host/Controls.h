@@ -41,6 +41,9 @@ public:
     void setPictureFrom(const Image& other);
     // The wait after the last resize before reading a source (ms).
     void setSettleDelay(int ms);
+    // A picture file is let go while the image is hidden and read again
+    // when it is shown (for large pictures that take turns on screen).
+    void setReleaseWhenHidden(bool on);
     QSize devicePixelSize() const;
     bool showsSettledPicture() const;
     void setTag(const QString& tag) { tag_ = tag; }
@@ -53,6 +56,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -65,6 +70,7 @@ private:
     QString source_;
     QTimer* settle_ = nullptr;
     int settleMs_ = 150;
+    bool releaseWhenHidden_ = false;
     QString tag_;
     bool pressed_ = false;
 };

@@ -362,8 +362,10 @@ QPixmap loadPictureAt(const QString& path, QSize devicePixels, qreal devicePixel
             ++it;
         }
     }
+    // Large pictures (a start picture on a big screen) are held only by the
+    // control that shows them, so they are gone once it lets them go.
     const qint64 weight = SizedCache::weight(pixmap);
-    if (weight <= cache.limit) {
+    if (weight <= cache.limit / 4) {
         cache.trim(weight);
         cache.entries.push_back({path, devicePixels, devicePixelRatio, source.path, pixmap, ++cache.clock});
         cache.bytes += weight;

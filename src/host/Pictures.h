@@ -35,8 +35,9 @@ PictureSource pickPictureSource(const QString& path, QSize devicePixels);
 
 // The picture stretched to devicePixels, decoded at that size from
 // pickPictureSource, with the given device pixel ratio set. Recently used
-// sizes stay in a small cache (bounded in bytes, least recently used go
-// first); what a control shows it holds itself.
+// sizes of the smaller pictures (up to a quarter of the limit each: card
+// faces, icons) stay in a small cache, bounded in bytes, least recently used
+// out first; what a control shows it holds itself.
 QPixmap loadPictureAt(const QString& path, QSize devicePixels, qreal devicePixelRatio = 1.0);
 
 void setPictureCacheLimit(qint64 bytes);

@@ -101,7 +101,7 @@ TEST_F(PicturesAtSize, ACardShownAtTwoOrThreeTimesItsSizeIsDrawnFromASourceAtLea
     for (double times : {2.0, 3.0, 2.5, 1.0}) {
         // times the design size in device pixels
         card.resize(qRound(73 * times / ratio), qRound(97 * times / ratio));
-        QTRY_VERIFY(card.showsSettledPicture());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return card.showsSettledPicture(); }, 5000));
         const QSize device = card.devicePixelSize();
         const QSize source = QImage(card.pictureSource()).size();
         EXPECT_GE(source.width(), device.width()) << times;
@@ -209,7 +209,7 @@ TEST_F(PicturesAtSize, ABurstOfResizesReadsNothingUntilTheSizeSettles) {
     image.resize(801, 559);
     image.setPictureFile(beeld(QStringLiteral("dier1.jpg")));
     image.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&image));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&image));
     // The settle wait is long while the burst runs, so no slow machine can
     // let it pass between two steps.
     image.setSettleDelay(60 * 1000);
@@ -224,10 +224,36 @@ TEST_F(PicturesAtSize, ABurstOfResizesReadsNothingUntilTheSizeSettles) {
     EXPECT_FALSE(image.picture().isNull()); // the old picture, drawn scaled
 
     image.setSettleDelay(1);
-    QTRY_VERIFY(image.showsSettledPicture());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return image.showsSettledPicture(); }, 5000));
     EXPECT_EQ(host::pictureFileReads(), before + 1);
     EXPECT_EQ(image.pictureSource(), host::pickPictureSource(image.pictureFile(), image.devicePixelSize()).path);
     EXPECT_NE(image.pictureSource(), image.pictureFile()) << "a larger version, not the named file";
+}
+
+TEST_F(PicturesAtSize, ALargePictureIsLetGoWhileHiddenAndASmallOneComesBackFromTheCache) {
+    QWidget window;
+    window.resize(1600, 1100);
+    host::Image* start = host::makeImage(&window, QStringLiteral("img01"), QRect(0, 0, 1500, 1050));
+    start->setReleaseWhenHidden(true);
+    start->setPictureFile(beeld(QStringLiteral("dier1.jpg")));
+    host::Image* card = host::makeImage(&window, QStringLiteral("card"), QRect(0, 0, 137, 182));
+    card->setReleaseWhenHidden(true);
+    card->setPictureFile(beeld(QStringLiteral("S4.gif")));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(start->showsSettledPicture());
+
+    start->hide();
+    card->hide();
+    EXPECT_TRUE(start->picture().isNull());
+    EXPECT_TRUE(card->picture().isNull());
+    const int reads = host::pictureFileReads();
+    card->show();
+    EXPECT_EQ(host::pictureFileReads(), reads);
+    start->show();
+    EXPECT_EQ(host::pictureFileReads(), reads + 1);
+    EXPECT_TRUE(start->showsSettledPicture());
+    EXPECT_TRUE(card->showsSettledPicture());
 }
 
 TEST_F(PicturesAtSize, TheCacheStaysWithinItsLimit) {
