@@ -1,5 +1,7 @@
 #include "host/Controls.h"
 
+#include "host/Pictures.h"
+#include "host/Scale.h"
 #include "host/Twips.h"
 
 #include <QAccessible>
@@ -14,8 +16,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace host {
 
@@ -145,8 +151,93 @@ void Image::focusOutEvent(QFocusEvent* event) {
 }
 
 void Image::setPicture(const QPixmap& picture) {
+    file_.clear();
+    if (settle_)
+        settle_->stop();
     picture_ = picture;
     update();
+}
+
+void Image::setPictureFile(const QString& path) {
+    file_ = path;
+    if (settle_)
+        settle_->stop();
+    // Loaded at once: a missing or unreadable file stops the program here,
+    // as setPicture's callers expect.
+    loadForSize();
+    if (releaseWhenHidden_ && isHidden())
+        picture_ = QPixmap();
+}
+
+void Image::setPictureFrom(const Image& other) {
+    if (other.file_.isEmpty())
+        setPicture(other.picture_);
+    else if (other.file_ != file_ || picture_.isNull())
+        setPictureFile(other.file_);
+}
+
+QSize Image::devicePixelSize() const {
+    const qreal ratio = devicePixelRatioF();
+    return QSize(qRound(width() * ratio), qRound(height() * ratio));
+}
+
+bool Image::showsSettledPicture() const {
+    return file_.isEmpty() || (picture_.size() == devicePixelSize() && picture_.devicePixelRatio() == devicePixelRatioF());
+}
+
+void Image::loadForSize() {
+    const QSize device = devicePixelSize();
+    source_ = pickPictureSource(file_, device).path;
+    picture_ = loadPictureAt(file_, device, devicePixelRatioF());
+    update();
+}
+
+void Image::scheduleLoad() {
+    if (!settle_) {
+        settle_ = new QTimer(this);
+        settle_->setSingleShot(true);
+        settle_->setInterval(settleMs_);
+        connect(settle_, &QTimer::timeout, this, [this] {
+            if (!file_.isEmpty() && !showsSettledPicture())
+                loadForSize();
+        });
+    }
+    settle_->start();
+}
+
+void Image::setSettleDelay(int ms) {
+    settleMs_ = ms;
+    if (settle_)
+        settle_->setInterval(ms);
+}
+
+void Image::setReleaseWhenHidden(bool on) {
+    releaseWhenHidden_ = on;
+    if (on && !file_.isEmpty() && isHidden())
+        picture_ = QPixmap();
+}
+
+void Image::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!file_.isEmpty() && picture_.isNull())
+        loadForSize();
+}
+
+void Image::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (releaseWhenHidden_ && !file_.isEmpty()) {
+        if (settle_)
+            settle_->stop();
+        picture_ = QPixmap();
+    }
+}
+
+void Image::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // While the size changes the current picture is drawn scaled; the right
+    // source is read once the size has settled.
+    if (!file_.isEmpty() && !showsSettledPicture())
+        scheduleLoad();
 }
 
 void Image::setPointer(const QPixmap& cursorPicture) { setCursor(handCursor(cursorPicture)); }
@@ -154,10 +245,13 @@ void Image::setPointer(const QPixmap& cursorPicture) { setCursor(handCursor(curs
 void Image::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!picture_.isNull()) {
-        if (picture_.size() != size())
+        if (picture_.deviceIndependentSize() != QSizeF(size()) || picture_.devicePixelRatio() != devicePixelRatioF())
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(rect(), picture_);
     }
+    // Moved to a screen of another pixel ratio: read the right source soon.
+    if (!file_.isEmpty() && !showsSettledPicture() && !(settle_ && settle_->isActive()))
+        scheduleLoad();
     if (pressable_ && hasFocus() && keyboardMode) {
         // Thick enough for a child to see from a distance, at any size: an
         // orange band with a dark edge inside, so it shows on light and dark.
@@ -190,6 +284,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& place, cons
     label->setObjectName(name);
     label->setGeometry(place);
     label->setFont(f);
+    setDesignPlace(label, place);
     label->setAlignment(align);
     label->setTextFormat(Qt::PlainText);
     QPalette pal = label->palette();
@@ -198,7 +293,10 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& place, cons
     return label;
 }
 
-void autoSize(QLabel* label) { label->resize(label->sizeHint()); }
+void autoSize(QLabel* label) {
+    label->resize(label->sizeHint());
+    setDesignAutoSize(label, true);
+}
 
 void setBackground(QWidget* widget, const QColor& color) {
     QPalette pal = widget->palette();
@@ -213,12 +311,13 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QRect& place
     button->setObjectName(name);
     button->setGeometry(place);
     button->setFont(f);
+    setDesignPlace(button, place);
     if (fill.isValid()) {
-        button->setStyleSheet(QStringLiteral("QPushButton{background-color:%1;color:black;border:2px outset %2;"
-                                             "border-radius:3px;}"
-                                             "QPushButton:pressed{border-style:inset;}"
-                                             "QPushButton:focus{border-color:#404040;}")
-                                  .arg(fill.name(), fill.darker(140).name()));
+        setDesignStyleSheet(button, QStringLiteral("QPushButton{background-color:%1;color:black;border:[[2]]px outset %2;"
+                                                   "border-radius:[[3]]px;}"
+                                                   "QPushButton:pressed{border-style:inset;}"
+                                                   "QPushButton:focus{border-color:#404040;}")
+                                        .arg(fill.name(), fill.darker(140).name()));
     }
     return button;
 }
@@ -229,12 +328,13 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QRect& place, c
     frame->setObjectName(name);
     frame->setGeometry(place);
     frame->setFont(captionFont);
-    frame->setStyleSheet(QStringLiteral("QGroupBox#%1{background-color:%2;border:1px solid #808080;"
-                                        "margin-top:%4px;}"
-                                        "QGroupBox#%1::title{color:%3;subcontrol-origin:margin;left:6px;"
-                                        "padding:0 2px;background-color:%2;}")
-                             .arg(name, back.name(), captionColor.name())
-                             .arg(captionFont.pixelSize() / 2));
+    setDesignPlace(frame, place);
+    setDesignStyleSheet(frame, QStringLiteral("QGroupBox#%1{background-color:%2;border:[[1]]px solid #808080;"
+                                              "margin-top:[[%4]]px;}"
+                                              "QGroupBox#%1::title{color:%3;subcontrol-origin:margin;left:[[6]]px;"
+                                              "padding:0 [[2]]px;background-color:%2;}")
+                                   .arg(name, back.name(), captionColor.name())
+                                   .arg(captionFont.pixelSize() / 2));
     return frame;
 }
 
@@ -246,9 +346,26 @@ T* makeChoice(QWidget* parent, const QString& name, const QRect& place, const QS
     choice->setObjectName(name);
     choice->setGeometry(place);
     choice->setFont(f);
+    setDesignPlace(choice, place);
     // A style sheet, since the frame's own sheet overrides palettes below it.
-    choice->setStyleSheet(QStringLiteral("%1#%2{color:%3;background-color:%4;}")
-                              .arg(QLatin1String(T::staticMetaObject.className()), name, textColor.name(), back.name()));
+    // Away from scale 1 the indicator grows with the text (a rule for it
+    // changes how the style draws it, so none at scale 1).
+    const bool radio = std::is_same_v<T, QRadioButton>;
+    const int w = choice->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
+                                               nullptr, choice);
+    const int h = choice->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight,
+                                               nullptr, choice);
+    const QString cls = QLatin1String(T::staticMetaObject.className());
+    setDesignStyleSheet(choice,
+                        QStringLiteral("%1#%2{color:%3;background-color:%4;}")
+                            .arg(cls, name, textColor.name(), back.name()),
+                        QStringLiteral("%1#%2{spacing:[[%5]]px;}%1#%2::indicator{width:[[%3]]px;height:[[%4]]px;}")
+                            .arg(cls, name)
+                            .arg(w)
+                            .arg(h)
+                            .arg(choice->style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
+                                                                    : QStyle::PM_CheckBoxLabelSpacing,
+                                                              nullptr, choice)));
     return choice;
 }
 } // namespace
@@ -268,12 +385,14 @@ Image* makeImage(QWidget* parent, const QString& name, const QRect& place) {
     auto* image = new Image(parent);
     image->setObjectName(name);
     image->setGeometry(place);
+    setDesignPlace(image, place);
     return image;
 }
 
 QCursor handCursor(const QPixmap& picture) {
     // The finger tip of the built-in hand sits near the top, a third in.
-    return QCursor(picture, picture.width() / 3, 1);
+    // The hot spot is in the picture's own (device independent) pixels.
+    return QCursor(picture, int(picture.deviceIndependentSize().width()) / 3, 1);
 }
 
 } // namespace host

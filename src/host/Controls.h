@@ -13,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace host {
 
@@ -29,6 +30,23 @@ public:
 
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
+    // Shows a picture file at any size from a source at least as large as
+    // the size in device pixels. Read at once (a missing file is fatal);
+    // after a resize the shown picture is drawn scaled until the size has
+    // settled, and only then is the right source read.
+    void setPictureFile(const QString& path);
+    const QString& pictureFile() const { return file_; }
+    // The file the shown picture was decoded from (the named file or a larger version).
+    const QString& pictureSource() const { return source_; }
+    // A copy of another image's picture: its file when it has one.
+    void setPictureFrom(const Image& other);
+    // The wait after the last resize before reading a source (ms).
+    void setSettleDelay(int ms);
+    // A picture file is let go while the image is hidden and read again
+    // when it is shown (for large pictures that take turns on screen).
+    void setReleaseWhenHidden(bool on);
+    QSize devicePixelSize() const;
+    bool showsSettledPicture() const;
     void setTag(const QString& tag) { tag_ = tag; }
     const QString& tag() const { return tag_; }
     void setPointer(const QPixmap& cursorPicture);
@@ -52,6 +70,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -60,7 +81,15 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void loadForSize();
+    void scheduleLoad();
+
     QPixmap picture_;
+    QString file_;
+    QString source_;
+    QTimer* settle_ = nullptr;
+    int settleMs_ = 150;
+    bool releaseWhenHidden_ = false;
     QString tag_;
     bool pressed_ = false;
     bool pressable_ = false;

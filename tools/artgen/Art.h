@@ -32,18 +32,22 @@ QColor mix(const QColor& a, const QColor& b, double t);
 // Colour of the main window's gradient at a pixel row.
 QColor gradientAt(int y);
 
-// Cards: a face (value 1..10) drawn into a w x h image, and the picked card.
-QImage cardFace(Suit suit, int value, int w = 73, int h = 97, QColor corner = QColor());
-QImage cardBack(int w = 73, int h = 97, QColor corner = QColor());
+// Every picture can be drawn at a whole multiple of its design size: the same
+// paths at a larger scale, never a scaled-up bitmap.
 
-QImage animalScene(int number); // 1..5, 801 x 559
-QImage productPicture();        // 353 x 559
+// Cards: a face (value 1..10) drawn into a w x h image, and the picked card.
+// line is the outline's width in pixels (the scale of a card of 73 x 97).
+QImage cardFace(Suit suit, int value, int w = 73, int h = 97, QColor corner = QColor(), double line = 1.0);
+QImage cardBack(int w = 73, int h = 97, QColor corner = QColor(), double line = 1.0);
+
+QImage animalScene(int number, int scale = 1); // 1..5, 801 x 559 times scale
+QImage productPicture(int scale = 1);          // 353 x 559 times scale
 
 QImage gradientPicture();
-QImage iconPicture(const QString& name); // info, speaker, notes, help, settings, exit
-QImage facePicture(bool happy);
-QImage handPicture();
-QImage logoPicture();
+QImage iconPicture(const QString& name, int scale = 1); // info, speaker, notes, help, settings, exit; 42 x 42
+QImage facePicture(bool happy, int scale = 1);          // 32 x 32
+QImage handPicture(int scale = 1);                      // 32 x 32
+QImage logoPicture(int scale = 1);                      // 360 x 204
 QImage appIcon(int size);
 
 // GIF with a 256-colour palette made by median cut (deterministic).

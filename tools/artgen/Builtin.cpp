@@ -197,10 +197,11 @@ QImage gradientPicture() {
     return image;
 }
 
-QImage iconPicture(const QString& name) {
-    QImage image = blank(42, 42, false);
+QImage iconPicture(const QString& name, int scale) {
+    QImage image = blank(42 * scale, 42 * scale, false);
     QPainter p;
     beginPainter(p, image);
+    p.scale(scale, scale);
     bevel(p, 42, 42);
     if (name == QLatin1String("info"))
         drawInfo(p);
@@ -218,10 +219,11 @@ QImage iconPicture(const QString& name) {
     return finished(image);
 }
 
-QImage facePicture(bool happy) {
-    QImage image = blank(32, 32, false);
+QImage facePicture(bool happy, int scale) {
+    QImage image = blank(32 * scale, 32 * scale, false);
     QPainter p;
     beginPainter(p, image);
+    p.scale(scale, scale);
     p.fillRect(0, 0, 32, 32, QColor(0x20, 0x48, 0xC8));
     QRadialGradient g(QPointF(13, 12), 16);
     g.setColorAt(0, QColor(0xFF, 0xF4, 0x70));
@@ -243,10 +245,11 @@ QImage facePicture(bool happy) {
     return finished(image);
 }
 
-QImage handPicture() {
-    QImage image = blank(32, 32, true);
+QImage handPicture(int scale) {
+    QImage image = blank(32 * scale, 32 * scale, true);
     QPainter p;
     beginPainter(p, image);
+    p.scale(scale, scale);
     // Index finger up with its tip at (10, 1); the other fingers curled.
     QPainterPath hand;
     hand.addRoundedRect(QRectF(7.5, 1, 5.5, 18), 2.75, 2.75);
@@ -274,10 +277,11 @@ QImage handPicture() {
     return finished(image);
 }
 
-QImage logoPicture() {
-    QImage image = blank(360, 204, false);
+QImage logoPicture(int scale) {
+    QImage image = blank(360 * scale, 204 * scale, false);
     QPainter p;
     beginPainter(p, image);
+    p.scale(scale, scale);
     QLinearGradient bg(0, 0, 0, 204);
     bg.setColorAt(0, QColor(0xFF, 0xFF, 0xFF));
     bg.setColorAt(1, QColor(0xE6, 0xEE, 0xFA));

@@ -45,12 +45,13 @@ void fillPip(QPainter& p, Suit suit, double x, double y, double size, bool flipp
     p.fillPath(t.map(suitPath(suit)), ink(suit));
 }
 
-void cardBase(QPainter& p, int w, int h, const QColor& corner, const QColor& face) {
+// line: the outline's width in pixels, which is also the unit of its inset and rounding.
+void cardBase(QPainter& p, int w, int h, const QColor& corner, const QColor& face, double line) {
     p.fillRect(QRectF(0, 0, w, h), corner.isValid() ? corner : gradientAt(160));
     QPainterPath outline;
-    outline.addRoundedRect(QRectF(0.5, 0.5, w - 1.0, h - 1.0), 5.5, 5.5);
+    outline.addRoundedRect(QRectF(0.5 * line, 0.5 * line, w - line, h - line), 5.5 * line, 5.5 * line);
     p.fillPath(outline, face);
-    p.setPen(QPen(QColor(0x50, 0x50, 0x58), 1.0));
+    p.setPen(QPen(QColor(0x50, 0x50, 0x58), line));
     p.setBrush(Qt::NoBrush);
     p.drawPath(outline);
 }
@@ -65,11 +66,11 @@ void cornerIndex(QPainter& p, Suit suit, int value) {
 
 } // namespace
 
-QImage cardFace(Suit suit, int value, int w, int h, QColor corner) {
+QImage cardFace(Suit suit, int value, int w, int h, QColor corner, double line) {
     QImage image(w, h, QImage::Format_RGB32);
     QPainter p;
     beginPainter(p, image);
-    cardBase(p, w, h, corner, Qt::white);
+    cardBase(p, w, h, corner, Qt::white, line);
     p.scale(w / 73.0, h / 97.0);
 
     cornerIndex(p, suit, value);
@@ -89,11 +90,11 @@ QImage cardFace(Suit suit, int value, int w, int h, QColor corner) {
     return image;
 }
 
-QImage cardBack(int w, int h, QColor corner) {
+QImage cardBack(int w, int h, QColor corner, double line) {
     QImage image(w, h, QImage::Format_RGB32);
     QPainter p;
     beginPainter(p, image);
-    cardBase(p, w, h, corner, Qt::white);
+    cardBase(p, w, h, corner, Qt::white, line);
     p.scale(w / 73.0, h / 97.0);
 
     QPainterPath inner;

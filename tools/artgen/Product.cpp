@@ -25,13 +25,18 @@ void star(QPainter& p, double cx, double cy, double r, const QColor& c) {
 }
 
 // A card drawn at any size and angle, by painting the face image scaled.
-void fannedCard(QPainter& p, const QImage& face, double cx, double cy, double angle) {
+// The face is drawn at the picture's scale, so it lands pixel for pixel.
+void fannedCard(QPainter& p, const QImage& face, int scale, double cx, double cy, double angle) {
     p.save();
     p.translate(cx, cy);
     p.rotate(angle);
-    const QRectF r(-face.width() / 2.0, -face.height() / 2.0, face.width(), face.height());
+    const double w = double(face.width()) / scale, h = double(face.height()) / scale;
+    const QRectF r(-w / 2.0, -h / 2.0, w, h);
     p.fillRect(r.translated(4, 5), QColor(0, 0, 0, 50));
-    p.drawImage(r.topLeft(), face);
+    if (scale == 1)
+        p.drawImage(r.topLeft(), face);
+    else
+        p.drawImage(r, face);
     p.restore();
 }
 
@@ -47,10 +52,11 @@ void badge(QPainter& p, const QString& text, double cx, double cy, double r, con
 
 } // namespace
 
-QImage productPicture() {
-    QImage image(353, 559, QImage::Format_RGB32);
+QImage productPicture(int scale) {
+    QImage image(353 * scale, 559 * scale, QImage::Format_RGB32);
     QPainter p;
     beginPainter(p, image);
+    p.scale(scale, scale);
     QLinearGradient bg(0, 0, 0, 559);
     bg.setColorAt(0, QColor(0xFF, 0xF8, 0xD0));
     bg.setColorAt(1, QColor(0xFF, 0xE0, 0xB0));
@@ -95,9 +101,9 @@ QImage productPicture() {
 
     // Three fanned cards: 3 + 4 = 7.
     const QColor bgMid = QColor(0xFF, 0xEC, 0xC0);
-    fannedCard(p, cardFace(Suit::Harten, 3, 96, 128, bgMid), 72, 282, -17);
-    fannedCard(p, cardFace(Suit::Klaveren, 4, 96, 128, bgMid), 176.5, 264, 0);
-    fannedCard(p, cardFace(Suit::Ruiten, 7, 96, 128, bgMid), 281, 282, 17);
+    fannedCard(p, cardFace(Suit::Harten, 3, 96 * scale, 128 * scale, bgMid, scale), scale, 72, 282, -17);
+    fannedCard(p, cardFace(Suit::Klaveren, 4, 96 * scale, 128 * scale, bgMid, scale), scale, 176.5, 264, 0);
+    fannedCard(p, cardFace(Suit::Ruiten, 7, 96 * scale, 128 * scale, bgMid, scale), scale, 281, 282, 17);
 
     // The sum in big round badges.
     badge(p, QStringLiteral("3"), 50, 430, 30, QColor(0xE8, 0x30, 0x30));

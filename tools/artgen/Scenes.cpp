@@ -418,10 +418,11 @@ void owl(QPainter& p) {
 
 } // namespace
 
-QImage animalScene(int number) {
-    QImage image(801, 559, QImage::Format_RGB32);
+QImage animalScene(int number, int scale) {
+    QImage image(801 * scale, 559 * scale, QImage::Format_RGB32);
     QPainter p;
     beginPainter(p, image);
+    p.scale(scale, scale);
     landscape(p, number);
     switch (number) {
     case 1: cat(p); break;

@@ -12,6 +12,10 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QCryptographicHash>
+#include <QTextStream>
+
+#include <functional>
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +66,36 @@ void picture(const QImage& image, const QString& path, QSize expected, bool need
     savePicture(image, path);
     verifyPicture(path, expected, needsAlpha);
 }
+
+// Larger versions of a named picture at 2x, 3x and 4x, drawn again from the
+// paths (never scaled up), as name@Nx.png or name@Nx.jpg beside it. The list
+// beside them ties them to the named file they were drawn with: the game uses
+// them only while that file is unchanged, so a picture a teacher replaced
+// always wins.
+constexpr int kLargestScale = 4;
+
+struct LargerList {
+    QString folder;
+    QStringList lines;
+
+    void add(const QString& named, QSize design, const char* suffix, const std::function<QImage(int)>& draw) {
+        QFile file(folder + QLatin1Char('/') + named);
+        if (!file.open(QIODevice::ReadOnly)) {
+            fail(QStringLiteral("cannot read %1 back").arg(file.fileName()));
+            return;
+        }
+        const QByteArray sha1 = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
+        const QString base = named.left(named.lastIndexOf(QLatin1Char('.')));
+        QString line = QStringLiteral("%1 %2").arg(named, QString::fromLatin1(sha1));
+        for (int n = 2; n <= kLargestScale; ++n) {
+            const QString name = QStringLiteral("%1@%2x.%3").arg(base).arg(n).arg(QLatin1String(suffix));
+            const QSize size = design * n;
+            picture(draw(n), folder + QLatin1Char('/') + name, size);
+            line += QStringLiteral(" %1 %2x%3").arg(name).arg(size.width()).arg(size.height());
+        }
+        lines << line;
+    }
+};
 
 bool writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -133,25 +167,45 @@ int main(int argc, char** argv) {
         Suit suit;
         char letter;
     } suits[] = {{Suit::Klaveren, 'K'}, {Suit::Schoppen, 'S'}, {Suit::Harten, 'H'}, {Suit::Ruiten, 'R'}};
+    // Cards have few colours and sharp edges: PNG. The scenes and the
+    // product picture are full of gradients: JPEG.
+    LargerList larger{beeld, {}};
     const QSize card(73, 97);
     for (const auto& s : suits)
-        for (int value = 1; value <= 10; ++value)
-            picture(art::cardFace(s.suit, value), QStringLiteral("%1/%2%3.gif").arg(beeld).arg(s.letter).arg(value),
-                    card);
+        for (int value = 1; value <= 10; ++value) {
+            const QString named = QStringLiteral("%1%2.gif").arg(s.letter).arg(value);
+            picture(art::cardFace(s.suit, value), beeld + QLatin1Char('/') + named, card);
+            larger.add(named, card, "png", [&](int n) {
+                return art::cardFace(s.suit, value, card.width() * n, card.height() * n, QColor(), n);
+            });
+        }
     picture(art::cardBack(), beeld + QStringLiteral("/speelkaartA.gif"), card);
-    for (int n = 1; n <= 5; ++n)
-        picture(art::animalScene(n), QStringLiteral("%1/dier%2.jpg").arg(beeld).arg(n), QSize(801, 559));
+    larger.add(QStringLiteral("speelkaartA.gif"), card, "png",
+               [&](int n) { return art::cardBack(card.width() * n, card.height() * n, QColor(), n); });
+    for (int number = 1; number <= 5; ++number) {
+        const QString named = QStringLiteral("dier%1.jpg").arg(number);
+        picture(art::animalScene(number), beeld + QLatin1Char('/') + named, QSize(801, 559));
+        larger.add(named, QSize(801, 559), "jpg", [&](int n) { return art::animalScene(number, n); });
+    }
     picture(art::productPicture(), beeld + QStringLiteral("/telkiran.gif"), QSize(353, 559));
+    larger.add(QStringLiteral("telkiran.gif"), QSize(353, 559), "jpg", [](int n) { return art::productPicture(n); });
+    larger.lines.prepend(QStringLiteral("# named-file sha1-of-named-file (larger-file WxH)..."));
+    writeBytes(beeld + QStringLiteral("/hidpi.txt"), (larger.lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 
     picture(art::gradientPicture(), builtin + QStringLiteral("/gradient.png"), QSize(850, 580));
-    for (const char* icon : {"info", "speaker", "notes", "help", "settings", "exit"})
-        picture(art::iconPicture(QString::fromLatin1(icon)),
-                QStringLiteral("%1/icon_%2.png").arg(builtin, QString::fromLatin1(icon)), QSize(42, 42));
-    picture(art::facePicture(true), builtin + QStringLiteral("/face_happy.png"), QSize(32, 32));
-    picture(art::facePicture(false), builtin + QStringLiteral("/face_sad.png"), QSize(32, 32));
-    picture(art::handPicture(), builtin + QStringLiteral("/hand.png"), QSize(32, 32), true);
-    picture(art::logoPicture(), builtin + QStringLiteral("/logo.png"), QSize(360, 204));
-    picture(art::appIcon(32), builtin + QStringLiteral("/window_icon.png"), QSize(32, 32), true);
+    // The built-in pictures at 1x to 4x, with Qt's @Nx names.
+    for (int n = 1; n <= kLargestScale; ++n) {
+        const QString at = n == 1 ? QString() : QStringLiteral("@%1x").arg(n);
+        auto path = [&](const QString& name) { return QStringLiteral("%1/%2%3.png").arg(builtin, name, at); };
+        for (const char* icon : {"info", "speaker", "notes", "help", "settings", "exit"})
+            picture(art::iconPicture(QString::fromLatin1(icon), n),
+                    path(QStringLiteral("icon_") + QString::fromLatin1(icon)), QSize(42, 42) * n);
+        picture(art::facePicture(true, n), path(QStringLiteral("face_happy")), QSize(32, 32) * n);
+        picture(art::facePicture(false, n), path(QStringLiteral("face_sad")), QSize(32, 32) * n);
+        picture(art::handPicture(n), path(QStringLiteral("hand")), QSize(32, 32) * n, true);
+        picture(art::logoPicture(n), path(QStringLiteral("logo")), QSize(360, 204) * n);
+        picture(art::appIcon(32 * n), path(QStringLiteral("window_icon")), QSize(32, 32) * n, true);
+    }
     for (int size : {16, 32, 48, 64, 128, 256})
         picture(art::appIcon(size), QStringLiteral("%1/appicon_%2.png").arg(builtin).arg(size), QSize(size, size),
                 true);

@@ -1,0 +1,86 @@
+// Laying a screen out at a scale. Every control remembers its design place
+// (pixels at scale 1, from the twips layout) and its design font; a screen is
+// drawn at one scale, the same in both directions, by setting each control to
+// its design times the scale.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+
+class QPainter;
+class QWidget;
+
+namespace host {
+
+// What the make* helpers of Controls record by themselves; call these for
+// controls made otherwise. setDesignPlace also takes the widget's own font as
+// its design font when one was set with a pixel size.
+void setDesignPlace(QWidget* widget, const QRect& designPx);
+void setDesignFont(QWidget* widget, const QFont& font);
+// Null when the widget has none.
+QRect designPlace(const QWidget* widget);
+// Labels that size themselves to their text (autoSize) keep only their left and top.
+void setDesignAutoSize(QWidget* widget, bool on);
+// A style sheet whose lengths follow the scale: "[[n]]" stands for n design
+// pixels. At scale 1 the sheet is set with each [[n]] as n; awayFromOne is
+// added at every other scale.
+void setDesignStyleSheet(QWidget* widget, const QString& sheetTemplate, const QString& awayFromOne = QString());
+
+// A design length in pixels at a scale, at least 1 when the design is.
+int scaledLength(int designPx, double scale);
+// Edges are scaled and rounded, not sizes, so controls that touch at scale 1
+// touch at every scale, and none of them overlap or leave a gap.
+QRect scaledRect(const QRect& designPx, double scale);
+
+// Sets every remembered control under root (at any depth) to its design
+// place and font times scale; the root's own children are moved by offset.
+void applyScale(QWidget* root, double scale, QPoint offset = QPoint());
+
+struct Fit {
+    double scale = 1.0;
+    QPoint offset; // a design point p lands on p * scale + offset
+};
+// The largest scale at which designContent fits into window, the same in both
+// directions; the content centred horizontally and at the top.
+Fit fitScale(const QRect& designContent, const QSize& window);
+
+// Owned by a screen: lays the screen out again whenever it is resized, at
+// the scale that fits its content into the window, or at a fixed scale (the
+// windows of a fixed size take the main screen's scale).
+class ScaledLayout : public QObject {
+    Q_OBJECT
+public:
+    ScaledLayout(QWidget* root, const QRect& designContent);
+
+    // 0 goes back to fitting the window.
+    void setFixedScale(double scale);
+    double scale() const { return fit_.scale; }
+    QPoint offset() const { return fit_.offset; }
+    // The window size that holds the design content at a scale.
+    QSize windowSizeAt(double scale) const;
+    void relayout();
+
+signals:
+    void laidOut(double scale);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QWidget> root_;
+    QRect content_;
+    double fixed_ = 0.0;
+    Fit fit_;
+    QSize laidOutFor_;
+};
+
+// The windows' background: a vertical gradient from light blue at the top to
+// almost white at the bottom of rect, drawn at any size.
+void paintBackgroundGradient(QPainter& painter, const QRect& rect);
+
+} // namespace host
