@@ -5,9 +5,10 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+
+#include <filesystem>
 
 namespace testsupport {
 
@@ -44,14 +45,10 @@ QString builtProgramFolder() { return QStringLiteral(TELKIRAN_PROGRAM_DIR); }
 
 namespace {
 void copyTree(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + source.mid(from.size());
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(source, target);
-    }
+    // std::filesystem copies the couple of hundred pictures in a few
+    // milliseconds; QFile::copy takes a second.
+    std::error_code error;
+    std::filesystem::copy(from.toStdString(), to.toStdString(), std::filesystem::copy_options::recursive, error);
 }
 } // namespace
 
