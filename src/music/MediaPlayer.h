@@ -1,4 +1,4 @@
-// The media player the music host drives: five operations, nothing more.
+// The media player the music host drives: five operations, and ducking under a voice.
 #pragma once
 
 #include <QString>
@@ -22,6 +22,8 @@ public:
     virtual void play() = 0;
     // Ends playback; the state then reads 0.
     virtual void stop() = 0;
+    // Softer while a voice speaks over the music, back to full when not.
+    virtual void setDucked(bool /*ducked*/) {}
 };
 
 } // namespace music
