@@ -22,6 +22,71 @@
 namespace music {
 namespace {
 
+// FluidSynth and the PulseAudio client library are opened on the loader
+// thread, not at exec: with the forty-odd libraries FluidSynth brings
+// (SDL2, JACK, libsndfile and its codecs, libinstpatch, readline...) they
+// doubled the dynamic linker's work before the splash. The pointers carry
+// the functions' own names, so the code below calls them as usual.
+#define TELKIRAN_FLUID_FUNCTIONS(X) \
+    X(delete_fluid_audio_driver) X(delete_fluid_player) X(delete_fluid_settings) X(delete_fluid_synth) \
+    X(fluid_player_add) X(fluid_player_get_status) X(fluid_player_play) X(fluid_player_set_loop) \
+    X(fluid_player_stop) X(fluid_set_log_function) X(fluid_settings_setint) X(fluid_settings_setnum) \
+    X(fluid_settings_setstr) X(fluid_synth_all_sounds_off) X(fluid_synth_set_gain) X(fluid_synth_sfload) \
+    X(fluid_synth_system_reset) X(fluid_synth_write_s16) X(new_fluid_audio_driver) X(new_fluid_player) \
+    X(new_fluid_settings) X(new_fluid_synth)
+#define TELKIRAN_PULSE_FUNCTIONS(X) \
+    X(pa_context_connect) X(pa_context_disconnect) X(pa_context_get_state) X(pa_context_new_with_proplist) \
+    X(pa_context_set_sink_input_volume) X(pa_context_set_state_callback) X(pa_context_unref) X(pa_cvolume_set) \
+    X(pa_operation_unref) X(pa_proplist_free) X(pa_proplist_new) X(pa_proplist_sets) X(pa_stream_begin_write) \
+    X(pa_stream_connect_playback) X(pa_stream_disconnect) X(pa_stream_drain) X(pa_stream_flush) \
+    X(pa_stream_get_index) X(pa_stream_get_state) X(pa_stream_new) X(pa_stream_set_state_callback) \
+    X(pa_stream_set_write_callback) X(pa_stream_unref) X(pa_stream_write) X(pa_sw_volume_from_linear) \
+    X(pa_threaded_mainloop_free) X(pa_threaded_mainloop_get_api) X(pa_threaded_mainloop_lock) \
+    X(pa_threaded_mainloop_new) X(pa_threaded_mainloop_signal) X(pa_threaded_mainloop_start) \
+    X(pa_threaded_mainloop_stop) X(pa_threaded_mainloop_unlock) X(pa_threaded_mainloop_wait)
+#define TELKIRAN_DECLARE(name) decltype(&::name) name = nullptr;
+TELKIRAN_FLUID_FUNCTIONS(TELKIRAN_DECLARE)
+TELKIRAN_PULSE_FUNCTIONS(TELKIRAN_DECLARE)
+#undef TELKIRAN_DECLARE
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+template <typename Function> bool resolve(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// Loads both libraries once; true when every function was found.
+bool openSoundLibraries() {
+    static const bool opened = [] {
+        void* fluid = dlopen(TELKIRAN_FLUIDSYNTH_SONAME, RTLD_NOW | RTLD_LOCAL);
+        void* pulse = dlopen(TELKIRAN_PULSE_SONAME, RTLD_NOW | RTLD_LOCAL);
+        if (!fluid || !pulse)
+            return false;
+        bool ok = true;
+        // FluidSynth and the sound libraries below it talk a lot on stderr
+        // when there is no sound device; the game says it once, briefly.
+        if (resolve(fluid, "fluid_set_log_function", fluid_set_log_function)) {
+            for (int level : {FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+                fluid_set_log_function(level, nullptr, nullptr);
+        }
+        using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
+        if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD)) {
+            if (auto set = reinterpret_cast<SetAlsaErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+                set(&ignoreAlsaError);
+        }
+#define TELKIRAN_RESOLVE(name) ok = resolve(fluid, #name, name) && ok;
+        TELKIRAN_FLUID_FUNCTIONS(TELKIRAN_RESOLVE)
+#undef TELKIRAN_RESOLVE
+#define TELKIRAN_RESOLVE(name) ok = resolve(pulse, #name, name) && ok;
+        TELKIRAN_PULSE_FUNCTIONS(TELKIRAN_RESOLVE)
+#undef TELKIRAN_RESOLVE
+        return ok;
+    }();
+    return opened;
+}
+
 enum LoadState { Loading = 0, Ready = 1, Failed = 2 };
 
 constexpr double kGain = 0.7;
@@ -57,21 +122,10 @@ void stopAllDriversAtExit() {
     }
 }
 
-void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
-
-// FluidSynth and the sound libraries below it talk a lot on stderr when
-// there is no sound device; the game says it once, briefly.
-void quietLibraries() {
+// Made before the exit handler is registered, so they outlive it.
+void stopAtExit() {
     static std::once_flag once;
     std::call_once(once, [] {
-        for (int level : {FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-            fluid_set_log_function(level, nullptr, nullptr);
-        // ALSA comes in with FluidSynth; look its handler up rather than link it.
-        using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
-        using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
-        if (auto set = reinterpret_cast<SetAlsaErrorHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
-            set(&ignoreAlsaError);
-        // Made before the exit handler is registered, so they outlive it.
         registryMutex();
         liveDrivers();
         liveStreamStoppers();
@@ -85,10 +139,10 @@ void tellOnce(const char* message) {
         std::fprintf(stderr, "telkiran: %s\n", message);
 }
 
+// A standard MIDI file starts with its header chunk, as FluidSynth checks too.
 bool playable(const QString& path) {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return false;
-    return fluid_is_midifile(QFile::encodeName(path).constData()) != 0;
+    QFile file(path);
+    return !path.isEmpty() && QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) && file.read(4) == "MThd";
 }
 
 // A stream of our own to the sound server, fed in large pieces as a file
@@ -278,7 +332,7 @@ FluidPlayer::FluidPlayer() : FluidPlayer(Options{}) {}
 
 FluidPlayer::FluidPlayer(const Options& options, QObject* parent)
     : QObject(parent), options_(options), engine_(std::make_unique<Engine>()) {
-    quietLibraries();
+    stopAtExit();
     {
         std::lock_guard<std::mutex> lock(registryMutex());
         liveDrivers().push_back(&engine_->driver);
@@ -331,6 +385,11 @@ QString FluidPlayer::standardSoundFont() {
 
 // Runs on the loader thread, or inline; touches only the engine's synth and settings.
 void FluidPlayer::loadEngine() {
+    if (!openSoundLibraries()) {
+        tellOnce("FluidSynth or the PulseAudio client library is missing; the music stays off");
+        loadState_.store(Failed);
+        return;
+    }
     Engine& e = *engine_;
     e.settings = new_fluid_settings();
     if (!e.settings) {
