@@ -50,30 +50,30 @@ done
 echo "exec to splash on screen (ms, $runs runs): $(printf '%s\n' "${splash[@]}" | spread)   all: ${splash[*]}"
 echo "splash end to main screen on screen (ms, $runs runs): $(printf '%s\n' "${mainAfter[@]}" | spread)   all: ${mainAfter[*]}"
 
-hz=$(getconf CLK_TCK)
-ticks() { awk '{print $14+$15}' /proc/"$1"/stat; }
+# CPU time in ns of all threads of a process (the scheduler's own count, finer
+# than the clock ticks of /proc/PID/stat).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{n += $1} END {printf "%d", n}'; }
+percent() { awk -v a="$1" -v b="$2" -v s="$secs" 'BEGIN {printf "%.3f", (b - a) / 1e7 / s}'; }
 # CPU of the game and of the sound server over the same windows, in % of one core.
 cpu_line() { # label
-  local g=() p=() t=() a1 b1 a2 b2 i
+  local g=() p=() t=() d=() a1 b1 c1 a2 b2 c2 i
   for i in $(seq "$windows"); do
-    a1=$(ticks "$game"); b1=$(ticks "$pulse")
+    a1=$(cpu_ns "$game"); b1=$(cpu_ns "$pulse"); c1=$(($(cpu_ns "$xvfb") + $(cpu_ns "$wm")))
     sleep "$secs"
-    a2=$(ticks "$game"); b2=$(ticks "$pulse")
-    g+=("$(awk -v a="$a1" -v b="$a2" -v hz="$hz" -v s="$secs" 'BEGIN {printf "%.2f", (b-a)*100/hz/s}')")
-    p+=("$(awk -v a="$b1" -v b="$b2" -v hz="$hz" -v s="$secs" 'BEGIN {printf "%.2f", (b-a)*100/hz/s}')")
-    t+=("$(awk -v a="$a1" -v b="$a2" -v c="$b1" -v d="$b2" -v hz="$hz" -v s="$secs" \
-      'BEGIN {printf "%.2f", (b-a+d-c)*100/hz/s}')")
+    a2=$(cpu_ns "$game"); b2=$(cpu_ns "$pulse"); c2=$(($(cpu_ns "$xvfb") + $(cpu_ns "$wm")))
+    g+=("$(percent "$a1" "$a2")"); p+=("$(percent "$b1" "$b2")"); t+=("$(percent 0 $((a2 - a1 + b2 - b1)))")
+    d+=("$(percent "$c1" "$c2")")
   done
-  echo "$1 (% of a core, $windows x $secs s): game+server $(printf '%s\n' "${t[@]}" | spread); game ${g[*]}; server ${p[*]}; RSS $(rss) MB; streams on the server: $(pactl list short sink-inputs 2>/dev/null | wc -l)"
+  echo "$1 (% of a core, $windows x $secs s): game+server $(printf '%s\n' "${t[@]}" | spread); game ${g[*]}; server ${p[*]}; X server+window manager ${d[*]}; RSS $(rss) MB; streams on the server: $(pactl list short sink-inputs 2>/dev/null | wc -l)"
 }
 threads() { # per-thread CPU of the game over one window
   [ "${THREADS:-0}" = 1 ] || return 0
   local before after
-  before=$(for t in /proc/"$game"/task/*; do echo "$(basename "$t") $(awk '{print $14+$15}' "$t"/stat) $(tr ' ' _ <"$t"/comm)"; done)
+  before=$(for t in /proc/"$game"/task/*; do echo "$(basename "$t") $(cut -d' ' -f1 "$t"/schedstat) $(tr ' ' _ <"$t"/comm)"; done)
   sleep "$secs"
-  after=$(for t in /proc/"$game"/task/*; do echo "$(basename "$t") $(awk '{print $14+$15}' "$t"/stat)"; done)
-  awk -v hz="$hz" -v s="$secs" 'NR == FNR {t[$1] = $2; n[$1] = $3; next}
-    ($1 in t) {printf "    thread %-6s %-16s %.2f %%\n", $1, n[$1], ($2 - t[$1]) * 100 / hz / s}' \
+  after=$(for t in /proc/"$game"/task/*; do echo "$(basename "$t") $(cut -d' ' -f1 "$t"/schedstat)"; done)
+  awk -v s="$secs" 'NR == FNR {t[$1] = $2; n[$1] = $3; next}
+    ($1 in t) {printf "    thread %-6s %-16s %.3f %%\n", $1, n[$1], ($2 - t[$1]) / 1e7 / s}' \
     <(echo "$before") <(echo "$after")
 }
 rss() { awk '/VmRSS/ {printf "%.1f", $2/1024}' /proc/"$game"/status; }
@@ -94,9 +94,9 @@ click_at() { xdotool mousemove $((mx + $(px $1))) $((my + $(px $2))) click 1; sl
 click_icon() { click_at $(($1 + 315)) $((7560 + 315)); }
 
 # The start-up tune plays once; a tune from the chooser plays 20 times, so it
-# lasts the whole measurement: the chooser, then "O.K." (track 7).
+# lasts the whole measurement: the chooser, then its "O.K." (track 7).
 click_icon 1800
-click_at $((240 + 720 + 427)) $((3840 + 3000 + 187))
+click_at 1380 6735
 sleep 1
 cpu_line "idle on the main screen with music"
 threads
