@@ -5,8 +5,11 @@
 
 #include <QApplication>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace app {
 
@@ -17,12 +20,16 @@ int run(int argc, char* argv[]) {
                              "(for example under Xvfb) or QT_QPA_PLATFORM=offscreen.\n");
         return 2;
     }
+    // Reading the font configuration is the largest single piece of work
+    // before the splash; it runs beside the connection to the display.
+    std::thread fontConfiguration([] { FcInit(); });
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Telkiran"));
     // The program ends through its farewell screen (or the host's fatal
     // error), never because some window happened to be the last one.
     QApplication::setQuitOnLastWindowClosed(false);
     wireNavigation();
+    fontConfiguration.join();
     auto* splash = new frmIntro();
     splash->show();
     return application.exec();
