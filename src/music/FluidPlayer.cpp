@@ -12,6 +12,8 @@
 #include <fluidsynth.h>
 
 #include <dlfcn.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -352,6 +354,8 @@ FluidPlayer::FluidPlayer(const Options& options, QObject* parent)
     }
     if (options_.loadInBackground) {
         loader_ = std::thread([this] {
+            // The main screen is built at the same moment: it goes first.
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
             loadEngine();
             QMetaObject::invokeMethod(this, [this] { onLoaded(); }, Qt::QueuedConnection);
         });
