@@ -50,19 +50,22 @@ done
 echo "exec to splash on screen (ms, $runs runs): $(printf '%s\n' "${splash[@]}" | spread)   all: ${splash[*]}"
 echo "splash end to main screen on screen (ms, $runs runs): $(printf '%s\n' "${mainAfter[@]}" | spread)   all: ${mainAfter[*]}"
 
-# CPU time in ns of all threads of a process (the scheduler's own count, finer
-# than the clock ticks of /proc/PID/stat).
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{n += $1} END {printf "%d", n}'; }
-percent() { awk -v a="$1" -v b="$2" -v s="$secs" 'BEGIN {printf "%.3f", (b - a) / 1e7 / s}'; }
+# CPU time in ns per thread of a process (the scheduler's own count, finer
+# than the clock ticks of /proc/PID/stat), one "tid ns" a line.
+cpu_snap() { for t in /proc/"$1"/task/*; do echo "${t##*/} $(cut -d' ' -f1 "$t"/schedstat 2>/dev/null)"; done; }
+# Per cent of one core between two snapshots: threads that started count from
+# zero; a thread that ended in between loses only its last moments.
+percent() { awk -v s="$secs" 'NR == FNR {t[$1] = $2; next} {n += $2 - ($1 in t ? t[$1] : 0)}
+  END {printf "%.3f", n / 1e7 / s}' <(echo "$1") <(echo "$2"); }
 # CPU of the game and of the sound server over the same windows, in % of one core.
 cpu_line() { # label
   local g=() p=() t=() d=() a1 b1 c1 a2 b2 c2 i
   for i in $(seq "$windows"); do
-    a1=$(cpu_ns "$game"); b1=$(cpu_ns "$pulse"); c1=$(($(cpu_ns "$xvfb") + $(cpu_ns "$wm")))
+    a1=$(cpu_snap "$game"); b1=$(cpu_snap "$pulse"); c1=$(cpu_snap "$xvfb"; cpu_snap "$wm")
     sleep "$secs"
-    a2=$(cpu_ns "$game"); b2=$(cpu_ns "$pulse"); c2=$(($(cpu_ns "$xvfb") + $(cpu_ns "$wm")))
-    g+=("$(percent "$a1" "$a2")"); p+=("$(percent "$b1" "$b2")"); t+=("$(percent 0 $((a2 - a1 + b2 - b1)))")
-    d+=("$(percent "$c1" "$c2")")
+    a2=$(cpu_snap "$game"); b2=$(cpu_snap "$pulse"); c2=$(cpu_snap "$xvfb"; cpu_snap "$wm")
+    g+=("$(percent "$a1" "$a2")"); p+=("$(percent "$b1" "$b2")"); d+=("$(percent "$c1" "$c2")")
+    t+=("$(awk -v a="${g[-1]}" -v b="${p[-1]}" 'BEGIN {printf "%.3f", a + b}')")
   done
   echo "$1 (% of a core, $windows x $secs s): game+server $(printf '%s\n' "${t[@]}" | spread); game ${g[*]}; server ${p[*]}; X server+window manager ${d[*]}; RSS $(rss) MB; streams on the server: $(pactl list short sink-inputs 2>/dev/null | wc -l)"
 }
