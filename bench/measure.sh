@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Measures the game as a player meets it: start-up times, memory and CPU.
+# Measures the game as a player meets it: start-up times, memory and CPU of
+# the game and of the sound server.
 # usage: bench/measure.sh [build dir]   (needs Xvfb, openbox, xdotool, pulseaudio)
+# Environment: RUNS start-ups (7), WINDOWS CPU windows per state (3) of
+# SECONDS each (20), DISPLAY_NUMBER of the private X server (:88),
+# THREADS=1 adds the game's CPU per thread.
 # Prints a table; the figures in docs/measurements.md were made with it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -8,11 +12,13 @@ build=${1:-$root/build}
 program=$build/bin/telkiran
 probe=$build/bin/startup_probe
 runs=${RUNS:-7}
+windows=${WINDOWS:-3}
+secs=${SECONDS_PER_WINDOW:-20}
+display=${DISPLAY_NUMBER:-:88}
 
 export XDG_RUNTIME_DIR=$(mktemp -d /tmp/telkiran-measure-XXXXXX)
 chmod 700 "$XDG_RUNTIME_DIR"
-display=:88
-Xvfb $display -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display
 sleep 0.5
@@ -22,11 +28,17 @@ wm=$!
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --load=module-null-sink \
   --load="module-native-protocol-unix" >/dev/null 2>&1 &
 pulse=$!
-cleanup() { kill "$wm" "$xvfb" "$pulse" 2>/dev/null || true; pkill -f "$program" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"; }
+game=
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null
+  kill "$wm" "$xvfb" "$pulse" 2>/dev/null || true
+  rm -rf "$XDG_RUNTIME_DIR"
+}
 trap cleanup EXIT
 sleep 1
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+spread() { sort -n | awk '{a[NR]=$1} END {printf "median %s (%s to %s)", a[int((NR+1)/2)], a[1], a[NR]}'; }
 
 # Start-up: exec -> splash viewable, and splash end (3 s timer) -> main screen viewable.
 splash=(); mainAfter=()
@@ -35,21 +47,41 @@ for _ in $(seq "$runs"); do
   splash+=("$s"); mainAfter+=("$((m - s - 3000))")
   sleep 0.3
 done
-echo "exec to splash on screen (ms, median of $runs): $(printf '%s\n' "${splash[@]}" | median)   all: ${splash[*]}"
-echo "splash end to main screen on screen (ms, median of $runs): $(printf '%s\n' "${mainAfter[@]}" | median)   all: ${mainAfter[*]}"
+echo "exec to splash on screen (ms, $runs runs): $(printf '%s\n' "${splash[@]}" | spread)   all: ${splash[*]}"
+echo "splash end to main screen on screen (ms, $runs runs): $(printf '%s\n' "${mainAfter[@]}" | spread)   all: ${mainAfter[*]}"
 
-cpu_percent() { # pid seconds
-  local pid=$1 secs=$2 hz t1 t2
-  hz=$(getconf CLK_TCK)
-  t1=$(awk '{print $14+$15}' /proc/"$pid"/stat)
-  sleep "$secs"
-  t2=$(awk '{print $14+$15}' /proc/"$pid"/stat)
-  awk -v a="$t1" -v b="$t2" -v hz="$hz" -v s="$secs" 'BEGIN {printf "%.2f", (b-a)*100/hz/s}'
+# CPU time in ns per thread of a process (the scheduler's own count, finer
+# than the clock ticks of /proc/PID/stat), one "tid ns" a line.
+cpu_snap() { for t in /proc/"$1"/task/*; do echo "${t##*/} $(cut -d' ' -f1 "$t"/schedstat 2>/dev/null)"; done; }
+# Per cent of one core between two snapshots: threads that started count from
+# zero; a thread that ended in between loses only its last moments.
+percent() { awk -v s="$secs" 'NR == FNR {t[$1] = $2; next} {n += $2 - ($1 in t ? t[$1] : 0)}
+  END {printf "%.3f", n / 1e7 / s}' <(echo "$1") <(echo "$2"); }
+# CPU of the game and of the sound server over the same windows, in % of one core.
+cpu_line() { # label
+  local g=() p=() t=() d=() a1 b1 c1 a2 b2 c2 i
+  for i in $(seq "$windows"); do
+    a1=$(cpu_snap "$game"); b1=$(cpu_snap "$pulse"); c1=$(cpu_snap "$xvfb"; cpu_snap "$wm")
+    sleep "$secs"
+    a2=$(cpu_snap "$game"); b2=$(cpu_snap "$pulse"); c2=$(cpu_snap "$xvfb"; cpu_snap "$wm")
+    g+=("$(percent "$a1" "$a2")"); p+=("$(percent "$b1" "$b2")"); d+=("$(percent "$c1" "$c2")")
+    t+=("$(awk -v a="${g[-1]}" -v b="${p[-1]}" 'BEGIN {printf "%.3f", a + b}')")
+  done
+  echo "$1 (% of a core, $windows x $secs s): game+server $(printf '%s\n' "${t[@]}" | spread); game ${g[*]}; server ${p[*]}; X server+window manager ${d[*]}; RSS $(rss) MB; streams on the server: $(pactl list short sink-inputs 2>/dev/null | wc -l)"
 }
-rss() { awk '/VmRSS/ {printf "%.1f", $2/1024}' /proc/"$1"/status; }
-hwm() { awk '/VmHWM/ {printf "%.1f", $2/1024}' /proc/"$1"/status; }
-pss() { awk '/^Pss:/ {printf "%.1f", $2/1024}' /proc/"$1"/smaps_rollup; }
-pulse_cpu() { cpu_percent "$pulse" "$1"; }
+threads() { # per-thread CPU of the game over one window
+  [ "${THREADS:-0}" = 1 ] || return 0
+  local before after
+  before=$(for t in /proc/"$game"/task/*; do echo "$(basename "$t") $(cut -d' ' -f1 "$t"/schedstat) $(tr ' ' _ <"$t"/comm)"; done)
+  sleep "$secs"
+  after=$(for t in /proc/"$game"/task/*; do echo "$(basename "$t") $(cut -d' ' -f1 "$t"/schedstat)"; done)
+  awk -v s="$secs" 'NR == FNR {t[$1] = $2; n[$1] = $3; next}
+    ($1 in t) {printf "    thread %-6s %-16s %.3f %%\n", $1, n[$1], ($2 - t[$1]) / 1e7 / s}' \
+    <(echo "$before") <(echo "$after")
+}
+rss() { awk '/VmRSS/ {printf "%.1f", $2/1024}' /proc/"$game"/status; }
+hwm() { awk '/VmHWM/ {printf "%.1f", $2/1024}' /proc/"$game"/status; }
+pss() { awk '/^Pss:/ {printf "%.1f", $2/1024}' /proc/"$game"/smaps_rollup; }
 
 "$program" &
 game=$!
@@ -61,19 +93,27 @@ main=$(xdotool search --onlyvisible --class telkiran | while read -r w; do
   eval "$(xdotool getwindowgeometry --shell "$w")"; echo "$((WIDTH*HEIGHT)) $X $Y $w"; done | sort -n | tail -1)
 read -r _ mx my _ <<<"$main"
 px() { echo $(( ($1 + 7) / 15 )); }
-click_icon() { xdotool mousemove $((mx + $(px $1) + 21)) $((my + $(px 7560) + 21)) click 1; sleep 0.5; }
+click_at() { xdotool mousemove $((mx + $(px $1))) $((my + $(px $2))) click 1; sleep 0.5; }
+click_icon() { click_at $(($1 + 315)) $((7560 + 315)); }
 
-steady=20
-echo "idle on the main screen with music: game $(cpu_percent $game $steady) % of a core, RSS $(rss $game) MB"
+# The start-up tune plays once; a tune from the chooser plays 20 times, so it
+# lasts the whole measurement: the chooser, then its "O.K." (track 7).
+click_icon 1800
+click_at 1380 6735
+sleep 1
+cpu_line "idle on the main screen with music"
+threads
 click_icon 1080   # music off
 sleep 1
-echo "idle on the main screen without music: game $(cpu_percent $game $steady) % of a core, RSS $(rss $game) MB"
+cpu_line "idle on the main screen without music"
+threads
 click_icon 2520   # one help screen
 sleep 1
-echo "one help screen scrolling, no music: game $(cpu_percent $game $steady) % of a core"
+cpu_line "one help screen scrolling, no music"
 click_icon 1080   # music on again
 sleep 2
-echo "one help screen scrolling with music: game $(cpu_percent $game $steady) % of a core, RSS $(rss $game) MB"
-echo "peak RSS with the music playing: $(hwm $game) MB (proportional share of the shared libraries counted: PSS $(pss $game) MB)"
-kill $game 2>/dev/null || true
-wait $game 2>/dev/null || true
+cpu_line "one help screen scrolling with music"
+echo "peak RSS with the music playing: $(hwm) MB (proportional share of the shared libraries counted: PSS $(pss) MB)"
+kill "$game" 2>/dev/null || true
+wait "$game" 2>/dev/null || true
+game=

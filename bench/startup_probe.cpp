@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int timeoutMs = argc > 2 ? std::atoi(argv[2]) : 10000;
+    // Windows come and go while the tree is walked; a vanished one is no error.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     Display* d = XOpenDisplay(nullptr);
     if (!d) {
         std::fprintf(stderr, "startup_probe: no X display\n");

@@ -5,7 +5,11 @@
 
 #include <QApplication>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 namespace app {
 
@@ -16,6 +20,9 @@ int run(int argc, char* argv[]) {
                              "(for example under Xvfb) or QT_QPA_PLATFORM=offscreen.\n");
         return 2;
     }
+    // Reading the font configuration is the largest single piece of work
+    // before the splash; it runs beside the connection to the display.
+    std::thread fontConfiguration([] { FcInit(); });
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Telkiran"));
     // The program ends through its farewell screen (or the host's fatal
@@ -23,6 +30,7 @@ int run(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     Program program;
     QObject::connect(&program, &Program::ended, &application, &QCoreApplication::exit);
+    fontConfiguration.join();
     program.start();
     if (host::fatalRaised())
         return 1;

@@ -28,10 +28,8 @@ public:
     };
 
     static constexpr int kSampleRate = 44100;
-    // Frames the audio driver renders per wake-up: larger periods cost less
-    // CPU; latency does not matter for background music.
-    // Background music needs no low latency; long periods keep the CPU
-    // of the synth and the sound server near idle.
+    // Frames ALSA's driver renders per wake-up (when there is no sound
+    // server): long periods keep the synth's CPU low.
     static constexpr int kPeriodFrames = 4096;
 
     FluidPlayer();
@@ -43,6 +41,7 @@ public:
     int playState() override;
     void play() override;
     void stop() override;
+    void setDucked(bool ducked) override;
 
     // The General MIDI sound font of this system, empty when none is installed.
     static QString standardSoundFont();
@@ -73,6 +72,7 @@ private:
     Options options_;
     QString file_;
     int playCount_ = 1;
+    bool ducked_ = false;
     bool pending_ = false; // play was asked for while the sound font was still loading
     std::unique_ptr<Engine> engine_;
     std::atomic<int> loadState_{0};

@@ -152,6 +152,45 @@ TEST_F(FluidPlayerTest, PlayRestartsATuneThatIsPlaying) {
     EXPECT_GT(loudestOf(player, 5), kAudible);
 }
 
+TEST_F(FluidPlayerTest, DuckedMusicIsAboutAThirdAsLoudAndComesBack) {
+    // One held note, heard by a player left alone and by one ducked for
+    // a while in the middle of it.
+    const QString file = tiny(960, 1200);
+    auto listen = [&](bool duckInTheMiddle) {
+        FluidPlayer player(offline());
+        player.setFileName(file);
+        player.play();
+        std::vector<double> parts;
+        parts.push_back(renderBlock(player, 10 * kBlock));
+        player.setDucked(duckInTheMiddle);
+        player.setDucked(duckInTheMiddle); // twice is the same as once
+        parts.push_back(renderBlock(player, 20 * kBlock));
+        player.setDucked(false);
+        parts.push_back(renderBlock(player, 20 * kBlock));
+        return parts;
+    };
+    const std::vector<double> plain = listen(false), ducked = listen(true);
+    ASSERT_GT(plain[1], kAudible);
+    EXPECT_NEAR(ducked[0] / plain[0], 1.0, 0.02);
+    EXPECT_NEAR(ducked[1] / plain[1], 1.0 / 3, 0.05);
+    EXPECT_NEAR(ducked[2] / plain[2], 1.0, 0.05);
+}
+
+TEST_F(FluidPlayerTest, DuckingWhileTheSoundFontLoadsHoldsOnceItIsLoaded) {
+    FluidPlayer::Options options = offline();
+    FluidPlayer reference(options);
+    reference.setFileName(tiny(480, 960));
+    reference.play();
+    const double plain = renderBlock(reference, 2205);
+    options.loadInBackground = true;
+    FluidPlayer player(options);
+    player.setDucked(true);
+    player.setFileName(tiny(480, 960));
+    player.play();
+    player.waitUntilLoaded();
+    EXPECT_NEAR(renderBlock(player, 2205) / plain, 1.0 / 3, 0.05);
+}
+
 TEST_F(FluidPlayerTest, MissingOrUnplayableTrackLeavesThePlayerStopped) {
     const QString text = dir.filePath(QStringLiteral("not-midi.mid"));
     QFile file(text);
