@@ -356,8 +356,10 @@ void frmTelkiran::showBoard() {
         card->show();
         nameCard(i);
     }
-    // The keys stay on the card where they were before the ending's box.
-    if (focusedCard_ >= 0 && isActiveWindow())
+    // The keys stay on the card where they were before the ending's box. The
+    // window may not be active again yet (the window system hands activation
+    // back after the box is gone): the card then gets the focus when it is.
+    if (focusedCard_ >= 0)
         imgKaart[focusedCard_]->setFocus();
     focusedCard_ = -1;
     const bool timed = game_.timed();
