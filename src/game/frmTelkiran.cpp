@@ -168,6 +168,9 @@ void frmTelkiran::buildControls() {
                                    QStringLiteral("de stem "), frameFont, rgb(0xFFFFC0), rgb(0x0000C0));
     chkVoorlezen = host::makeCheck(fraVoorlezen, QStringLiteral("chkVoorlezen"), rectTw(120, 480, 2295, 255),
                                    QStringLiteral("voorlezen"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
+    // Greyed out where there is no voice, so a grown-up sees it cannot be switched on.
+    chkVoorlezen->setStyleSheet(chkVoorlezen->styleSheet() +
+                                QStringLiteral("QCheckBox#chkVoorlezen:disabled{color:#909090;}"));
     chkVoorlezen->setEnabled(false);
     fraVoorlezen->hide();
 
