@@ -86,17 +86,6 @@ void waitGone(const QString& regex, const QString& step, int timeoutMs = 5000) {
     note(step);
 }
 
-bool waitGoneQuietly(const QString& regex, int timeoutMs) {
-    QElapsedTimer t;
-    t.start();
-    while (findWindow(regex, 0)) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
-
 // The client area in root coordinates, as the X server has it (xwininfo
 // translates through the window manager's frame correctly).
 QRect geometry(const QString& window) {
@@ -188,6 +177,17 @@ std::array<int, 10> readBoard(const Faces& faces, const QRect& client) {
 // One exercise solved and one failed without the mouse, as a child without one
 // plays: Enter on the focused "Starten", the arrow keys between the cards as
 // they lie, Space to pick, Enter to close each box.
+
+bool waitGoneQuietly(const QString& regex, int timeoutMs) {
+    QElapsedTimer t;
+    t.start();
+    while (findWindow(regex, 0)) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
 
 // The cards as they lie, row by row from the top left.
 constexpr int kCardRows[2][5] = {{0, 3, 6, 9, 8}, {1, 4, 7, 2, 5}};
