@@ -344,6 +344,28 @@ def with_voice(program, voice, music, wav):
         first = voice.wait_sound(voice.at(pressed), 5)
         check(first is not None, "a pick says the total")
 
+        # Picks until the exercise ends: its box is read while it is open.
+        box = None
+        for _ in range(25):
+            voice.wait_quiet(200, 5)
+            key("space")
+            box = find_window(r"^(PRIMA|OEPS|SORRY) !$", 0.3)
+            if box:
+                break
+        if check(box is not None, "picking with keys ends the exercise"):
+            opened = time.monotonic()
+            first = voice.wait_sound(voice.at(opened), 5)
+            check(first is not None, "the box is read while it is open")
+            time.sleep(1.0)
+            closed = time.monotonic()
+            key("Return")
+            check(wait_gone(r"^(PRIMA|OEPS|SORRY) !$", 3), "Enter closes the box")
+            voice.wait_until(voice.at(closed) + 2 * RATE)
+            _, seconds, _ = voice.heard(voice.at(closed), voice.size())
+            check(0.3 < seconds < 3.0, "after the box the next target is heard, not the rest of the box "
+                                       "(%.2f s of sound)" % seconds)
+            say("a box read while open, then cut off by the next target: %.2f s of sound after Enter" % seconds)
+
         # Switched off in the settings panel: kept, and nothing is heard.
         click(client, *IMG_INSTELLEN)
         click(client, *CHK_VOORLEZEN)
