@@ -280,7 +280,7 @@ def through_the_prompt(game, voice, name, expect_voice):
     if expect_voice:
         first = voice.wait_sound(voice.at(prompt_at), 15)
         if check(first is not None, "the name prompt is read aloud"):
-            say("name prompt heard %.0f ms after it showed (the engine starting with it)"
+            say("name prompt read aloud: first sound %+.0f ms from when its window was seen"
                 % ((voice.time_of(first) - prompt_at) * 1000))
     time.sleep(0.2)
     run("xdotool", "type", "--delay", "20", name)
@@ -330,9 +330,6 @@ def with_voice(program, voice, music, wav):
                 else "no music to compare"
             say("deal %d: key to first sound of the target %.0f ms; sound for %.2f s, peak RMS %.3f; %s"
                 % (deal + 1, delay, seconds, peak, ducked))
-        if wav:
-            voice.save_wav(wav, heard_from, voice.size())
-            say("the voice from the name prompt to the last deal is recorded in " + wav)
         if delays:
             say("deal to spoken target: median %.0f ms, %.0f..%.0f ms over %d deals"
                 % (statistics.median(delays), min(delays), max(delays), len(delays)))
@@ -365,6 +362,9 @@ def with_voice(program, voice, music, wav):
             check(0.3 < seconds < 3.0, "after the box the next target is heard, not the rest of the box "
                                        "(%.2f s of sound)" % seconds)
             say("a box read while open, then cut off by the next target: %.2f s of sound after Enter" % seconds)
+        if wav:
+            voice.save_wav(wav, heard_from, voice.size())
+            say("the voice from the name prompt to here is recorded in " + wav)
 
         # Switched off in the settings panel: kept, and nothing is heard.
         click(client, *IMG_INSTELLEN)
