@@ -44,6 +44,7 @@ stop_spawned() {
   done
 }
 cleanup() {
+  set +e
   [[ -n "$game" ]] && kill "$game" 2>/dev/null
   [[ -n "$speechd" ]] && { for c in $(ps -o pid= --ppid "$speechd"); do kill "$c" 2>/dev/null; done; kill "$speechd" 2>/dev/null; }
   kill "$wm" "$pulse" "$xvfb" 2>/dev/null

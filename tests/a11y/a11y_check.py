@@ -169,8 +169,12 @@ def main():
               "the countdown says the seconds left")
 
         # A card picked through its action, as a switch or screen reader does.
-        card = cards[0]
-        value = VALUES.index(card.name.split()[1]) + 1
+        # One below the target if there is one, so the total is there to read.
+        goal = int(target[0].name.split(": ")[1]) if target else 0
+        value_of = {id(n): VALUES.index(n.name.split()[1]) + 1 for n in cards}
+        below = [n for n in cards if value_of[id(n)] < goal]
+        card = below[0] if below else cards[0]
+        value = value_of[id(card)]
         check(press(card), "a card has the action \"press\"")
         end = time.monotonic() + 5
         total = None

@@ -33,7 +33,10 @@ export SPEECHD_ADDRESS=unix_socket:$XDG_RUNTIME_DIR/no-voice/speechd.sock
 unset QT_QPA_PLATFORM AT_SPI_BUS_ADDRESS
 xvfb="" wm="" bus="" atspi=""
 cleanup() {
-  for p in "$atspi" "$wm" "$bus" "$xvfb"; do [[ -n "$p" ]] && kill "$p" 2>/dev/null; done
+  set +e
+  # The session bus first: the accessibility bus launcher (which forks away
+  # from $atspi), its bus and the registry leave with it.
+  for p in "$bus" "$atspi" "$wm" "$xvfb"; do [[ -n "$p" ]] && kill "$p" 2>/dev/null; done
   wait 2>/dev/null
   rm -rf "$XDG_RUNTIME_DIR"
   true

@@ -28,6 +28,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 unset PULSE_SERVER SPEECHD_ADDRESS QT_QPA_PLATFORM
 xvfb="" wm="" pulse="" speechd=""
 cleanup() {
+  set +e
   [[ -n "$speechd" ]] && kill "$speechd" 2>/dev/null
   local pidfile=$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid
   [[ -s $pidfile ]] && kill "$(cat "$pidfile")" 2>/dev/null
