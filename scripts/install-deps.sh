@@ -16,6 +16,8 @@ packages=(
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   pulseaudio pulseaudio-utils fluidsynth sox appstream desktop-file-utils
   "${voice[@]}"
+  # The game's voice heard and its names read as a screen reader reads them.
+  python3 python3-pyatspi at-spi2-core dbus
 )
 if [[ "${1:-}" == "--play" ]]; then
   # Playing needs only the build and the run time, not the test tools.

@@ -4,10 +4,14 @@
 #include "app/frmEinde.h"
 #include "app/frmGebruik.h"
 #include "app/frmIntro.h"
+#include "game/Spoken.h"
 #include "game/frmTelkiran.h"
 #include "help/frmHelp.h"
 #include "host/Dialogs.h"
 #include "host/Random.h"
+#include "host/SpeakingDialogs.h"
+#include "host/Speech.h"
+#include "host/VoiceSetting.h"
 #include "music/MediaPlayer.h"
 #include "music/MusicChooser.h"
 #include "music/Muziek.h"
@@ -15,10 +19,17 @@
 #include "scores/Scores.h"
 #include "scores/frmScores1.h"
 
+#include <QTimer>
+
 namespace app {
 
-Program::Program(PlayerFactory makePlayer, QObject* parent)
-    : QObject(parent), makePlayer_(std::move(makePlayer)), game_(host::Random::instance()) {
+Program::Program(PlayerFactory makePlayer, QObject* parent) : Program(Options{std::move(makePlayer), {}}, parent) {}
+
+Program::Program(Options options, QObject* parent)
+    : QObject(parent),
+      makePlayer_(std::move(options.makePlayer)),
+      makeSpeaker_(std::move(options.makeSpeaker)),
+      game_(host::Random::instance()) {
     connect(&game_, &game::Game::solved, this, &Program::updateTopTen);
 }
 
@@ -33,17 +44,74 @@ Program::~Program() {
     delete topTen_.data();
     delete farewell_.data();
     delete splash_.data();
+    // A provider put in place after ours (a test's) stays.
+    if (speakingDialogs_ && host::dialogProvider() == speakingDialogs_.get())
+        host::setDialogProvider(previousDialogs_);
+    speakingDialogs_.reset();
+    // Before the music it softens, and before the application goes.
+    speaker_.reset();
 }
 
 void Program::start() {
     splash_ = new frmIntro();
     connect(splash_, &frmIntro::timeUp, this, &Program::startSequence);
     splash_->show();
+    // The engine takes seconds to start; it starts on its own thread once the
+    // splash is up, so nothing on the way to the splash waits for it.
+    QTimer::singleShot(0, this, &Program::startVoice);
+}
+
+void Program::startVoice() {
+    if (speaker_ || !makeSpeaker_)
+        return;
+    speaker_ = makeSpeaker_();
+    if (!speaker_)
+        return;
+    host::Speaker& speaker = *speaker_;
+    speaker.setEnabled(host::VoiceSetting().stored().value_or(true));
+    connect(&speaker, &host::Speaker::speakingChanged, this, [this](bool on) {
+        if (music_)
+            music_->MediaPlayer1().setDucked(on);
+    });
+    connect(&speaker, &host::Speaker::stateChanged, this, &Program::showReadAloudChoice);
+    connect(&game_, &game::Game::boardDealt, &speaker,
+            [this] { speaker_->say(game::dealtTargetSpoken(game_.target())); });
+    connect(&game_, &game::Game::totalChanged, &speaker, [this](int total) {
+        // A total that ends the exercise is in the words of its box.
+        if (total > 0 && total < game_.target())
+            speaker_->say(game::runningTotalSpoken(total));
+    });
+    // Every box is read while it is open, whoever answers it.
+    previousDialogs_ = host::dialogProvider();
+    speakingDialogs_ = std::make_unique<host::SpeakingDialogs>(*previousDialogs_, speaker, &game::messageBoxSpoken);
+    host::setDialogProvider(speakingDialogs_.get());
+    showReadAloudChoice();
+}
+
+void Program::showReadAloudChoice() {
+    if (!main_)
+        return;
+    if (!speaker_) {
+        main_->setReadAloudChoice(false, false, QStringLiteral("Voorlezen kan niet: dit spel heeft geen stem."));
+        return;
+    }
+    // While the voice starts the box shows the choice it will have.
+    const bool available = speaker_->state() != host::Speaker::State::Unavailable;
+    main_->setReadAloudChoice(available, host::VoiceSetting().isOn(available), speaker_->reason());
+}
+
+void Program::chooseReadAloud(bool on) {
+    if (speaker_)
+        speaker_->setEnabled(on);
+    host::VoiceSetting().store(on);
 }
 
 void Program::startSequence() {
+    startVoice();
     if (!music_)
         music_ = std::make_unique<music::frmMuziek>(makePlayer_ ? makePlayer_() : nullptr);
+    if (speaker_ && speaker_->isSpeaking())
+        music_->MediaPlayer1().setDucked(true);
     music::StartMusic(*music_);
     music::ToggleMusic(*music_);
     music::ToggleMusic(*music_);
@@ -84,6 +152,8 @@ game::frmTelkiran& Program::openMainScreen() {
     connect(main, &game::frmTelkiran::helpRequested, this, [this] { help::openHelpScreen(main_); });
     connect(main, &game::frmTelkiran::closeHelpRequested, this, [] { help::closeAllHelpScreens(); });
     connect(main, &game::frmTelkiran::quitRequested, this, &Program::quit);
+    connect(main, &game::frmTelkiran::readAloudToggled, this, &Program::chooseReadAloud);
+    showReadAloudChoice();
     main->showMaximized();
     return *main;
 }

@@ -17,6 +17,12 @@
 #include <functional>
 #include <memory>
 
+namespace host {
+class DialogProvider;
+class Speaker;
+class SpeakingDialogs;
+} // namespace host
+
 namespace music {
 class MediaPlayer;
 class frmMuziek;
@@ -28,9 +34,18 @@ class Program : public QObject {
     Q_OBJECT
 public:
     using PlayerFactory = std::function<std::unique_ptr<music::MediaPlayer>()>;
+    using SpeakerFactory = std::function<std::unique_ptr<host::Speaker>()>;
+
+    struct Options {
+        // None: the music plays on the real synthesizer.
+        PlayerFactory makePlayer;
+        // None: the game is silent. Called once the splash is on screen.
+        SpeakerFactory makeSpeaker;
+    };
 
     // Without a factory the music plays on the real synthesizer.
     explicit Program(PlayerFactory makePlayer = {}, QObject* parent = nullptr);
+    explicit Program(Options options, QObject* parent = nullptr);
     ~Program() override;
 
     // Shows the splash; the rest follows from its timer.
@@ -49,6 +64,8 @@ public:
     // Made at the first call; its time runs from then.
     frmEinde& farewellScreen();
     frmEinde* farewellScreenIfMade() const { return farewell_; }
+    // The voice; null before the splash is on screen or without one.
+    host::Speaker* speaker() const { return speaker_.get(); }
 
     // The start-up sequence after the splash: the music, the main screen and
     // the name prompt.
@@ -66,8 +83,17 @@ signals:
 
 private:
     void updateTopTen(qint64 score, int level);
+    // Makes the voice once: it reads the board, the totals and every box.
+    void startVoice();
+    // The "voorlezen" box of the main screen, from the voice and the kept choice.
+    void showReadAloudChoice();
+    void chooseReadAloud(bool on);
 
     PlayerFactory makePlayer_;
+    SpeakerFactory makeSpeaker_;
+    std::unique_ptr<host::Speaker> speaker_;
+    std::unique_ptr<host::SpeakingDialogs> speakingDialogs_;
+    host::DialogProvider* previousDialogs_ = nullptr;
     game::Game game_;
     scores::TopTen table_;
     QString playerName_;

@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "host/Fatal.h"
+#include "host/Speech.h"
 
 #include <QApplication>
 
@@ -28,7 +29,10 @@ int run(int argc, char* argv[]) {
     // The program ends through its farewell screen (or the host's fatal
     // error), never because some window happened to be the last one.
     QApplication::setQuitOnLastWindowClosed(false);
-    Program program;
+    Program::Options options;
+    options.makeSpeaker = [] { return std::make_unique<host::QtSpeaker>(); };
+    // Goes before the application: the voice's thread ends in its destructor.
+    Program program(std::move(options));
     QObject::connect(&program, &Program::ended, &application, &QCoreApplication::exit);
     fontConfiguration.join();
     program.start();

@@ -162,6 +162,18 @@ void frmTelkiran::buildControls() {
     chkTijd->setChecked(true);
     fraInstellen->hide();
 
+    // Reading aloud, in the panel's look beside "tegen de tijd"; below
+    // "welk getal ?" as that one is.
+    fraVoorlezen = host::makeFrame(this, QStringLiteral("fraVoorlezen"), rectTw(4815, 4440, 2535, 855),
+                                   QStringLiteral("de stem "), frameFont, rgb(0xFFFFC0), rgb(0x0000C0));
+    chkVoorlezen = host::makeCheck(fraVoorlezen, QStringLiteral("chkVoorlezen"), rectTw(120, 480, 2295, 255),
+                                   QStringLiteral("voorlezen"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
+    // Greyed out where there is no voice, so a grown-up sees it cannot be switched on.
+    chkVoorlezen->setStyleSheet(chkVoorlezen->styleSheet() +
+                                QStringLiteral("QCheckBox#chkVoorlezen:disabled{color:#909090;}"));
+    chkVoorlezen->setEnabled(false);
+    fraVoorlezen->hide();
+
     fraInstellen2 = host::makeFrame(this, QStringLiteral("fraInstellen2"), rectTw(3000, 5160, 3015, 2055),
                                     QStringLiteral("welk getal ? "), frameFont, rgb(0xFFFFC0), rgb(0x0000C0));
     opt1 = host::makeOption(fraInstellen2, QStringLiteral("opt1"), rectTw(120, 480, 2655, 390),
@@ -213,6 +225,8 @@ void frmTelkiran::buildControls() {
     connect(cmdStarten, &QPushButton::clicked, this, &frmTelkiran::start);
     connect(cmdInstellen, &QPushButton::clicked, this, &frmTelkiran::closeSettings);
     connect(chkTijd, &QCheckBox::toggled, &game_, &Game::setTimed);
+    // Only the player's click: the program setting the box is not a choice.
+    connect(chkVoorlezen, &QCheckBox::clicked, this, &frmTelkiran::readAloudToggled);
     connect(imgInstellen, &host::Image::clicked, this, &frmTelkiran::openSettings);
     connect(img01, &host::Image::clicked, this, &frmTelkiran::closeHelpRequested);
     connect(imgInfo, &host::Image::clicked, this, &frmTelkiran::infoRequested);
@@ -298,13 +312,23 @@ void frmTelkiran::reset() {
 void frmTelkiran::openSettings() {
     game_.pauseClock();
     fraInstellen->show();
+    fraVoorlezen->show();
     fraInstellen2->show();
 }
 
 void frmTelkiran::closeSettings() {
     fraInstellen->hide();
+    fraVoorlezen->hide();
     fraInstellen2->hide();
     reset();
+}
+
+void frmTelkiran::setReadAloudChoice(bool available, bool on, const QString& reason) {
+    chkVoorlezen->setEnabled(available);
+    chkVoorlezen->setChecked(on);
+    chkVoorlezen->setToolTip(available ? QString() : reason);
+    // The frame tells it too, to a pointer beside the box.
+    fraVoorlezen->setToolTip(chkVoorlezen->toolTip());
 }
 
 void frmTelkiran::titleTick() {
@@ -335,8 +359,10 @@ void frmTelkiran::showBoard() {
         card->show();
         nameCard(i);
     }
-    // The keys stay on the card where they were before the ending's box.
-    if (focusedCard_ >= 0 && isActiveWindow())
+    // The keys stay on the card where they were before the ending's box. The
+    // window may not be active again yet (the window system hands activation
+    // back after the box is gone): the card then gets the focus when it is.
+    if (focusedCard_ >= 0)
         imgKaart[focusedCard_]->setFocus();
     focusedCard_ = -1;
     const bool timed = game_.timed();

@@ -33,7 +33,14 @@ public:
     // The text the title marquee rotates.
     const QString& titleText() const { return titleText_; }
 
+public slots:
+    // The "voorlezen" box: a voice exists (otherwise the box is disabled and
+    // reason says why), and whether it reads aloud.
+    void setReadAloudChoice(bool available, bool on, const QString& reason);
+
 signals:
+    // The player switched reading aloud on or off.
+    void readAloudToggled(bool on);
     void infoRequested();
     void musicToggleRequested();
     void musicChooserRequested();
@@ -76,8 +83,8 @@ private:
     host::Image *imgInfo, *imgMuziek, *imgMuziek2, *imgHelp, *imgInstellen, *imgSluiten;
     QWidget* shp1;
     QPushButton* cmdStarten;
-    QGroupBox *fraInstellen, *fraInstellen2;
-    QCheckBox* chkTijd;
+    QGroupBox *fraInstellen, *fraInstellen2, *fraVoorlezen;
+    QCheckBox *chkTijd, *chkVoorlezen;
     QRadioButton *opt1, *opt2;
     QPushButton* cmdInstellen;
     QTimer *tmrTitel, *tmrTijd;

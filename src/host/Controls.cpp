@@ -56,8 +56,10 @@ public:
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }
     void doAction(const QString& name) override {
+        // After the screen reader's call has returned: a press may open a
+        // modal box, and the reader would wait for its answer until the box closes.
         if (name == pressAction())
-            image()->press();
+            QMetaObject::invokeMethod(image(), &Image::press, Qt::QueuedConnection);
         else
             QAccessibleWidget::doAction(name);
     }

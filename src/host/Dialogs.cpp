@@ -35,6 +35,8 @@ void setDialogProvider(DialogProvider* provider) {
     current() = provider ? provider : &real;
 }
 
+DialogProvider* dialogProvider() { return current(); }
+
 int QtDialogProvider::messageBox(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
                                  MsgButtons buttons) {
     QMessageBox box(icon == MsgIcon::Warning ? QMessageBox::Warning : QMessageBox::Information, title,

@@ -32,6 +32,8 @@ QString prompt(QWidget* parent, const QString& text, const QString& title);
 
 // nullptr restores the real Qt dialogs.
 void setDialogProvider(DialogProvider* provider);
+// The provider in use: the real Qt dialogs unless one was set.
+DialogProvider* dialogProvider();
 
 // The dialogs the player sees.
 class QtDialogProvider : public DialogProvider {

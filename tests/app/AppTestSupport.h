@@ -18,6 +18,7 @@ struct Heard {
     QString file;
     int state = music::MediaPlayer::kStopped;
     int plays = 0;
+    bool ducked = false;
 };
 
 class SilentPlayer : public music::MediaPlayer {
@@ -31,6 +32,7 @@ public:
         ++heard_->plays;
     }
     void stop() override { heard_->state = kStopped; }
+    void setDucked(bool ducked) override { heard_->ducked = ducked; }
 
 private:
     std::shared_ptr<Heard> heard_;

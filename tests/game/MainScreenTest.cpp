@@ -388,9 +388,10 @@ TEST_F(MainScreen, EveryControlHasADutchNameAndRole) {
     EXPECT_EQ(picked->text(QAccessible::Description), QStringLiteral("omgedraaid"));
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(card(1))->state().checked);
 
-    // The press action of a screen reader picks the card.
+    // The press action of a screen reader picks the card, once its call has returned.
     picked->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(game.total(), 6);
+    EXPECT_EQ(game.total(), 3);
+    QTRY_COMPARE(game.total(), 6);
     click(card(1));
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(image("imgControle"));
     EXPECT_EQ(face->role(), QAccessible::Graphic);

@@ -1,6 +1,6 @@
 // Plays the built game in a real X server with real input events, as a child
-// would: name, Starten, cards until one exercise is solved and one failed,
-// help, info, quit with the top ten, farewell, and a clean exit.
+// would: name, one exercise solved and one failed with keys only, then with
+// the mouse, help, info, quit with the top ten, farewell, and a clean exit.
 //
 // Windows are found by their titles and their geometry is read from the X
 // server; places inside a window come from the screen layout in twips.
@@ -180,18 +180,20 @@ Faces loadFaces(const QString& programFolder) {
     return f;
 }
 
+// Compared inside the focus ring, which a card with the keys' focus wears.
 double difference(const QImage& a, const QImage& b) {
     if (a.size() != b.size())
         return 1e9;
+    constexpr int kRing = 12;
     double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
+    for (int y = kRing; y < a.height() - kRing; ++y) {
         const QRgb* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const QRgb* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
+        for (int x = kRing; x < a.width() - kRing; ++x)
             sum += std::abs(qRed(pa[x]) - qRed(pb[x])) + std::abs(qGreen(pa[x]) - qGreen(pb[x])) +
                    std::abs(qBlue(pa[x]) - qBlue(pb[x]));
     }
-    return sum / (a.width() * a.height());
+    return sum / ((a.width() - 2 * kRing) * (a.height() - 2 * kRing));
 }
 
 QRect cardRect(const QRect& client, int i) {
@@ -244,6 +246,86 @@ std::optional<QString> endingShown() {
             return QLatin1String(title);
     return std::nullopt;
 }
+
+
+// ---- keys only ---------------------------------------------------------------
+// One exercise solved and one failed without the mouse, as a child without one
+// plays: Enter on the focused "Starten", the arrow keys between the cards as
+// they lie, Space to pick, Enter to close each box.
+
+bool waitGoneQuietly(const QString& regex, int timeoutMs) {
+    QElapsedTimer t;
+    t.start();
+    while (findWindow(regex, 0)) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+// The cards as they lie, row by row from the top left.
+constexpr int kCardRows[2][5] = {{0, 3, 6, 9, 8}, {1, 4, 7, 2, 5}};
+
+// From any focused card: Up or Down to its row, to the row's start, then right.
+void focusCardByKeys(int index) {
+    QStringList keys{QStringLiteral("--delay"), QStringLiteral("20")};
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 5; ++column)
+            if (kCardRows[row][column] == index) {
+                keys << (row == 0 ? QStringLiteral("Up") : QStringLiteral("Down"));
+                for (int i = 0; i < 4; ++i)
+                    keys << QStringLiteral("Left");
+                for (int i = 0; i < column; ++i)
+                    keys << QStringLiteral("Right");
+            }
+    run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys);
+}
+
+void playWithKeysOnly(const Faces& faces, const QRect& client) {
+    key(QStringLiteral("Return")); // "Starten" has the focus on the start screen
+    bool solved = false, failed = false;
+    for (int round = 0; round < 40 && !(solved && failed); ++round) {
+        const auto board = waitBoard(faces, client, QStringLiteral("keys only, round %1").arg(round + 1));
+        // As with the mouse: a 1 picked again and again meets every target;
+        // the largest card picked again and again mostly goes past it.
+        int card = -1;
+        if (!solved)
+            for (int i = 0; i < 10; ++i)
+                if (board[i] == 1)
+                    card = i;
+        if (card < 0) {
+            card = 0;
+            for (int i = 0; i < 10; ++i)
+                if (board[i] > board[card])
+                    card = i;
+        }
+        focusCardByKeys(card);
+        for (int picks = 0; picks < 25; ++picks) {
+            run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")});
+            if (findWindow(QStringLiteral("^PRIMA !$"), 150)) {
+                solved = true;
+                note(QStringLiteral("keys only: solved (PRIMA !)"));
+                break;
+            }
+            if (findWindow(QStringLiteral("^OEPS !$"), 0)) {
+                failed = true;
+                note(QStringLiteral("keys only: failed (OEPS !)"));
+                break;
+            }
+            if (findWindow(QStringLiteral("^SORRY !$"), 0)) {
+                note(QStringLiteral("keys only: time up (SORRY !)"));
+                break;
+            }
+        }
+        key(QStringLiteral("Return")); // the box's default button
+        if (!waitGoneQuietly(QStringLiteral("^(PRIMA|OEPS|SORRY) !$"), 3000))
+            fail(QStringLiteral("keys only: Enter closes the box"));
+    }
+    if (!solved || !failed)
+        fail(QStringLiteral("keys only: one exercise solved and one failed"));
+}
+// ---- end of keys only ----------------------------------------------------------
 
 } // namespace
 
@@ -300,6 +382,10 @@ int main(int argc, char** argv) {
 
     waitMaximised(mainWindow, QStringLiteral("main window"));
     client = geometry(mainWindow);
+
+    playWithKeysOnly(faces, client);
+
+    // The game runs already: this click lands on the product picture, which does nothing.
     clickAt(inWindow(client, 7320, 7320, 1695, 855)); // Starten
 
     // The running total, where every counted click shows.

@@ -6,12 +6,17 @@ set -euo pipefail
 driver=$1 program=$2 shot=$3
 display=${TELKIRAN_ROAD_DISPLAY:-}
 if [[ -z $display ]]; then
-  for n in $(seq 71 99); do
+  for n in ${TELKIRAN_TEST_DISPLAYS:-$(seq 71 99)}; do
     [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || { display=:$n; break; }
   done
 fi
 export XDG_RUNTIME_DIR=$(mktemp -d /tmp/telkiran-road-XXXXXX)
 chmod 700 "$XDG_RUNTIME_DIR"
+# The player's kept "voorlezen" stays out of it. The game plays silent, as
+# without a speech service (voice_game_check hears it): a speech-dispatcher it
+# started here, with no sound server, would outlive the test.
+export XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config
+export SPEECHD_ADDRESS=unix_socket:$XDG_RUNTIME_DIR/no-voice/speechd.sock
 # -noreset: the probe below is the first client to go; without it the server
 # would reset then, and refuse a client for a moment.
 Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp -noreset >/dev/null 2>&1 &
