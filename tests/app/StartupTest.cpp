@@ -79,6 +79,8 @@ TEST_F(Startup, TheNameIsKeptAsTypedAndAnEmptyAnswerBecomesVriendje) {
         {QStringLiteral("   "), QStringLiteral("   ")},
         {QStringLiteral(" Tom "), QStringLiteral(" Tom ")},
         {thirty, thirty},
+        // Pasted line breaks and tabs would split the farewell's greeting.
+        {QStringLiteral("Anna\r\nde Vries\t"), QStringLiteral("Anna  de Vries ")},
     };
     for (const Case& c : cases) {
         dialogs.promptAnswers = {c.typed};
