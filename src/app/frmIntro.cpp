@@ -1,6 +1,7 @@
 #include "app/frmIntro.h"
 
 #include "host/Controls.h"
+#include "host/Scale.h"
 #include "host/Twips.h"
 
 #include <QCloseEvent>
@@ -31,7 +32,6 @@ frmIntro::frmIntro(QWidget* parent)
     if (!icon.isNull())
         setWindowIcon(QIcon(icon));
     host::setBackground(this, rgb(0xE0E0E0));
-    setFixedSize(host::sizeTw(7620, 5385));
 
     const QColor grey = rgb(0xE0E0E0);
     QGroupBox* frame = host::makeFrame(this, QStringLiteral("FrameIntro"), rectTw(240, 120, 7080, 5010), QString(),
@@ -64,8 +64,10 @@ frmIntro::frmIntro(QWidget* parent)
                                       rgb(0xFF0000));
     host::setBackground(credits, grey);
 
-    // Centred on the screen it opens on.
-    if (QScreen* screen = QGuiApplication::primaryScreen())
+    // At the main screen's scale, centred on the screen it opens on.
+    auto* layout = new host::ScaledLayout(this, QRect(QPoint(), host::sizeTw(7620, 5385)));
+    layout->followScreenScale();
+    if (QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 
     Timer1 = new QTimer(this);

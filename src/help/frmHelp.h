@@ -14,6 +14,10 @@
 class QPushButton;
 class QTimer;
 
+namespace host {
+class ScaledLayout;
+}
+
 namespace help {
 
 // A picture box: what is drawn into it is kept in its image and painted from there.
@@ -57,6 +61,8 @@ private:
     // ends the steps; returns whether the file was read.
     bool Form_Load(bool fromTick);
     void DrawGradient(QImage& picture);
+    // The three pictures at the size shown, and the font at the scale.
+    void makeBuffers(double scale);
 
     PictureBox* picEinde_ = nullptr;
     QImage picBuffer;
@@ -65,6 +71,9 @@ private:
     QTimer* tmrVeld_ = nullptr;
     QFont bufferFont_;
     QFontMetricsF bufferMetrics_;
+    host::ScaledLayout* layout_ = nullptr;
+    double scale_ = 0.0;
+    int designHeight_ = 0;
 
     std::vector<QString> HelpLines;
     qint16 HelpLineCount = 0;

@@ -82,6 +82,11 @@ QRect designPlace(const QWidget* widget) {
 
 void setDesignAutoSize(QWidget* widget, bool on) { designOf(widget).autoSize = on; }
 
+bool designAutoSize(const QWidget* widget) {
+    const auto it = designs().constFind(widget);
+    return it != designs().constEnd() && it->autoSize;
+}
+
 void setDesignStyleSheet(QWidget* widget, const QString& sheetTemplate, const QString& awayFromOne) {
     Design& d = designOf(widget);
     d.sheet = sheetTemplate;
@@ -229,7 +234,7 @@ double screenScale(const QScreen* screen) {
     if (root && root->isVisible() && (root->isMaximized() || root->isFullScreen()) && root->screen() == screen)
         return main->scale();
     // The window manager's frame, as it has it around the main screen.
-    QSize frame;
+    QSize frame(0, 0);
     if (root && root->isVisible())
         frame = root->frameGeometry().size() - root->size();
     return fitScale(mainScreenContent(), screen->availableGeometry().size() - frame).scale;

@@ -27,6 +27,7 @@ void setDesignFont(QWidget* widget, const QFont& font);
 QRect designPlace(const QWidget* widget);
 // Labels that size themselves to their text (autoSize) keep only their left and top.
 void setDesignAutoSize(QWidget* widget, bool on);
+bool designAutoSize(const QWidget* widget);
 // A style sheet whose lengths follow the scale: "[[n]]" stands for n design
 // pixels. At scale 1 the sheet is set with each [[n]] as n; awayFromOne is
 // added at every other scale.
