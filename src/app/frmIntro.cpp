@@ -5,6 +5,7 @@
 #include "host/Twips.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -67,8 +68,7 @@ frmIntro::frmIntro(QWidget* parent)
     // At the main screen's scale, centred on the screen it opens on.
     auto* layout = new host::ScaledLayout(this, QRect(QPoint(), host::sizeTw(7620, 5385)));
     layout->followScreenScale();
-    if (QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    centre();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -81,6 +81,18 @@ frmIntro::frmIntro(QWidget* parent)
         emit timeUp();
     });
     Timer1->start();
+}
+
+void frmIntro::centre() {
+    if (QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmIntro::showEvent(QShowEvent* event) {
+    // At the scale of the screen it opens on (its layout saw the show first).
+    if (!event->spontaneous())
+        centre();
+    QWidget::showEvent(event);
 }
 
 void frmIntro::finish() {

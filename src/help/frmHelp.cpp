@@ -55,13 +55,15 @@ void PictureBox::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, image_);
 }
 
-frmHelp::frmHelp(QWidget* parent)
+frmHelp::frmHelp(QScreen* screen, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       bufferFont_(host::font(QStringLiteral("Arial"), kFontPoints, true)),
       bufferMetrics_(bufferFont_),
       HelpLines(kMaxHelpLines) {
     setObjectName(QStringLiteral("frmHelp"));
     setAttribute(Qt::WA_DeleteOnClose);
+    if (screen)
+        setScreen(screen);
     setWindowTitle(QStringLiteral("   UITLEG  BIJ  TELKIRAN"));
     host::setBackground(this, host::rgb(0xE0E0E0));
 
@@ -110,11 +112,15 @@ void frmHelp::makeBuffers(double scale) {
     DrawGradient(picBackBuffer);
 }
 
-bool frmHelp::Form_Load(bool fromTick) {
+void frmHelp::place() {
     layout_->followScreenScale();
     const QScreen* screen = this->screen();
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
     move(origin + host::scaledRect(QRect(host::pointTw(3000, 2400), QSize(1, 1)), layout_->scale()).topLeft());
+}
+
+bool frmHelp::Form_Load(bool fromTick) {
+    place();
     HelpLineCount = 1;
     const QString path = helpFile();
     const std::optional<QStringList> lines = readHelpLines(path);
@@ -193,7 +199,7 @@ void frmHelp::closeEvent(QCloseEvent* event) {
 }
 
 frmHelp* openHelpScreen(QWidget* owner) {
-    auto* screen = new frmHelp();
+    auto* screen = new frmHelp(owner ? owner->window()->screen() : nullptr);
     if (owner && owner->window()->windowHandle()) {
         screen->winId();
         screen->windowHandle()->setTransientParent(owner->window()->windowHandle());

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QPushButton;
+class QScreen;
 class QTimer;
 
 namespace host {
@@ -38,7 +39,8 @@ private:
 class frmHelp : public QWidget {
     Q_OBJECT
 public:
-    explicit frmHelp(QWidget* parent = nullptr);
+    // Opens on the given screen, else on the main one.
+    explicit frmHelp(QScreen* screen = nullptr, QWidget* parent = nullptr);
     ~frmHelp() override;
 
     // Tick of tmrVeld; tests call it directly instead of waiting.
@@ -61,6 +63,8 @@ private:
     // ends the steps; returns whether the file was read.
     bool Form_Load(bool fromTick);
     void DrawGradient(QImage& picture);
+    // At the scale of its screen, at its place there.
+    void place();
     // The three pictures at the size shown, and the font at the scale.
     void makeBuffers(double scale);
 

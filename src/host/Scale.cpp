@@ -207,7 +207,7 @@ bool ScaledLayout::eventFilter(QObject* watched, QEvent* event) {
     if (watched == root_) {
         if (event->type() == QEvent::Resize && root_->size() != laidOutFor_)
             relayout();
-        else if (event->type() == QEvent::ScreenChangeInternal && followsScreen_)
+        else if ((event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show) && followsScreen_)
             followScreenScale();
     }
     return QObject::eventFilter(watched, event);

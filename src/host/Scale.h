@@ -62,8 +62,8 @@ public:
     // 0 goes back to fitting the window.
     void setFixedScale(double scale);
     // For a window of a fixed size: takes the scale of screenScale on the
-    // window's screen, with the window's size, now and whenever it moves to
-    // another screen. Returns whether the scale changed.
+    // window's screen, with the window's size, now and whenever it is shown
+    // or moves to another screen. Returns whether the scale changed.
     bool followScreenScale();
     double scale() const { return fit_.scale; }
     QPoint offset() const { return fit_.offset; }

@@ -114,10 +114,15 @@ void expectFillsEveryWindow(QWidget* root, const QRect& designContent) {
     root->show();
     root->resize(qRound(designContent.width() * 1.0), qRound(designContent.height() * 1.0));
     const std::map<QWidget*, QRect> atOne = geometries(root);
-    for (const auto& [w, g] : atOne)
-        if (w->parentWidget() == root)
-            EXPECT_EQ(g, host::designPlace(w).translated(-designContent.topLeft()))
-                << qPrintable(describe(w)) << " not at its design place at scale 1";
+    for (const auto& [w, g] : atOne) {
+        if (w->parentWidget() != root)
+            continue;
+        const QRect design = host::designPlace(w).translated(-designContent.topLeft());
+        if (host::designAutoSize(w))
+            EXPECT_EQ(g.topLeft(), design.topLeft()) << qPrintable(describe(w)) << " not at its design place at scale 1";
+        else
+            EXPECT_EQ(g, design) << qPrintable(describe(w)) << " not at its design place at scale 1";
+    }
     for (const QSize window : kWindows) {
         root->resize(window);
         const host::Fit fit = host::fitScale(designContent, window);
@@ -173,7 +178,13 @@ void expectScreenScaleOnEveryScreen(const QSize& designSize, Make make) {
     for (QScreen* screen : QGuiApplication::screens()) {
         const double scale = host::screenScale(screen);
         EXPECT_DOUBLE_EQ(scale, host::fitScale(host::mainScreenContent(), screen->availableGeometry().size()).scale);
+        // The same window at scale 1, for reference.
         std::unique_ptr<QWidget> atOneWindow = make(nullptr);
+        auto* atOneLayout = atOneWindow->findChild<host::ScaledLayout*>();
+        ASSERT_NE(atOneLayout, nullptr);
+        atOneLayout->setFixedScale(1.0);
+        atOneWindow->setFixedSize(atOneLayout->windowSizeAt(1.0));
+        atOneLayout->relayout();
         const std::map<QWidget*, QRect> atOneByWidget = geometries(atOneWindow.get());
         std::unique_ptr<QWidget> window = make(screen);
         ASSERT_EQ(window->screen(), screen) << qPrintable(screen->name());
@@ -198,10 +209,8 @@ TEST_F(Layout, SplashScreen) {
         w->timer()->stop();
         if (screen) {
             w->setScreen(screen);
-            w->move(screen->availableGeometry().center() - w->rect().center());
+            w->move(screen->availableGeometry().topLeft());
             w->show();
-        } else {
-            w->resize(host::sizeTw(7620, 5385));
         }
         return std::unique_ptr<QWidget>(std::move(w));
     });
@@ -220,10 +229,9 @@ TEST_F(Layout, TopTenScreen) {
 
 TEST_F(Layout, HelpScreen) {
     expectScreenScaleOnEveryScreen(host::sizeTw(8415, 4920), [](QScreen* screen) {
-        auto w = std::make_unique<help::frmHelp>();
+        auto w = std::make_unique<help::frmHelp>(screen);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         if (screen) {
-            w->setScreen(screen);
             w->show();
             // The buffers are made at the size shown, the text at the scale.
             const auto* picture = w->findChild<QWidget*>(QStringLiteral("picEinde"));
@@ -245,7 +253,9 @@ TEST_F(Layout, DialogsAtTheScaleOfTheirScreen) {
     for (QScreen* screen : QGuiApplication::screens()) {
         QWidget parent;
         parent.setScreen(screen);
+        parent.move(screen->availableGeometry().topLeft());
         parent.show();
+        ASSERT_EQ(parent.screen(), screen);
         QSize boxSize;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -260,9 +270,15 @@ TEST_F(Layout, DialogsAtTheScaleOfTheirScreen) {
                     screen->availableSize().height() >= boxSize.height());
     }
     host::setDialogProvider(&dialogs);
-    const double small = host::screenScale(QGuiApplication::screens()[0]);
-    const double uhd = host::screenScale(QGuiApplication::screens()[2]);
-    EXPECT_NEAR(double(fontPx[QStringLiteral("uhd")]) / fontPx[QStringLiteral("small")], uhd / small, 0.15);
+    double small = 0, uhd = 0;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == QLatin1String("small"))
+            small = host::screenScale(screen);
+        if (screen->name() == QLatin1String("uhd"))
+            uhd = host::screenScale(screen);
+    }
+    EXPECT_NEAR(double(fontPx[QStringLiteral("uhd")]) / fontPx[QStringLiteral("small")], uhd / small, 0.15)
+        << fontPx[QStringLiteral("small")] << " px at " << small << ", " << fontPx[QStringLiteral("uhd")] << " px at " << uhd;
 }
 
 } // namespace
