@@ -54,7 +54,9 @@ protected:
 // to show them whole, never narrower than designed.
 void fitToText(QLabel* label) {
     const QSize hint = label->sizeHint();
-    label->resize(std::max(label->width(), hint.width()), std::max(label->height(), hint.height()));
+    // A few pixels to spare: at another scale the font's rounded size can
+    // make the text a little wider than the label's scaled width.
+    label->resize(std::max(label->width(), hint.width() + 8), std::max(label->height(), hint.height()));
     host::setDesignPlace(label, label->geometry());
 }
 

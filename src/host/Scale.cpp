@@ -231,13 +231,16 @@ double screenScale(const QScreen* screen) {
         return 1.0;
     const ScaledLayout* main = mainLayout();
     const QWidget* root = main ? qobject_cast<const QWidget*>(main->parent()) : nullptr;
-    if (root && root->isVisible() && (root->isMaximized() || root->isFullScreen()) && root->screen() == screen)
-        return main->scale();
     // The window manager's frame, as it has it around the main screen.
     QSize frame(0, 0);
     if (root && root->isVisible())
         frame = root->frameGeometry().size() - root->size();
-    return fitScale(mainScreenContent(), screen->availableGeometry().size() - frame).scale;
+    const QSize free = screen->availableGeometry().size() - frame;
+    // Maximised there, once the window manager has made it so.
+    if (root && root->isVisible() && (root->isMaximized() || root->isFullScreen()) && root->screen() == screen &&
+        std::abs(root->width() - free.width()) <= 2)
+        return main->scale();
+    return fitScale(mainScreenContent(), free).scale;
 }
 
 void paintBackgroundGradient(QPainter& painter, const QRect& rect) {
