@@ -188,6 +188,9 @@ bool Image::showsSettledPicture() const {
 void Image::loadForSize() {
     const QSize device = devicePixelSize();
     source_ = pickPictureSource(file_, device).path;
+    // The old size goes before the new one is decoded: a start picture on
+    // a big screen is several megabytes, and two of them are the peak.
+    picture_ = QPixmap();
     picture_ = loadPictureAt(file_, device, devicePixelRatioF());
     update();
 }
