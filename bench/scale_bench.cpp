@@ -158,9 +158,13 @@ BENCHMARK(ApplyScaleMainScreen)->Unit(benchmark::kMicrosecond);
 class PaintCount : public QObject {
 public:
     int paints = 0;
+    QElapsedTimer clock;
+    qint64 resizedAt = -1;
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint)
             ++paints;
+        else if (event->type() == QEvent::Resize && resizedAt < 0)
+            resizedAt = clock.nsecsElapsed();
         return false;
     }
 };
@@ -171,19 +175,26 @@ void ResizeMainScreen(benchmark::State& state) {
     screen->installEventFilter(&count);
     const int reads = host::pictureFileReads();
     int step = 0;
+    count.clock.start();
+    double resizeToPainted = 0;
     for (auto _ : state) {
         // The window system answers the resize; the layout follows it, the
         // frame is painted.
         const QSize size(1280 + step % 640, 720 + (step % 640) * 9 / 16);
         const int paints = count.paints;
         ++step;
+        count.resizedAt = -1;
         screen->resize(size);
         QElapsedTimer wait;
         wait.start();
         while ((screen->size() != size || count.paints == paints) && wait.elapsed() < 1000)
             QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (count.resizedAt >= 0)
+            resizeToPainted += double(count.clock.nsecsElapsed() - count.resizedAt);
     }
     screen->removeEventFilter(&count);
+    // From the resize event to the frame painted and handed to the window system.
+    state.counters["resize_to_painted_us"] = resizeToPainted / 1000.0 / std::max(step, 1);
     state.counters["file_reads"] = host::pictureFileReads() - reads;
     state.counters["paints_per_step"] = double(count.paints) / std::max(step, 1);
 }
