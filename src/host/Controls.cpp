@@ -182,7 +182,8 @@ QSize Image::devicePixelSize() const {
 }
 
 bool Image::showsSettledPicture() const {
-    return file_.isEmpty() || (picture_.size() == devicePixelSize() && picture_.devicePixelRatio() == devicePixelRatioF());
+    return file_.isEmpty() || (!picture_.isNull() && loadedFor_ == devicePixelSize() &&
+                               picture_.devicePixelRatio() == devicePixelRatioF());
 }
 
 void Image::loadForSize() {
@@ -192,6 +193,7 @@ void Image::loadForSize() {
     // a big screen is several megabytes, and two of them are the peak.
     picture_ = QPixmap();
     picture_ = loadPictureAt(file_, device, devicePixelRatioF());
+    loadedFor_ = device;
     update();
 }
 
