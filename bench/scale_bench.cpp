@@ -17,8 +17,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -118,8 +121,8 @@ void ApplyScaleAndPaint(benchmark::State& state) {
 }
 BENCHMARK(ApplyScaleAndPaint)->Unit(benchmark::kMicrosecond);
 
-// The game's own main screen, whose controls remember their design places.
-void ApplyScaleMainScreen(benchmark::State& state) {
+// The game's own main screen in play, whose controls remember their design places.
+game::frmTelkiran* mainScreen() {
     static game::frmTelkiran* screen = [] {
         static game::Game game(host::Random::instance());
         auto* s = new game::frmTelkiran(game);
@@ -127,9 +130,18 @@ void ApplyScaleMainScreen(benchmark::State& state) {
         s->show();
         s->findChild<QWidget*>(QStringLiteral("cmdStarten"))->hide();
         game.start();
+        QElapsedTimer wait;
+        wait.start();
+        while (!(s->windowHandle() && s->windowHandle()->isExposed()) && wait.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QCoreApplication::processEvents();
         return s;
     }();
+    return screen;
+}
+
+void ApplyScaleMainScreen(benchmark::State& state) {
+    game::frmTelkiran* screen = mainScreen();
     int step = 0;
     for (auto _ : state) {
         host::applyScale(screen, dragScale(step++), QPoint());
@@ -137,6 +149,56 @@ void ApplyScaleMainScreen(benchmark::State& state) {
     }
 }
 BENCHMARK(ApplyScaleMainScreen)->Unit(benchmark::kMicrosecond);
+
+// One step of a corner dragged on the main screen's window: the resize
+// asked of the window system and answered, the screen's own relayout and
+// the frame painted. Run it on a real X
+// server (QT_QPA_PLATFORM=xcb) to include the window system; no picture
+// file may be read while the drag goes on.
+class PaintCount : public QObject {
+public:
+    int paints = 0;
+    QElapsedTimer clock;
+    qint64 resizedAt = -1;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        else if (event->type() == QEvent::Resize && resizedAt < 0)
+            resizedAt = clock.nsecsElapsed();
+        return false;
+    }
+};
+
+void ResizeMainScreen(benchmark::State& state) {
+    game::frmTelkiran* screen = mainScreen();
+    PaintCount count;
+    screen->installEventFilter(&count);
+    const int reads = host::pictureFileReads();
+    int step = 0;
+    count.clock.start();
+    double resizeToPainted = 0;
+    for (auto _ : state) {
+        // The window system answers the resize; the layout follows it, the
+        // frame is painted.
+        const QSize size(1280 + step % 640, 720 + (step % 640) * 9 / 16);
+        const int paints = count.paints;
+        ++step;
+        count.resizedAt = -1;
+        screen->resize(size);
+        QElapsedTimer wait;
+        wait.start();
+        while ((screen->size() != size || count.paints == paints) && wait.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (count.resizedAt >= 0)
+            resizeToPainted += double(count.clock.nsecsElapsed() - count.resizedAt);
+    }
+    screen->removeEventFilter(&count);
+    // From the resize event to the frame painted and handed to the window system.
+    state.counters["resize_to_painted_us"] = resizeToPainted / 1000.0 / std::max(step, 1);
+    state.counters["file_reads"] = host::pictureFileReads() - reads;
+    state.counters["paints_per_step"] = double(count.paints) / std::max(step, 1);
+}
+BENCHMARK(ResizeMainScreen)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "host/Controls.h"
 #include "host/Folders.h"
 #include "host/Pictures.h"
+#include "host/Scale.h"
 #include "host/Twips.h"
 #include "scores/TopTen.h"
 
@@ -22,12 +23,9 @@ frmEinde::frmEinde(const QString& playerName, QWidget* parent)
     setObjectName(QStringLiteral("frmEinde"));
     setWindowTitle(QStringLiteral("  TELKIRAN"));
     host::setBackground(this, rgb(0xE0E0E0));
-    const QString gradient = QStringLiteral(":/art/gradient.png");
-    if (QFile::exists(gradient))
-        background_ = QPixmap(gradient);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     if (QFile::exists(QStringLiteral(":/art/window_icon.png")))
         setWindowIcon(QIcon(QStringLiteral(":/art/window_icon.png")));
-    resize(host::sizeTw(15630, 10905));
 
     imgEinde = host::makeImage(this, QStringLiteral("imgEinde"), rectTw(2760, 0, 6255, 5835));
 
@@ -42,6 +40,11 @@ frmEinde::frmEinde(const QString& playerName, QWidget* parent)
                                    rgb(0x0000C0));
     text->setWordWrap(true);
 
+    // The picture and the words with their margins, fitted into the window
+    // and centred; at scale 1 that is the normal size.
+    auto* layout = new host::ScaledLayout(this, rectTw(2520, 0, 6735, 8055));
+    resize(layout->windowSizeAt(1.0));
+
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(3500);
@@ -55,16 +58,13 @@ frmEinde::frmEinde(const QString& playerName, QWidget* parent)
 void frmEinde::Form_Load(const QString& name) {
     lblNaam->setText(name.isEmpty() ? QString::fromLatin1(scores::kDefaultPlayerName) : name);
     host::autoSize(lblNaam);
-    imgEinde->setPicture(host::loadPicture(host::programFolder() + QStringLiteral("/Beeld/telkiran.gif")));
+    imgEinde->setPictureFile(host::programFolder() + QStringLiteral("/Beeld/telkiran.gif"));
     Timer1->start();
 }
 
-void frmEinde::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
-    if (background_.isNull())
-        return;
+void frmEinde::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
+    host::paintBackgroundGradient(painter, rect());
 }
 
 void frmEinde::closeEvent(QCloseEvent* event) {

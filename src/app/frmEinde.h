@@ -35,7 +35,6 @@ protected:
 private:
     void Form_Load(const QString& playerName);
 
-    QPixmap background_;
     host::Image* imgEinde = nullptr;
     QLabel* lblNaam = nullptr;
     QTimer* Timer1 = nullptr;

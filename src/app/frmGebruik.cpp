@@ -2,6 +2,7 @@
 
 #include "app/Links.h"
 #include "host/Controls.h"
+#include "host/Scale.h"
 #include "host/Twips.h"
 
 #include <QCloseEvent>
@@ -53,7 +54,10 @@ protected:
 // to show them whole, never narrower than designed.
 void fitToText(QLabel* label) {
     const QSize hint = label->sizeHint();
-    label->resize(std::max(label->width(), hint.width()), std::max(label->height(), hint.height()));
+    // A few pixels to spare: at another scale the font's rounded size can
+    // make the text a little wider than the label's scaled width.
+    label->resize(std::max(label->width(), hint.width() + 8), std::max(label->height(), hint.height()));
+    host::setDesignPlace(label, label->geometry());
 }
 
 } // namespace
@@ -72,10 +76,10 @@ frmGebruik::frmGebruik(QWidget* mainScreen, const Settings& settings, QWidget* p
         setWindowIcon(QIcon(icon));
     host::setBackground(this, rgb(0xE0E0E0));
     move(host::pointTw(60, 360));
-    resize(host::sizeTw(16020, 10110));
 
     host::Image* logo = host::makeImage(this, QStringLiteral("imgKolmar"), rectTw(360, 240, 3240, 2220));
-    logo->setPicture(builtIn(QStringLiteral(":/art/logo.png")));
+    if (QFile::exists(QStringLiteral(":/art/logo.png")))
+        logo->setPictureFile(QStringLiteral(":/art/logo.png"));
 
     const QFont link = font(QStringLiteral("Arial"), 12, true);
     const QColor blue = rgb(0x0000FF);
@@ -101,6 +105,7 @@ frmGebruik::frmGebruik(QWidget* mainScreen, const Settings& settings, QWidget* p
     Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setFont(font(QStringLiteral("Arial"), 9.75));
+    host::setDesignPlace(Text2, Text2->geometry());
     QPalette pal = Text2->palette();
     pal.setColor(QPalette::Base, rgb(0xFFFFC0));
     pal.setColor(QPalette::Text, rgb(0x000000));
@@ -110,12 +115,18 @@ frmGebruik::frmGebruik(QWidget* mainScreen, const Settings& settings, QWidget* p
     cmdSluit->setObjectName(QStringLiteral("cmdSluit"));
     cmdSluit->setGeometry(rectTw(4680, 7440, 3375, 615));
     cmdSluit->setFont(font(QStringLiteral("Arial"), 9.75, true));
+    host::setDesignPlace(cmdSluit, cmdSluit->geometry());
     connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
 
     // The pointer picture the link labels borrow; never shown itself.
     host::Image* hand = host::makeImage(this, QStringLiteral("curHand"), rectTw(2400, 8640, 465, 480));
     hand->setPicture(builtIn(QStringLiteral(":/art/hand.png")));
     hand->hide();
+
+    // The logo, the links, the agreement and its button with their margins,
+    // fitted into the window; at scale 1 that is the normal size.
+    auto* layout = new host::ScaledLayout(this, rectTw(0, 0, 12255, 8415));
+    resize(layout->windowSizeAt(1.0));
 
     Form_Load();
 }

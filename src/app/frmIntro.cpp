@@ -1,9 +1,11 @@
 #include "app/frmIntro.h"
 
 #include "host/Controls.h"
+#include "host/Scale.h"
 #include "host/Twips.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -31,7 +33,6 @@ frmIntro::frmIntro(QWidget* parent)
     if (!icon.isNull())
         setWindowIcon(QIcon(icon));
     host::setBackground(this, rgb(0xE0E0E0));
-    setFixedSize(host::sizeTw(7620, 5385));
 
     const QColor grey = rgb(0xE0E0E0);
     QGroupBox* frame = host::makeFrame(this, QStringLiteral("FrameIntro"), rectTw(240, 120, 7080, 5010), QString(),
@@ -64,9 +65,10 @@ frmIntro::frmIntro(QWidget* parent)
                                       rgb(0xFF0000));
     host::setBackground(credits, grey);
 
-    // Centred on the screen it opens on.
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // At the main screen's scale, centred on the screen it opens on.
+    auto* layout = new host::ScaledLayout(this, QRect(QPoint(), host::sizeTw(7620, 5385)));
+    layout->followScreenScale();
+    centre();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -79,6 +81,18 @@ frmIntro::frmIntro(QWidget* parent)
         emit timeUp();
     });
     Timer1->start();
+}
+
+void frmIntro::centre() {
+    if (QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmIntro::showEvent(QShowEvent* event) {
+    // At the scale of the screen it opens on (its layout saw the show first).
+    if (!event->spontaneous())
+        centre();
+    QWidget::showEvent(event);
 }
 
 void frmIntro::finish() {

@@ -30,8 +30,10 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void centre();
     QTimer* Timer1 = nullptr;
     bool closing_ = false;
 };

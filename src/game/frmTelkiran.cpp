@@ -7,6 +7,7 @@
 #include "host/Folders.h"
 #include "host/Pictures.h"
 #include "host/Random.h"
+#include "host/Scale.h"
 #include "host/Twips.h"
 
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 
 namespace game {
@@ -30,8 +32,6 @@ using host::rectTw;
 using host::rgb;
 
 namespace {
-constexpr int kDesignWidth = 19080;
-constexpr int kDesignHeight = 13740;
 // Left and top of the ten cards, by index: two rows of five in the order
 // 0 3 6 9 8 / 1 4 7 2 5.
 constexpr std::array<std::array<int, 2>, 10> kCardPlaces{{
@@ -61,14 +61,15 @@ frmTelkiran::frmTelkiran(Game& game, QWidget* parent) : QWidget(parent), game_(g
     setWindowTitle(kTitle);
     setWindowIcon(QIcon(QStringLiteral(":/art/window_icon.png")));
     host::setBackground(this, rgb(0xE0E0E0));
-    gradient_ = QPixmap(QStringLiteral(":/art/gradient.png"));
-    happy_ = QPixmap(QStringLiteral(":/art/face_happy.png"));
-    sad_ = QPixmap(QStringLiteral(":/art/face_sad.png"));
+    // Painted whole by paintEvent: no grey flash under a resize.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     hand_ = QPixmap(QStringLiteral(":/art/hand.png"));
-    // The design size is the normal size, so the screen looks right also
-    // where nothing maximises it.
-    resize(host::sizeTw(kDesignWidth, kDesignHeight));
     buildControls();
+    // The play area at scale 1 is the normal size, so the screen looks as
+    // designed also where nothing maximises it.
+    layout_ = new host::ScaledLayout(this, host::mainScreenContent());
+    host::setMainLayout(layout_);
+    resize(layout_->windowSizeAt(1.0));
     connectGame();
     game_.setTimed(chkTijd->isChecked());
     reset();
@@ -86,7 +87,8 @@ void frmTelkiran::buildControls() {
     shp1 = new QWidget(this);
     shp1->setObjectName(QStringLiteral("shp1"));
     shp1->setGeometry(rectTw(240, 7440, 4455, 855));
-    shp1->setStyleSheet(QStringLiteral("QWidget#shp1{background-color:#FFFFC0;border:1px solid black;}"));
+    host::setDesignPlace(shp1, shp1->geometry());
+    host::setDesignStyleSheet(shp1, QStringLiteral("QWidget#shp1{background-color:#FFFFC0;border:[[1]]px solid black;}"));
     shp1->setAttribute(Qt::WA_StyledBackground);
     lblScore = host::makeLabel(this, QStringLiteral("lblScore"), rectTw(3840, 6120, 615, 615), QStringLiteral("0"),
                                number, red);
@@ -111,7 +113,7 @@ void frmTelkiran::buildControls() {
     };
     for (const Icon& icon : icons) {
         auto* image = host::makeImage(this, QString::fromLatin1(icon.name), rectTw(icon.left, 7560, 630, 630));
-        image->setPicture(QPixmap(QStringLiteral(":/art/%1.png").arg(QLatin1String(icon.art))));
+        image->setPictureFile(QStringLiteral(":/art/%1.png").arg(QLatin1String(icon.art)));
         image->setToolTip(QString::fromUtf8(icon.tip));
         *icon.field = image;
     }
@@ -143,6 +145,9 @@ void frmTelkiran::buildControls() {
     lblTijd3 = host::makeLabel(this, QStringLiteral("lblTijd3"), rectTw(240, 5760, 1935, 495),
                                QStringLiteral("Je hebt nog"), caption, blue);
     img02 = host::makeImage(this, QStringLiteral("img02"), rectTw(6720, 240, 5295, 8385));
+    // The two large pictures take turns: only the one on screen is kept.
+    img01->setReleaseWhenHidden(true);
+    img02->setReleaseWhenHidden(true);
 
     for (QLabel* label : {lbl01, lbl02, lbl03, lbl04, lblOpdracht, lblAntwoord, lblScore, lblAantalOef, lblTijd,
                           lblTijd2, lblTijd3})
@@ -239,7 +244,7 @@ void frmTelkiran::buildControls() {
 void frmTelkiran::connectGame() {
     connect(&game_, &Game::boardDealt, this, &frmTelkiran::showBoard);
     connect(&game_, &Game::cardPicked, this, [this](int index) {
-        imgKaart[index]->setPicture(face(QStringLiteral("speelkaartA.gif")));
+        imgKaart[index]->setPictureFile(face(QStringLiteral("speelkaartA.gif")));
         nameCard(index);
     });
     connect(&game_, &Game::totalChanged, this, [this](int total) {
@@ -261,10 +266,16 @@ void frmTelkiran::connectGame() {
 
 void frmTelkiran::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, gradient_);
-    // The edges of the play area: white below, the menu colour on the right.
-    painter.fillRect(QRect(0, px(8400), px(12000), 2), Qt::white);
-    painter.fillRect(QRect(px(12000), 0, 2, px(8400)), palette().color(QPalette::Button));
+    host::paintBackgroundGradient(painter, rect());
+    // The edges of the play area, two pixels wide at scale 1: white below,
+    // the menu colour on the right.
+    const double scale = layout_->scale();
+    const QPoint offset = layout_->offset();
+    const int line = host::scaledLength(2, scale);
+    const int right = offset.x() + static_cast<int>(std::lround(px(12000) * scale));
+    const int bottom = offset.y() + static_cast<int>(std::lround(px(8400) * scale));
+    painter.fillRect(QRect(offset.x(), bottom, right - offset.x(), line), Qt::white);
+    painter.fillRect(QRect(right, offset.y(), line, bottom - offset.y()), palette().color(QPalette::Button));
 }
 
 void frmTelkiran::closeEvent(QCloseEvent* event) {
@@ -281,21 +292,20 @@ void frmTelkiran::mouseReleaseEvent(QMouseEvent* event) {
         emit closeHelpRequested();
 }
 
-QPixmap frmTelkiran::face(const QString& file) const {
-    return host::loadPictureCached(host::programFolder() + QStringLiteral("/Beeld/") + file);
+QString frmTelkiran::face(const QString& file) const {
+    return host::programFolder() + QStringLiteral("/Beeld/") + file;
 }
 
 void frmTelkiran::reset() {
     // Built from the title itself, so the marquee does not grow at every reset.
     titleText_ = QString(30, QLatin1Char(' ')) + kTitle;
     game_.reset(opt2->isChecked() ? 2 : 1);
-    // The large pictures are read when needed; only the card faces, drawn
-    // again at every deal, stay decoded in memory.
-    const QString beeld = host::programFolder() + QStringLiteral("/Beeld/");
-    img01->setPicture(host::loadPicture(beeld + QStringLiteral("dier%1.jpg").arg(game_.backgroundNumber())));
-    img02->setPicture(host::loadPicture(beeld + QStringLiteral("telkiran.gif")));
-    img01->show();
+    // Both are read now, so a missing one stops the game here; each is
+    // decoded at the size it is shown, and let go while hidden.
     img02->hide();
+    img01->show();
+    img01->setPictureFile(face(QStringLiteral("dier%1.jpg").arg(game_.backgroundNumber())));
+    img02->setPictureFile(face(QStringLiteral("telkiran.gif")));
     imgControle->hide();
     for (host::Image* card : imgKaart) {
         card->setEnabled(false);
@@ -354,7 +364,7 @@ void frmTelkiran::showBoard() {
     // Only the finished board is shown, so each card gets its final face once.
     for (int i = 0; i < kCards; ++i) {
         host::Image* card = imgKaart[i];
-        card->setPicture(face(game_.suit() + QString::number(game_.value(i)) + QStringLiteral(".gif")));
+        card->setPictureFile(face(game_.suit() + QString::number(game_.value(i)) + QStringLiteral(".gif")));
         card->setEnabled(true);
         card->show();
         nameCard(i);
@@ -431,7 +441,8 @@ void frmTelkiran::tellEnding(Outcome outcome, bool timeUp) {
         host::messageBox(this, failedText(target, QString::number(game_.total())), QStringLiteral("OEPS !"),
                          host::MsgIcon::Warning);
     }
-    imgControle->setPicture(outcome == Outcome::Solved ? happy_ : sad_);
+    imgControle->setPictureFile(outcome == Outcome::Solved ? QStringLiteral(":/art/face_happy.png")
+                                                           : QStringLiteral(":/art/face_sad.png"));
     imgControle->setAccessibleName(outcome == Outcome::Solved ? QStringLiteral("een lachend gezicht: goed zo")
                                                               : QStringLiteral("een droevig gezicht: helaas"));
     imgControle->show();

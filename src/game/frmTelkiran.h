@@ -16,6 +16,7 @@ class QTimer;
 
 namespace host {
 class Image;
+class ScaledLayout;
 }
 
 namespace game {
@@ -32,6 +33,8 @@ public:
     Game& game() const { return game_; }
     // The text the title marquee rotates.
     const QString& titleText() const { return titleText_; }
+    // The whole screen at one scale: the play area fitted into the window.
+    host::ScaledLayout* scaledLayout() const { return layout_; }
 
 public slots:
     // The "voorlezen" box: a voice exists (otherwise the box is disabled and
@@ -68,13 +71,13 @@ private:
     void tellEnding(Outcome outcome, bool timeUp);
     // What a screen reader says of a card: its suit and value, and whether it is picked.
     void nameCard(int index);
-    QPixmap face(const QString& file) const;
+    QString face(const QString& file) const;
 
     Game& game_;
     QString titleText_;
     int focusedCard_ = -1;
-    QPixmap gradient_;
-    QPixmap happy_, sad_, hand_;
+    QPixmap hand_;
+    host::ScaledLayout* layout_ = nullptr;
 
     std::array<host::Image*, 10> imgKaart{};
     QLabel *lbl01, *lbl02, *lbl03, *lbl04, *lblOpdracht, *lblAntwoord, *lblScore, *lblAantalOef;

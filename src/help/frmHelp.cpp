@@ -4,12 +4,14 @@
 #include "host/Controls.h"
 #include "host/Fatal.h"
 #include "host/Folders.h"
+#include "host/Scale.h"
 #include "host/Twips.h"
 
 #include <QCloseEvent>
 #include <QPainter>
 #include <QWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QPushButton>
 #include <QTimer>
 
@@ -53,32 +55,36 @@ void PictureBox::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, image_);
 }
 
-frmHelp::frmHelp(QWidget* parent)
+frmHelp::frmHelp(QScreen* screen, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       bufferFont_(host::font(QStringLiteral("Arial"), kFontPoints, true)),
       bufferMetrics_(bufferFont_),
       HelpLines(kMaxHelpLines) {
     setObjectName(QStringLiteral("frmHelp"));
     setAttribute(Qt::WA_DeleteOnClose);
+    if (screen)
+        setScreen(screen);
     setWindowTitle(QStringLiteral("   UITLEG  BIJ  TELKIRAN"));
     host::setBackground(this, host::rgb(0xE0E0E0));
-    setFixedSize(host::sizeTw(8415, 4920));
 
     const QRect picturePlace = host::rectTw(0, 0, 8415, 4215);
+    designHeight_ = picturePlace.height();
     picEinde_ = new PictureBox(this);
     picEinde_->setObjectName(QStringLiteral("picEinde"));
     picEinde_->setGeometry(picturePlace);
-    picEinde_->image() = QImage(picturePlace.size(), QImage::Format_RGB32);
-    picEinde_->image().fill(Qt::black);
-    picBuffer = QImage(picturePlace.size(), QImage::Format_RGB32);
-    picBuffer.fill(Qt::black);
-    picBackBuffer = QImage(picturePlace.size(), QImage::Format_RGB32);
-    picBackBuffer.fill(Qt::black);
+    host::setDesignPlace(picEinde_, picturePlace);
 
     cmdEinde_ = host::makeButton(this, QStringLiteral("cmdEinde"), host::rectTw(3720, 4320, 1215, 495),
                                  QStringLiteral("Sluiten"), host::font(QStringLiteral("Arial"), 15.75),
                                  host::rgb(0x00FFFF));
     connect(cmdEinde_, &QPushButton::clicked, this, &frmHelp::cmdEinde_Click);
+
+    // At the main screen's scale: the buffers are made at the size shown,
+    // the text drawn in a font of that scale; where a line stands, its
+    // colour and the end of a pass keep going by the design's pixels.
+    layout_ = new host::ScaledLayout(this, QRect(QPoint(), host::sizeTw(8415, 4920)));
+    connect(layout_, &host::ScaledLayout::laidOut, this, &frmHelp::makeBuffers);
+    layout_->followScreenScale();
 
     tmrVeld_ = new QTimer(this);
     tmrVeld_->setObjectName(QStringLiteral("tmrVeld"));
@@ -90,8 +96,31 @@ frmHelp::frmHelp(QWidget* parent)
 
 frmHelp::~frmHelp() { forget(this); }
 
+void frmHelp::makeBuffers(double scale) {
+    const QSize size = picEinde_->size();
+    if (picBuffer.size() == size && scale_ == scale)
+        return;
+    scale_ = scale;
+    bufferFont_.setPixelSize(host::scaledLength(host::pointsToPixels(kFontPoints), scale));
+    bufferMetrics_ = QFontMetricsF(bufferFont_);
+    picEinde_->image() = QImage(size, QImage::Format_RGB32);
+    picEinde_->image().fill(Qt::black);
+    picBuffer = QImage(size, QImage::Format_RGB32);
+    picBuffer.fill(Qt::black);
+    picBackBuffer = QImage(size, QImage::Format_RGB32);
+    picBackBuffer.fill(Qt::black);
+    DrawGradient(picBackBuffer);
+}
+
+void frmHelp::place() {
+    layout_->followScreenScale();
+    const QScreen* screen = this->screen();
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    move(origin + host::scaledRect(QRect(host::pointTw(3000, 2400), QSize(1, 1)), layout_->scale()).topLeft());
+}
+
 bool frmHelp::Form_Load(bool fromTick) {
-    move(host::pointTw(3000, 2400));
+    place();
     HelpLineCount = 1;
     const QString path = helpFile();
     const std::optional<QStringList> lines = readHelpLines(path);
@@ -107,7 +136,7 @@ bool frmHelp::Form_Load(bool fromTick) {
         ++HelpLineCount;
     }
     --HelpLineCount;
-    ScrollOffset = picBuffer.height();
+    ScrollOffset = designHeight_;
     DrawGradient(picBackBuffer);
     tmrVeld_->start(kTickMs);
     cmdEinde_->hide();
@@ -133,8 +162,10 @@ void frmHelp::tmrVeld_Timer() {
     const double reach = bufferMetrics_.height() + 2;
     const int count = HelpLineCount;
     for (int i = 1; i <= count; ++i) {
+        // In the design's pixels; drawn at the scale.
         const int currentY = lineY(i, ScrollOffset);
-        const bool visible = currentY + reach > 0 && currentY < height;
+        const double shownY = currentY * scale_;
+        const bool visible = shownY + reach > 0 && shownY < height;
         if (passEnds(currentY, i, HelpLineCount)) {
             // A new pass reads the file again; when that fails, scrolling
             // stops where it is and "Sluiten" still comes.
@@ -146,7 +177,7 @@ void frmHelp::tmrVeld_Timer() {
             const QString& line = HelpLines[static_cast<size_t>(i - 1)];
             const double currentX = picBuffer.width() / 2.0 - bufferMetrics_.horizontalAdvance(line) / 2.0;
             painter.setPen(QColor::fromRgb(lineColour(currentY)));
-            painter.drawText(QPointF(currentX, currentY + ascent), line);
+            painter.drawText(QPointF(currentX, shownY + ascent), line);
         }
     }
     painter.end();
@@ -168,7 +199,7 @@ void frmHelp::closeEvent(QCloseEvent* event) {
 }
 
 frmHelp* openHelpScreen(QWidget* owner) {
-    auto* screen = new frmHelp();
+    auto* screen = new frmHelp(owner ? owner->window()->screen() : nullptr);
     if (owner && owner->window()->windowHandle()) {
         screen->winId();
         screen->windowHandle()->setTransientParent(owner->window()->windowHandle());

@@ -12,7 +12,12 @@
 #include <vector>
 
 class QPushButton;
+class QScreen;
 class QTimer;
+
+namespace host {
+class ScaledLayout;
+}
 
 namespace help {
 
@@ -34,7 +39,8 @@ private:
 class frmHelp : public QWidget {
     Q_OBJECT
 public:
-    explicit frmHelp(QWidget* parent = nullptr);
+    // Opens on the given screen, else on the main one.
+    explicit frmHelp(QScreen* screen = nullptr, QWidget* parent = nullptr);
     ~frmHelp() override;
 
     // Tick of tmrVeld; tests call it directly instead of waiting.
@@ -57,6 +63,10 @@ private:
     // ends the steps; returns whether the file was read.
     bool Form_Load(bool fromTick);
     void DrawGradient(QImage& picture);
+    // At the scale of its screen, at its place there.
+    void place();
+    // The three pictures at the size shown, and the font at the scale.
+    void makeBuffers(double scale);
 
     PictureBox* picEinde_ = nullptr;
     QImage picBuffer;
@@ -65,6 +75,9 @@ private:
     QTimer* tmrVeld_ = nullptr;
     QFont bufferFont_;
     QFontMetricsF bufferMetrics_;
+    host::ScaledLayout* layout_ = nullptr;
+    double scale_ = 0.0;
+    int designHeight_ = 0;
 
     std::vector<QString> HelpLines;
     qint16 HelpLineCount = 0;

@@ -184,13 +184,18 @@ QSize Image::devicePixelSize() const {
 }
 
 bool Image::showsSettledPicture() const {
-    return file_.isEmpty() || (picture_.size() == devicePixelSize() && picture_.devicePixelRatio() == devicePixelRatioF());
+    return file_.isEmpty() || (!picture_.isNull() && loadedFor_ == devicePixelSize() &&
+                               picture_.devicePixelRatio() == devicePixelRatioF());
 }
 
 void Image::loadForSize() {
     const QSize device = devicePixelSize();
     source_ = pickPictureSource(file_, device).path;
+    // The old size goes before the new one is decoded: a start picture on
+    // a big screen is several megabytes, and two of them are the peak.
+    picture_ = QPixmap();
     picture_ = loadPictureAt(file_, device, devicePixelRatioF());
+    loadedFor_ = device;
     update();
 }
 

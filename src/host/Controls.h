@@ -87,6 +87,8 @@ private:
     QPixmap picture_;
     QString file_;
     QString source_;
+    // The size in device pixels the picture was read for.
+    QSize loadedFor_;
     QTimer* settle_ = nullptr;
     int settleMs_ = 150;
     bool releaseWhenHidden_ = false;

@@ -375,7 +375,15 @@ QPixmap loadPictureAt(const QString& path, QSize devicePixels, qreal devicePixel
             return d.pixmap;
         }
     }
-    QPixmap pixmap = QPixmap::fromImage(decode(source.path, devicePixels));
+    // A large picture whose source is at most an eighth larger than asked
+    // is kept at the source's size and stretched when drawn: decoding it to
+    // the size asked would hold the source's pixels and the scaled ones at
+    // once, the peak of the game's memory on a big screen.
+    const bool large = qint64(devicePixels.width()) * devicePixels.height() * 4 > cache.limit / 4;
+    const bool close = source.size.width() >= devicePixels.width() && source.size.height() >= devicePixels.height() &&
+                       qint64(source.size.width()) * 8 <= qint64(devicePixels.width()) * 9 &&
+                       qint64(source.size.height()) * 8 <= qint64(devicePixels.height()) * 9;
+    QPixmap pixmap = QPixmap::fromImage(decode(source.path, large && close ? QSize() : devicePixels));
     if (pixmap.isNull())
         return pixmap;
     pixmap.setDevicePixelRatio(devicePixelRatio);

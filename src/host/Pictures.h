@@ -34,7 +34,9 @@ QList<PictureSource> pictureSources(const QString& path);
 PictureSource pickPictureSource(const QString& path, QSize devicePixels);
 
 // The picture stretched to devicePixels, decoded at that size from
-// pickPictureSource, with the given device pixel ratio set. Recently used
+// pickPictureSource, with the given device pixel ratio set; a large picture
+// whose source is at most an eighth larger comes at the source's size, to
+// be stretched when drawn. Recently used
 // sizes of the smaller pictures (up to a quarter of the limit each: card
 // faces, icons) stay in a small cache, bounded in bytes, least recently used
 // out first; what a control shows it holds itself.

@@ -4,8 +4,12 @@
 #include <QEvent>
 #include <QHash>
 #include <QLinearGradient>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
+
+#include "host/Twips.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +81,11 @@ QRect designPlace(const QWidget* widget) {
 }
 
 void setDesignAutoSize(QWidget* widget, bool on) { designOf(widget).autoSize = on; }
+
+bool designAutoSize(const QWidget* widget) {
+    const auto it = designs().constFind(widget);
+    return it != designs().constEnd() && it->autoSize;
+}
 
 void setDesignStyleSheet(QWidget* widget, const QString& sheetTemplate, const QString& awayFromOne) {
     Design& d = designOf(widget);
@@ -178,10 +187,60 @@ void ScaledLayout::relayout() {
     emit laidOut(fit_.scale);
 }
 
-bool ScaledLayout::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == root_ && event->type() == QEvent::Resize && root_->size() != laidOutFor_)
+bool ScaledLayout::followScreenScale() {
+    followsScreen_ = true;
+    if (!root_)
+        return false;
+    const QScreen* screen = root_->screen() ? root_->screen() : QGuiApplication::primaryScreen();
+    const double scale = screenScale(screen);
+    const bool changed = scale != fixed_;
+    if (changed) {
+        fixed_ = scale;
+        root_->setFixedSize(windowSizeAt(scale));
+        laidOutFor_ = QSize();
         relayout();
+    }
+    return changed;
+}
+
+bool ScaledLayout::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == root_) {
+        if (event->type() == QEvent::Resize && root_->size() != laidOutFor_)
+            relayout();
+        else if ((event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show) && followsScreen_)
+            followScreenScale();
+    }
     return QObject::eventFilter(watched, event);
+}
+
+namespace {
+QPointer<ScaledLayout>& mainLayout() {
+    static QPointer<ScaledLayout> layout;
+    return layout;
+}
+} // namespace
+
+QRect mainScreenContent() { return rectTw(0, 0, 12255, 8625); }
+
+void setMainLayout(ScaledLayout* layout) { mainLayout() = layout; }
+
+double screenScale(const QScreen* screen) {
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 1.0;
+    const ScaledLayout* main = mainLayout();
+    const QWidget* root = main ? qobject_cast<const QWidget*>(main->parent()) : nullptr;
+    // The window manager's frame, as it has it around the main screen.
+    QSize frame(0, 0);
+    if (root && root->isVisible())
+        frame = root->frameGeometry().size() - root->size();
+    const QSize free = screen->availableGeometry().size() - frame;
+    // Maximised there, once the window manager has made it so.
+    if (root && root->isVisible() && (root->isMaximized() || root->isFullScreen()) && root->screen() == screen &&
+        std::abs(root->width() - free.width()) <= 2)
+        return main->scale();
+    return fitScale(mainScreenContent(), free).scale;
 }
 
 void paintBackgroundGradient(QPainter& painter, const QRect& rect) {

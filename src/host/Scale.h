@@ -13,6 +13,7 @@
 #include <QSize>
 
 class QPainter;
+class QScreen;
 class QWidget;
 
 namespace host {
@@ -26,6 +27,7 @@ void setDesignFont(QWidget* widget, const QFont& font);
 QRect designPlace(const QWidget* widget);
 // Labels that size themselves to their text (autoSize) keep only their left and top.
 void setDesignAutoSize(QWidget* widget, bool on);
+bool designAutoSize(const QWidget* widget);
 // A style sheet whose lengths follow the scale: "[[n]]" stands for n design
 // pixels. At scale 1 the sheet is set with each [[n]] as n; awayFromOne is
 // added at every other scale.
@@ -59,6 +61,10 @@ public:
 
     // 0 goes back to fitting the window.
     void setFixedScale(double scale);
+    // For a window of a fixed size: takes the scale of screenScale on the
+    // window's screen, with the window's size, now and whenever it is shown
+    // or moves to another screen. Returns whether the scale changed.
+    bool followScreenScale();
     double scale() const { return fit_.scale; }
     QPoint offset() const { return fit_.offset; }
     // The window size that holds the design content at a scale.
@@ -75,9 +81,21 @@ private:
     QPointer<QWidget> root_;
     QRect content_;
     double fixed_ = 0.0;
+    bool followsScreen_ = false;
     Fit fit_;
     QSize laidOutFor_;
 };
+
+// The main screen's play area with its margins (the start picture, the
+// cards, the icon bar and the product picture): what its scale fits into
+// its window.
+QRect mainScreenContent();
+// The main screen's layout, once it exists: the other windows take its scale.
+void setMainLayout(ScaledLayout* layout);
+// The scale the main screen has on a screen, maximised there; before it is
+// shown there, the scale it would have filling the screen's free area. The
+// windows of a fixed size take it, so the whole game is in proportion.
+double screenScale(const QScreen* screen);
 
 // The windows' background: a vertical gradient from light blue at the top to
 // almost white at the bottom of rect, drawn at any size.

@@ -1,6 +1,7 @@
 #include "music/MusicChooser.h"
 
 #include "host/Controls.h"
+#include "host/Scale.h"
 #include "host/Twips.h"
 #include "music/Muziek.h"
 #include "music/frmMuziek.h"
@@ -50,6 +51,7 @@ MusicChooser::MusicChooser(QWidget* mainScreen, QWidget* imgMuziek2, frmMuziek& 
         // The designed width is the least: with the metric twin of the old
         // font a caption can need a pixel more, and must not lose its last letter.
         option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
+        host::setDesignPlace(option, option->geometry());
         option->setProperty("Tag", QString::fromLatin1(layout.tag));
         option->setChecked(false);
         const int index = layout.index;
@@ -60,6 +62,9 @@ MusicChooser::MusicChooser(QWidget* mainScreen, QWidget* imgMuziek2, frmMuziek& 
                                        QStringLiteral("O.K."), optionFont);
     connect(cmdMuziekKeuze_, &QPushButton::clicked, this, [this] { cmdMuziekKeuze_Click(); });
     fraMuziek_->setVisible(false);
+    // Laid out at the main screen's scale with the rest of it.
+    if (auto* layout = mainScreen->findChild<host::ScaledLayout*>(QString(), Qt::FindDirectChildrenOnly))
+        layout->relayout();
 }
 
 void MusicChooser::open() {

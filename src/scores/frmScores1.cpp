@@ -1,6 +1,7 @@
 #include "scores/frmScores1.h"
 
 #include "host/Controls.h"
+#include "host/Scale.h"
 #include "host/Twips.h"
 #include "scores/ScoreFile.h"
 
@@ -32,19 +33,20 @@ frmScores1::frmScores1(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmScores1"));
     setWindowTitle(QStringLiteral("  VELKO  -  DE  TOP  10"));
-    setFixedSize(host::sizeTw(6435, 4305));
     host::setBackground(this, host::rgb(0xE0E0E0));
 
     // A disabled holder makes the list ignore mouse and keyboard: no selection, no scrolling.
     auto* picDisabled = new QWidget(this);
     picDisabled->setObjectName(QStringLiteral("picDisabled"));
     picDisabled->setGeometry(host::rectTw(240, 600, 5895, 2775));
+    host::setDesignPlace(picDisabled, picDisabled->geometry());
     picDisabled->setEnabled(false);
 
     lstScores = new QListWidget(picDisabled);
     lstScores->setObjectName(QStringLiteral("lstScores"));
     lstScores->setGeometry(host::rectTw(0, 0, 5895, 2760));
     lstScores->setFont(host::font(QStringLiteral("Courier New"), 12, true));
+    host::setDesignPlace(lstScores, lstScores->geometry());
     lstScores->setSelectionMode(QAbstractItemView::NoSelection);
     lstScores->setFocusPolicy(Qt::NoFocus);
     lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -71,6 +73,11 @@ frmScores1::frmScores1(QWidget* parent)
     cmdSluiten->setFocus();
     connect(cmdSluiten, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
 
+    // At the main screen's scale; the rows follow the list's height.
+    layout_ = new host::ScaledLayout(this, QRect(QPoint(), host::sizeTw(6435, 4305)));
+    connect(layout_, &host::ScaledLayout::laidOut, this, [this] { showTable(shown_); });
+    layout_->followScreenScale();
+
     FillScoreList();
 }
 
@@ -81,6 +88,8 @@ void frmScores1::FillScoreList() {
 }
 
 void frmScores1::showTable(const TopTen& table) {
+    if (&table != &shown_)
+        shown_ = table;
     lstScores->clear();
     // All ten lines must fit, as the list cannot scroll; the fixed-width font
     // can be a pixel taller than the space a line has.
@@ -95,6 +104,7 @@ void frmScores1::showTable(const TopTen& table) {
 void frmScores1::setVisible(bool visible) {
     if (visible && !isVisible()) {
         leaving_ = false;
+        layout_->followScreenScale();
         if (QScreen* s = screen())
             move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     }

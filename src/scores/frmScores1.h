@@ -8,6 +8,10 @@
 class QListWidget;
 class QPushButton;
 
+namespace host {
+class ScaledLayout;
+}
+
 namespace scores {
 
 class frmScores1 : public QWidget {
@@ -22,7 +26,7 @@ public:
 
     const TopTen& ownTable() const { return table_; }
 
-    // Centred on the screen each time it is shown.
+    // At the main screen's scale, centred on the screen, each time it is shown.
     void setVisible(bool visible) override;
 
 signals:
@@ -41,6 +45,9 @@ private:
     QListWidget* lstScores = nullptr;
     QPushButton* cmdSluiten = nullptr;
     TopTen table_;
+    // What the list shows, to fill it again at another scale.
+    TopTen shown_;
+    host::ScaledLayout* layout_ = nullptr;
     bool leaving_ = false;
 };
 

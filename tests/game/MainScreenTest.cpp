@@ -180,8 +180,9 @@ TEST_F(MainScreen, EveryEndingIsToldThenTheNextBoardComes) {
         EXPECT_EQ(dialogs.calls[0].title, c.title);
         EXPECT_EQ(dialogs.calls[0].icon, c.icon);
         EXPECT_EQ(dialogs.calls[0].text, c.text);
-        const QImage expectedFace(c.happy ? QStringLiteral(":/art/face_happy.png") : QStringLiteral(":/art/face_sad.png"));
-        EXPECT_EQ(image("imgControle")->picture().toImage(), expectedFace);
+        EXPECT_EQ(image("imgControle")->pictureFile(),
+                  c.happy ? QStringLiteral(":/art/face_happy.png") : QStringLiteral(":/art/face_sad.png"));
+        EXPECT_FALSE(image("imgControle")->picture().isNull());
         EXPECT_TRUE(shown(image("imgControle")));
         EXPECT_EQ(label("lblScore")->text(), c.score);
         EXPECT_EQ(label("lblAantalOef")->text(), QStringLiteral("2"));

@@ -39,7 +39,7 @@ TEST(BuiltInResources, EveryBuiltInPictureDecodes) {
     }
     // The icons of the main screen, the two faces, the hand, logo and window icon at least.
     EXPECT_GE(pictures, 12);
-    for (const char* name : {"face_happy.png", "face_sad.png", "hand.png", "logo.png", "gradient.png"})
+    for (const char* name : {"face_happy.png", "face_sad.png", "hand.png", "logo.png"})
         EXPECT_TRUE(QFile::exists(QStringLiteral(":/art/") + QLatin1String(name))) << name;
     QFile agreement(QStringLiteral(":/text/gebruiksovereenkomst.txt"));
     ASSERT_TRUE(agreement.open(QIODevice::ReadOnly));

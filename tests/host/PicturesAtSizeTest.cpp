@@ -256,6 +256,31 @@ TEST_F(PicturesAtSize, ALargePictureIsLetGoWhileHiddenAndASmallOneComesBackFromT
     EXPECT_TRUE(card->showsSettledPicture());
 }
 
+// A start picture a little smaller than its larger version is not scaled
+// down on decoding (which would hold both at once): it keeps the source's
+// pixels, is drawn stretched and counts as settled. Further from it, or
+// small, a picture is decoded at its size.
+TEST_F(PicturesAtSize, ALargePictureCloseToItsSourceKeepsTheSourcesPixels) {
+    struct Case {
+        QSize shown;
+        QSize held;
+    };
+    const Case cases[] = {
+        {{1504, 1050}, {1602, 1118}}, // 1920 x 1080: dier1@2x.jpg as it is
+        {{1300, 900}, {1300, 900}},   // more than an eighth smaller: decoded at its size
+        {{801, 559}, {801, 559}},     // the named file's own size
+    };
+    for (const Case& c : cases) {
+        host::Image image;
+        image.resize(c.shown);
+        image.setPictureFile(beeld(QStringLiteral("dier1.jpg")));
+        EXPECT_EQ(image.picture().size(), c.held) << c.shown.width();
+        EXPECT_TRUE(image.showsSettledPicture()) << c.shown.width();
+    }
+    const QPixmap card = host::loadPictureAt(beeld(QStringLiteral("K7.gif")), QSize(140, 186));
+    EXPECT_EQ(card.size(), QSize(140, 186));
+}
+
 TEST_F(PicturesAtSize, TheCacheStaysWithinItsLimit) {
     const qint64 limit = host::pictureCacheLimit();
     host::setPictureCacheLimit(2 * 1024 * 1024);

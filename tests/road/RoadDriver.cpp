@@ -3,7 +3,8 @@
 // the mouse, help, info, quit with the top ten, farewell, and a clean exit.
 //
 // Windows are found by their titles and their geometry is read from the X
-// server; places inside a window come from the screen layout in twips.
+// server; places inside a window come from the screen layout in twips, at
+// the scale that fits the screen's content into the window as the game does.
 #include "host/Twips.h"
 
 #include <QCoreApplication>
@@ -154,10 +155,40 @@ void waitMaximised(const QString& window, const QString& step) {
         step + QStringLiteral(": not maximised"));
 }
 
-// Centre of a control given in twips inside a window's client area.
-QPoint inWindow(const QRect& client, int left, int top, int width, int height) {
-    return client.topLeft() + host::rectTw(left, top, width, height).center();
-}
+// A screen's content in twips, laid out in a window: the largest scale that
+// fits it, the same in both directions, centred horizontally, at the top.
+struct Placing {
+    QRect client;
+    double scale = 1.0;
+    QPoint offset;
+
+    Placing() = default;
+    Placing(const QRect& window, const QRect& contentTw) : client(window) {
+        const QRect content = host::rectTw(contentTw.x(), contentTw.y(), contentTw.width(), contentTw.height());
+        scale = std::min(double(window.width()) / content.width(), double(window.height()) / content.height());
+        offset = QPoint(qRound((window.width() - content.width() * scale) / 2.0 - content.x() * scale),
+                        qRound(-content.y() * scale));
+    }
+    // A control's rectangle, given in twips, on the screen.
+    QRect rect(int left, int top, int width, int height) const {
+        const QRect r = host::rectTw(left, top, width, height);
+        const QPoint topLeft(qRound(r.x() * scale), qRound(r.y() * scale));
+        const QPoint end(qRound((r.x() + r.width()) * scale), qRound((r.y() + r.height()) * scale));
+        return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())).translated(client.topLeft() + offset);
+    }
+    QPoint centre(int left, int top, int width, int height) const { return rect(left, top, width, height).center(); }
+    // Where the content does not reach: the window's own surface.
+    QPoint background(const QRect& contentTw) const {
+        const QRect content = rect(contentTw.x(), contentTw.y(), contentTw.width(), contentTw.height());
+        if (client.right() - content.right() > 8)
+            return QPoint((content.right() + client.right()) / 2, client.center().y());
+        return QPoint(client.center().x(), (content.bottom() + client.bottom()) / 2);
+    }
+};
+
+// The play area of the main screen and the content of the info screen.
+const QRect kMainContentTw(0, 0, 12255, 8625);
+const QRect kInfoContentTw(0, 0, 12255, 8415);
 
 // Every caller waits for what the key brings about.
 void key(const QString& k) { run(QStringLiteral("xdotool"), {QStringLiteral("key"), k}); }
@@ -196,17 +227,18 @@ double difference(const QImage& a, const QImage& b) {
     return sum / ((a.width() - 2 * kRing) * (a.height() - 2 * kRing));
 }
 
-QRect cardRect(const QRect& client, int i) {
-    return host::rectTw(kCardPlaces[i][0], kCardPlaces[i][1], 1095, 1455).translated(client.topLeft());
-}
+QRect cardRect(const Placing& main, int i) { return main.rect(kCardPlaces[i][0], kCardPlaces[i][1], 1095, 1455); }
 
 // The value each card shows, read from the pixels on screen, 0 for a card
 // back; nothing while some card matches no picture (not drawn yet, or covered).
-std::optional<std::array<int, 10>> readBoard(const Faces& faces, const QRect& client, QString* why = nullptr) {
+// A card larger than its face file is compared at the file's size.
+std::optional<std::array<int, 10>> readBoard(const Faces& faces, const Placing& main, QString* why = nullptr) {
     const QImage shot = screenshot();
     std::array<int, 10> values{};
     for (int i = 0; i < 10; ++i) {
-        const QImage card = shot.copy(cardRect(client, i));
+        QImage card = shot.copy(cardRect(main, i));
+        if (card.size() != faces.back.size())
+            card = card.scaled(faces.back.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         double best = difference(card, faces.back);
         int value = 0;
         for (const auto& [v, face] : faces.faces) {
@@ -227,12 +259,12 @@ std::optional<std::array<int, 10>> readBoard(const Faces& faces, const QRect& cl
 }
 
 // A freshly dealt board: every card shows its face.
-std::array<int, 10> waitBoard(const Faces& faces, const QRect& client, const QString& step) {
+std::array<int, 10> waitBoard(const Faces& faces, const Placing& main, const QString& step) {
     std::optional<std::array<int, 10>> board;
     QString why = QStringLiteral("no card back turned up again");
     waitUntil(
         [&] {
-            board = readBoard(faces, client, &why);
+            board = readBoard(faces, main, &why);
             return board && std::find(board->begin(), board->end(), 0) == board->end();
         },
         step + QStringLiteral(": no fresh board (") + why + QLatin1Char(')'), 8000);
@@ -282,11 +314,11 @@ void focusCardByKeys(int index) {
     run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys);
 }
 
-void playWithKeysOnly(const Faces& faces, const QRect& client) {
+void playWithKeysOnly(const Faces& faces, const Placing& main) {
     key(QStringLiteral("Return")); // "Starten" has the focus on the start screen
     bool solved = false, failed = false;
     for (int round = 0; round < 40 && !(solved && failed); ++round) {
-        const auto board = waitBoard(faces, client, QStringLiteral("keys only, round %1").arg(round + 1));
+        const auto board = waitBoard(faces, main, QStringLiteral("keys only, round %1").arg(round + 1));
         // As with the mouse: a 1 picked again and again meets every target;
         // the largest card picked again and again mostly goes past it.
         int card = -1;
@@ -382,17 +414,19 @@ int main(int argc, char** argv) {
 
     waitMaximised(mainWindow, QStringLiteral("main window"));
     client = geometry(mainWindow);
+    const Placing main(client, kMainContentTw);
+    note(QStringLiteral("main screen at scale %1").arg(main.scale));
 
-    playWithKeysOnly(faces, client);
+    playWithKeysOnly(faces, main);
 
     // The game runs already: this click lands on the product picture, which does nothing.
-    clickAt(inWindow(client, 7320, 7320, 1695, 855)); // Starten
+    clickAt(main.centre(7320, 7320, 1695, 855)); // Starten
 
     // The running total, where every counted click shows.
-    const QRect total = host::rectTw(2520, 4320, 615, 615).translated(client.topLeft());
+    const QRect total = main.rect(2520, 4320, 615, 615);
     bool solved = false, failed = false;
     for (int round = 0; round < 40 && !(solved && failed); ++round) {
-        const auto board = waitBoard(faces, client, QStringLiteral("round %1").arg(round + 1));
+        const auto board = waitBoard(faces, main, QStringLiteral("round %1").arg(round + 1));
         // A card of value 1 clicked again and again meets every target exactly;
         // the largest card clicked again and again mostly goes past it.
         int card = -1;
@@ -413,7 +447,7 @@ int main(int argc, char** argv) {
             const QImage before = screenshot(total);
             // Two clicks on one spot in quick succession are a double click,
             // which counts once: every other click lands a little aside.
-            clickAt(cardRect(client, card).center() + (clicks % 2 ? QPoint(12, 12) : QPoint(0, 0)));
+            clickAt(cardRect(main, card).center() + (clicks % 2 ? QPoint(12, 12) : QPoint(0, 0)));
             waitUntil(
                 [&] {
                     ending = endingShown();
@@ -437,18 +471,18 @@ int main(int argc, char** argv) {
         fail(QStringLiteral("play until one exercise is solved and one failed"));
 
     // Help: open it, then a click on the main screen's background closes it.
-    clickAt(inWindow(client, 2520, 7560, 630, 630));
+    clickAt(main.centre(2520, 7560, 630, 630));
     waitWindow(QStringLiteral("^   UITLEG  BIJ  TELKIRAN$"), QStringLiteral("help screen open"));
-    clickAt(client.topLeft() + QPoint(host::px(15000), host::px(11000)));
+    clickAt(main.background(kMainContentTw));
     waitGone(QStringLiteral("^   UITLEG  BIJ  TELKIRAN$"), QStringLiteral("help screen closed"));
 
     // Info and back.
-    clickAt(inWindow(client, 360, 7560, 630, 630));
+    clickAt(main.centre(360, 7560, 630, 630));
     const QString info = waitWindow(QStringLiteral("^   KOLMAR - Uw partner in educatieve software$"),
                                     QStringLiteral("info screen open"));
     waitMaximised(info, QStringLiteral("info screen"));
-    const QRect infoClient = geometry(info);
-    clickAt(inWindow(infoClient, 4680, 7440, 3375, 615));
+    const Placing infoScreen(geometry(info), kInfoContentTw);
+    clickAt(infoScreen.centre(4680, 7440, 3375, 615));
     waitGone(QStringLiteral("^   KOLMAR"), QStringLiteral("info screen closed"));
     // The main screen back where it was.
     waitUntil(
@@ -459,7 +493,7 @@ int main(int argc, char** argv) {
         QStringLiteral("main screen back after the info screen"));
 
     // Quit, with the top ten.
-    clickAt(inWindow(client, 3960, 7560, 630, 630));
+    clickAt(main.centre(3960, 7560, 630, 630));
     const QString question = waitWindow(QStringLiteral("^EINDE VAN 'TELKIRAN'\\.$"), QStringLiteral("quit question"));
     waitActive(question, QStringLiteral("quit question"));
     key(QStringLiteral("Return"));

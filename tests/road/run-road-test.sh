@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Starts a private X server with a window manager and drives the game in it.
-# usage: run-road-test.sh <road_driver> <program folder> <failure screenshot>
+# usage: run-road-test.sh <road_driver> <program folder> <failure screenshot> [WxH]
+# The screen is WxH pixels (1600x1000 when not given).
 # TELKIRAN_ROAD_DISPLAY=:N picks the display; otherwise the first free one from :71.
 set -euo pipefail
-driver=$1 program=$2 shot=$3
+driver=$1 program=$2 shot=$3 size=${4:-1600x1000}
 display=${TELKIRAN_ROAD_DISPLAY:-}
 if [[ -z $display ]]; then
   for n in ${TELKIRAN_TEST_DISPLAYS:-$(seq 71 99)}; do
@@ -19,7 +20,7 @@ export XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config
 export SPEECHD_ADDRESS=unix_socket:$XDG_RUNTIME_DIR/no-voice/speechd.sock
 # -noreset: the probe below is the first client to go; without it the server
 # would reset then, and refuse a client for a moment.
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 wm=""
 # Never stops half-way (a window manager already gone must not leave the X

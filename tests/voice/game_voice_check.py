@@ -44,9 +44,16 @@ def check(ok, what):
     return ok
 
 
-def twips(left, top, width, height):
+# The main screen's content in design pixels (twips 12255 x 8625), laid out at
+# the largest scale that fits the window, centred across.
+CONTENT = (817, 575)
+
+
+def twips(left, top, width, height, client):
     """Centre of a control given in twips, in pixels from the client's top left."""
-    return (left + width // 2) // TWIP, (top + height // 2) // TWIP
+    scale = min(client[2] / CONTENT[0], client[3] / CONTENT[1])
+    offset = round((client[2] - CONTENT[0] * scale) / 2)
+    return (round(offset + (left + width / 2) / TWIP * scale), round((top + height / 2) / TWIP * scale))
 
 
 class Recorder:
@@ -163,7 +170,7 @@ def key(k):
 
 
 def click(client, left, top, width, height):
-    x, y = twips(left, top, width, height)
+    x, y = twips(left, top, width, height, client)
     run("xdotool", "mousemove", str(client[0] + x), str(client[1] + y), "click", "1")
     time.sleep(0.15)
 

@@ -43,7 +43,6 @@ QImage cardBack(int w = 73, int h = 97, QColor corner = QColor(), double line = 
 QImage animalScene(int number, int scale = 1); // 1..5, 801 x 559 times scale
 QImage productPicture(int scale = 1);          // 353 x 559 times scale
 
-QImage gradientPicture();
 QImage iconPicture(const QString& name, int scale = 1); // info, speaker, notes, help, settings, exit; 42 x 42
 QImage facePicture(bool happy, int scale = 1);          // 32 x 32
 QImage handPicture(int scale = 1);                      // 32 x 32

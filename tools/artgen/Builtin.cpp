@@ -186,17 +186,6 @@ void drawExit(QPainter& p) {
 
 } // namespace
 
-QImage gradientPicture() {
-    QImage image(850, 580, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb c = gradientAt(y).rgb();
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = c;
-    }
-    return image;
-}
-
 QImage iconPicture(const QString& name, int scale) {
     QImage image = blank(42 * scale, 42 * scale, false);
     QPainter p;

@@ -192,7 +192,6 @@ int main(int argc, char** argv) {
     larger.lines.prepend(QStringLiteral("# named-file sha1-of-named-file (larger-file WxH)..."));
     writeBytes(beeld + QStringLiteral("/hidpi.txt"), (larger.lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 
-    picture(art::gradientPicture(), builtin + QStringLiteral("/gradient.png"), QSize(850, 580));
     // The built-in pictures at 1x to 4x, with Qt's @Nx names.
     for (int n = 1; n <= kLargestScale; ++n) {
         const QString at = n == 1 ? QString() : QStringLiteral("@%1x").arg(n);
