@@ -90,10 +90,16 @@ sleep 0.3
 xdotool type --delay 20 "Meter"; xdotool key Return
 sleep 3
 main=$(xdotool search --onlyvisible --class telkiran | while read -r w; do
-  eval "$(xdotool getwindowgeometry --shell "$w")"; echo "$((WIDTH*HEIGHT)) $X $Y $w"; done | sort -n | tail -1)
-read -r _ mx my _ <<<"$main"
-px() { echo $(( ($1 + 7) / 15 )); }
-click_at() { xdotool mousemove $((mx + $(px $1))) $((my + $(px $2))) click 1; sleep 0.5; }
+  eval "$(xdotool getwindowgeometry --shell "$w")"; echo "$((WIDTH*HEIGHT)) $X $Y $WIDTH $HEIGHT"; done | sort -n | tail -1)
+read -r _ mx my mw mh <<<"$main"
+# The main screen lays its 817 x 575 design pixels (12255 x 8625 twips) out at
+# the largest scale that fits the window, centred across.
+place() {  # twips left top -> screen x y
+  awk -v l="$1" -v t="$2" -v w="$mw" -v h="$mh" -v x="$mx" -v y="$my" 'BEGIN {
+    s = w / 817; if (h / 575 < s) s = h / 575; o = (w - 817 * s) / 2;
+    printf "%d %d", x + o + l / 15 * s + 0.5, y + t / 15 * s + 0.5 }'
+}
+click_at() { xdotool mousemove $(place "$1" "$2") click 1; sleep 0.5; }
 click_icon() { click_at $(($1 + 315)) $((7560 + 315)); }
 
 # The start-up tune plays once; a tune from the chooser plays 20 times, so it
