@@ -45,6 +45,7 @@ void Speaker::setEnabled(bool on) {
     if (!on)
         stop();
     enabled_ = on;
+    enabledChanged(on);
 }
 
 void Speaker::becomeAvailable() {
@@ -115,7 +116,28 @@ public:
         : engine_(std::move(engine)), rate_(rate), volume_(volume), abandoned_(std::move(abandoned)) {}
 
     // Runs first on the thread: makes the engine and chooses the voice.
-    void start() {
+    void start() { connectEngine(); }
+
+    // Lets speech-dispatcher go (switched off).
+    void release() {
+        if (!tts_)
+            return;
+        delete tts_;
+        tts_ = nullptr;
+        released_ = true;
+    }
+    // Switched on again: connects anew; a text said meanwhile waits for it.
+    void reconnect() {
+        if (tts_ || !released_)
+            return;
+        released_ = false;
+        connectEngine();
+        if (tts_ && !waiting_.isEmpty())
+            say(std::exchange(waiting_, QString()));
+        waiting_.clear();
+    }
+
+    void connectEngine() {
         if (!QTextToSpeech::availableEngines().contains(engine_)) {
             emit unavailable(QString::fromUtf8(kNoPlugin));
             return;
@@ -173,6 +195,10 @@ public:
     }
 
     void say(const QString& text) {
+        if (released_) {
+            waiting_ = text;
+            return;
+        }
         if (!tts_)
             return;
         // QTextToSpeech cuts off only what it already knows to be speaking;
@@ -181,6 +207,7 @@ public:
         tts_->say(text);
     }
     void stop() {
+        waiting_.clear();
         if (tts_)
             tts_->stop();
     }
@@ -202,6 +229,8 @@ private:
     double volume_;
     std::shared_ptr<std::atomic<bool>> abandoned_;
     QTextToSpeech* tts_ = nullptr;
+    bool released_ = false;
+    QString waiting_;
 };
 
 // ---- the desktop's voice ----------------------------------------------------
@@ -244,6 +273,10 @@ void QtSpeaker::speak(const QString& text) {
 }
 
 void QtSpeaker::silence() { QMetaObject::invokeMethod(worker_, &SpeechWorker::stop, Qt::QueuedConnection); }
+
+void QtSpeaker::enabledChanged(bool on) {
+    QMetaObject::invokeMethod(worker_, on ? &SpeechWorker::reconnect : &SpeechWorker::release, Qt::QueuedConnection);
+}
 
 } // namespace host
 

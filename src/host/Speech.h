@@ -50,6 +50,8 @@ protected:
     // The engine: called only while Available and switched on.
     virtual void speak(const QString& text) = 0;
     virtual void silence() = 0;
+    // The player switched the voice off or on again.
+    virtual void enabledChanged(bool /*on*/) {}
 
     void becomeAvailable();
     void becomeUnavailable(const QString& reason);
@@ -100,6 +102,10 @@ public:
 protected:
     void speak(const QString& text) override;
     void silence() override;
+    // Switched off, the engine lets speech-dispatcher go: its open sound
+    // streams keep the sound server busy even in silence, and the service
+    // ends when no program uses it. Switched on again, it connects anew.
+    void enabledChanged(bool on) override;
 
 private:
     QThread* thread_;
