@@ -4,7 +4,8 @@
 # usage: bench/measure.sh [build dir]   (needs Xvfb, openbox, xdotool, pulseaudio)
 # Environment: RUNS start-ups (7), WINDOWS CPU windows per state (3) of
 # SECONDS each (20), DISPLAY_NUMBER of the private X server (:88),
-# THREADS=1 adds the game's CPU per thread.
+# THREADS=1 adds the game's CPU per thread, VOICE=off measures with
+# "voorlezen" switched off (as a player's kept choice).
 # Prints a table; the figures in docs/measurements.md were made with it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,6 +19,12 @@ display=${DISPLAY_NUMBER:-:88}
 
 export XDG_RUNTIME_DIR=$(mktemp -d /tmp/telkiran-measure-XXXXXX)
 chmod 700 "$XDG_RUNTIME_DIR"
+# A configuration of its own: a first run reads aloud where a Dutch voice exists.
+export XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config
+if [ "${VOICE:-on}" = off ]; then
+  mkdir -p "$XDG_CONFIG_HOME/telkiran"
+  printf '[voice]\nreadAloud=false\n' >"$XDG_CONFIG_HOME/telkiran/telkiran.conf"
+fi
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display

@@ -193,7 +193,7 @@ void frmTelkiran::buildControls() {
 
     for (host::Image* card : imgKaart) {
         card->setPointer(hand_);
-        card->setPressable(true);
+        card->setPressable(true, host::Image::Ring::Around);
     }
     for (host::Image* icon : {imgInfo, imgMuziek, imgMuziek2, imgHelp, imgInstellen, imgSluiten}) {
         icon->setPressable(true);
@@ -276,6 +276,15 @@ void frmTelkiran::paintEvent(QPaintEvent*) {
     const int bottom = offset.y() + static_cast<int>(std::lround(px(8400) * scale));
     painter.fillRect(QRect(offset.x(), bottom, right - offset.x(), line), Qt::white);
     painter.fillRect(QRect(right, offset.y(), line, bottom - offset.y()), palette().color(QPalette::Button));
+    // The keys' card wears its ring in the space around it, so its corner
+    // values stay in view.
+    for (host::Image* card : imgKaart) {
+        if (card->hasFocus() && card->isVisible() && host::Image::keyboardInUse()) {
+            const int band = host::Image::ringWidth(card->size());
+            const int gap = std::max(1, band / 3);
+            host::Image::paintRing(painter, QRectF(card->geometry()).adjusted(-band - gap, -band - gap, band + gap, band + gap), band);
+        }
+    }
 }
 
 void frmTelkiran::closeEvent(QCloseEvent* event) {

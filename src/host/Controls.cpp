@@ -67,12 +67,23 @@ public:
 
 bool keyboardMode = false;
 
+// A ring around a control lies on its parent, beside it.
+void updateRing(QWidget* focused) {
+    focused->update();
+    auto* image = qobject_cast<Image*>(focused);
+    if (image && image->ringAround() && image->parentWidget()) {
+        // The ring and the gap beside it, with room for antialiasing.
+        const int band = 2 * Image::ringWidth(image->size()) + 2;
+        image->parentWidget()->update(image->geometry().adjusted(-band, -band, band, band));
+    }
+}
+
 void setKeyboardMode(bool on) {
     if (keyboardMode == on)
         return;
     keyboardMode = on;
     if (QWidget* focused = QApplication::focusWidget())
-        focused->update();
+        updateRing(focused);
 }
 
 // Any key puts the keyboard in use, any mouse press takes it out.
@@ -105,8 +116,9 @@ Image::Image(QWidget* parent) : QWidget(parent) {
     Q_UNUSED(installed);
 }
 
-void Image::setPressable(bool pressable) {
+void Image::setPressable(bool pressable, Ring ring) {
     pressable_ = pressable;
+    ring_ = ring;
     setFocusPolicy(pressable ? Qt::StrongFocus : Qt::NoFocus);
 }
 
@@ -143,13 +155,29 @@ void Image::keyPressEvent(QKeyEvent* event) {
 
 void Image::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
-        update();
+    updateRing(this);
 }
 
 void Image::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
-    update();
+    updateRing(this);
+}
+
+int Image::ringWidth(const QSize& size) { return std::max(3, std::min(size.width(), size.height()) / 12); }
+
+void Image::paintRing(QPainter& painter, const QRectF& outer, int band) {
+    // Thick enough for a child to see from a distance, at any size: an
+    // orange band with a dark edge inside, so it shows on light and dark.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0xFF, 0x8C, 0x00), band));
+    const QRectF middle = outer.adjusted(band / 2.0, band / 2.0, -band / 2.0, -band / 2.0);
+    painter.drawRoundedRect(middle, band, band);
+    painter.setPen(QPen(QColor(0x40, 0x20, 0x00), std::max(1, band / 3)));
+    painter.drawRoundedRect(middle.adjusted(band / 2.0, band / 2.0, -band / 2.0, -band / 2.0), band / 2.0,
+                            band / 2.0);
+    painter.restore();
 }
 
 void Image::setPicture(const QPixmap& picture) {
@@ -259,19 +287,8 @@ void Image::paintEvent(QPaintEvent*) {
     // Moved to a screen of another pixel ratio: read the right source soon.
     if (!file_.isEmpty() && !showsSettledPicture() && !(settle_ && settle_->isActive()))
         scheduleLoad();
-    if (pressable_ && hasFocus() && keyboardMode) {
-        // Thick enough for a child to see from a distance, at any size: an
-        // orange band with a dark edge inside, so it shows on light and dark.
-        const int band = std::max(3, std::min(width(), height()) / 12);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(QColor(0xFF, 0x8C, 0x00), band));
-        const QRectF outer = QRectF(rect()).adjusted(band / 2.0, band / 2.0, -band / 2.0, -band / 2.0);
-        painter.drawRoundedRect(outer, band, band);
-        painter.setPen(QPen(QColor(0x40, 0x20, 0x00), std::max(1, band / 3)));
-        painter.drawRoundedRect(outer.adjusted(band / 2.0, band / 2.0, -band / 2.0, -band / 2.0), band / 2.0,
-                                band / 2.0);
-    }
+    if (pressable_ && ring_ == Ring::Inside && hasFocus() && keyboardMode)
+        paintRing(painter, QRectF(rect()), ringWidth(size()));
 }
 
 void Image::mousePressEvent(QMouseEvent* event) {

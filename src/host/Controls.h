@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QPainter;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -54,8 +55,16 @@ public:
     // A picture the player can press: it takes the keyboard focus, shows a
     // thick ring while it has it, and Space or Enter press it. Screen readers
     // see a button.
-    void setPressable(bool pressable);
+    // Where its ring goes: inside its edge, or around it, drawn by the
+    // parent in the space beside it (so a card's corner value stays in view).
+    enum class Ring { Inside, Around };
+    void setPressable(bool pressable, Ring ring = Ring::Inside);
     bool pressable() const { return pressable_; }
+    bool ringAround() const { return ring_ == Ring::Around; }
+    // The ring's width for a control of this size, and the ring itself,
+    // painted just inside `outer`.
+    static int ringWidth(const QSize& size);
+    static void paintRing(QPainter& painter, const QRectF& outer, int width);
     // For screen readers: a pressable picture that stays pressed (a picked card).
     void setChecked(bool checked);
     bool isChecked() const { return checked_; }
@@ -95,6 +104,7 @@ private:
     QString tag_;
     bool pressed_ = false;
     bool pressable_ = false;
+    Ring ring_ = Ring::Inside;
     bool checked_ = false;
 };
 
