@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -139,9 +141,21 @@ void Image::press() {
         emit clicked();
 }
 
-void Image::mouseDoubleClickEvent(QMouseEvent*) {
-    // The second press of a double click: its release must not click again.
-    pressed_ = false;
+void Image::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click: its release must not click again,
+    // unless the first click did not count here (it came before a box that
+    // locked this picture, say).
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    if (lastClick_.isValid() && lastClick_.elapsed() <= interval)
+        pressed_ = false;
+    else
+        mousePressEvent(event);
+}
+
+void Image::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        lastClick_.invalidate();
+    QWidget::changeEvent(event);
 }
 
 void Image::keyPressEvent(QKeyEvent* event) {
@@ -298,8 +312,10 @@ void Image::mousePressEvent(QMouseEvent* event) {
 void Image::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (click)
+    if (click) {
+        lastClick_.start();
         emit clicked();
+    }
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text, const QFont& f,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QPixmap>
 #include <QString>
@@ -88,6 +89,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void loadForSize();
@@ -103,6 +105,9 @@ private:
     bool releaseWhenHidden_ = false;
     QString tag_;
     bool pressed_ = false;
+    // When it was last clicked, while enabled since: the second click of a
+    // double click is one only if the first one landed here.
+    QElapsedTimer lastClick_;
     bool pressable_ = false;
     Ring ring_ = Ring::Inside;
     bool checked_ = false;

@@ -340,12 +340,22 @@ TEST_F(MainScreen, ADoubleClickOnACardIsOnePick) {
                                                                   {QEvent::MouseButtonRelease, Qt::NoButton},
                                                                   {QEvent::MouseButtonDblClick, Qt::LeftButton},
                                                                   {QEvent::MouseButtonRelease, Qt::NoButton}};
-    for (const auto& [type, buttons] : sequence) {
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
         QMouseEvent event(type, at, global, Qt::LeftButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(card(0), &event);
-    }
+    };
+    for (const auto& [type, buttons] : sequence)
+        send(type, buttons);
     EXPECT_EQ(game.total(), 3);
     EXPECT_TRUE(dialogs.calls.empty());
+
+    // A first click that ends the exercise locks the cards for its box: a quick
+    // second click on the new board is a pick of its own.
+    game.setBoardForTesting(2, {3, 9, 9, 9, 9, 9, 9, 9, 9, 9});
+    for (const auto& [type, buttons] : sequence)
+        send(type, buttons);
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_GT(game.total(), 0) << "the second click counted on the next board";
 }
 
 // What a screen reader says of the controls a child meets.
