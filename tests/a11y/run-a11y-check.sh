@@ -42,16 +42,9 @@ cleanup() {
   true
 }
 trap cleanup EXIT
+source "$(dirname "$0")/../support/session.sh"
 
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || skip "Xvfb does not start here"
-if command -v openbox >/dev/null; then
-  openbox >/dev/null 2>&1 &
-  wm=$!
-fi
+start_x "$display"
 
 # A session bus of our own; the accessibility bus is found through it.
 out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || skip "dbus-daemon does not start here"

@@ -280,6 +280,20 @@ std::optional<QString> endingShown() {
 }
 
 
+// A card of value 1 picked again and again meets every target exactly; the
+// largest card picked again and again mostly goes past it.
+int cardToPlay(const std::array<int, 10>& board, bool solvedAlready) {
+    if (!solvedAlready)
+        for (int i = 9; i >= 0; --i)
+            if (board[i] == 1)
+                return i;
+    int card = 0;
+    for (int i = 0; i < 10; ++i)
+        if (board[i] > board[card])
+            card = i;
+    return card;
+}
+
 // ---- keys only ---------------------------------------------------------------
 // One exercise solved and one failed without the mouse, as a child without one
 // plays: Enter on the focused "Starten", the arrow keys between the cards as
@@ -319,19 +333,7 @@ void playWithKeysOnly(const Faces& faces, const Placing& main) {
     bool solved = false, failed = false;
     for (int round = 0; round < 40 && !(solved && failed); ++round) {
         const auto board = waitBoard(faces, main, QStringLiteral("keys only, round %1").arg(round + 1));
-        // As with the mouse: a 1 picked again and again meets every target;
-        // the largest card picked again and again mostly goes past it.
-        int card = -1;
-        if (!solved)
-            for (int i = 0; i < 10; ++i)
-                if (board[i] == 1)
-                    card = i;
-        if (card < 0) {
-            card = 0;
-            for (int i = 0; i < 10; ++i)
-                if (board[i] > board[card])
-                    card = i;
-        }
+        const int card = cardToPlay(board, solved);
         focusCardByKeys(card);
         for (int picks = 0; picks < 25; ++picks) {
             run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")});
@@ -427,20 +429,7 @@ int main(int argc, char** argv) {
     bool solved = false, failed = false;
     for (int round = 0; round < 40 && !(solved && failed); ++round) {
         const auto board = waitBoard(faces, main, QStringLiteral("round %1").arg(round + 1));
-        // A card of value 1 clicked again and again meets every target exactly;
-        // the largest card clicked again and again mostly goes past it.
-        int card = -1;
-        if (!solved) {
-            for (int i = 0; i < 10; ++i)
-                if (board[i] == 1)
-                    card = i;
-        }
-        if (card < 0) {
-            card = 0;
-            for (int i = 0; i < 10; ++i)
-                if (board[i] > board[card])
-                    card = i;
-        }
+        const int card = cardToPlay(board, solved);
         std::optional<QString> ending;
         for (int clicks = 0; clicks < 25 && !ending; ++clicks) {
             // Each click counts before the next: the total changes, or the exercise ends.

@@ -248,15 +248,6 @@ class Game:
         path = os.path.join(self.config, "telkiran", "telkiran.conf")
         return open(path).read() if os.path.exists(path) else ""
 
-    def save_wav(self, path, start, stop):
-        with self.lock:
-            part = self.samples[start:stop]
-        with wave.open(path, "wb") as out:
-            out.setnchannels(1)
-            out.setsampwidth(2)
-            out.setframerate(RATE)
-            out.writeframes(part.tobytes())
-
     def close(self):
         self.proc.kill()
         self.proc.wait()

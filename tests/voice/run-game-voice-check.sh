@@ -38,27 +38,11 @@ cleanup() {
   true
 }
 trap cleanup EXIT
+source "$(dirname "$0")/../support/session.sh"
 
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || skip "Xvfb does not start here"
-if command -v openbox >/dev/null; then
-  openbox >/dev/null 2>&1 &
-  wm=$!
-fi
+start_x "$display"
 
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --log-target=stderr --log-level=error \
-  --load="module-null-sink sink_name=telkiran_voice" --load="module-null-sink sink_name=telkiran_music" \
-  --load=module-native-protocol-unix >/dev/null 2>&1 &
-pulse=$!
-for _ in $(seq 100); do
-  pactl info >/dev/null 2>&1 && break
-  kill -0 "$pulse" 2>/dev/null || skip "pulseaudio does not start here"
-  sleep 0.05
-done
-pactl info >/dev/null 2>&1 || skip "pulseaudio does not answer"
+start_pulse telkiran_voice telkiran_music
 
 # Started before the game, so it speaks into the voice sink; it stays up
 # between the runs (-t 0) and is stopped by its pid.

@@ -28,15 +28,8 @@ cleanup() {
   true
 }
 trap cleanup EXIT
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --log-target=stderr --log-level=error \
-  --load="module-null-sink sink_name=telkiran_voice" --load=module-native-protocol-unix >/dev/null 2>&1 &
-pulse=$!
-for _ in $(seq 100); do
-  pactl info >/dev/null 2>&1 && break
-  kill -0 "$pulse" 2>/dev/null || skip "pulseaudio does not start here"
-  sleep 0.05
-done
-pactl info >/dev/null 2>&1 || skip "pulseaudio does not answer"
+source "$(dirname "$0")/../support/session.sh"
+start_pulse telkiran_voice
 pactl set-default-sink telkiran_voice >/dev/null
 export TELKIRAN_SOUND_SOURCE=telkiran_voice.monitor
 export TELKIRAN_SOUND_WAV=${TELKIRAN_SOUND_WAV:-$(dirname "$check")/voice-check.wav}
