@@ -1,0 +1,45 @@
+// One exercise as it is kept for the grown-ups: what was asked, what the
+// child did, and how it ended. Plain data, shared by the local record, the
+// export and the classroom server.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace results {
+
+enum class Ending {
+    Solved,   // "PRIMA !"
+    Overshot, // "OEPS !"
+    TimeUp,   // "SORRY !"
+    Stopped,  // left by a reset of the settings or by quitting
+};
+
+struct Pick {
+    int card = 0;          // 0..9, where it lies on the board
+    int value = 0;         // 1..10
+    qint64 afterMs = 0;    // since the exercise began
+};
+
+struct ExerciseRecord {
+    QString id;            // a UUID made when the exercise begins; unique everywhere
+    QString sessionId;     // the program run it belongs to (UUID)
+    QString child;         // the name as typed or picked
+    QDateTime began;       // local time with its offset
+    int level = 1;         // 1: up to 10, 2: from 10 to 20
+    bool timed = false;
+    int target = 0;
+    std::array<int, 10> cards{};
+    QChar suit;            // the suit letter the board was dealt in
+    std::vector<Pick> picks;
+    Ending ending = Ending::Stopped;
+    qint64 durationMs = 0;
+    int points = 0;
+    QString computer;      // host name, filled in for the classroom server
+};
+
+} // namespace results
