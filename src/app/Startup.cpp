@@ -2,9 +2,10 @@
 
 #include "app/Program.h"
 #include "host/Fatal.h"
-#include "host/Speech.h"
+#include "voice/Speech.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <fontconfig/fontconfig.h>
 
@@ -26,11 +27,13 @@ int run(int argc, char* argv[]) {
     std::thread fontConfiguration([] { FcInit(); });
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Telkiran"));
+    // Every window of the game wears it.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/window_icon.png")));
     // The program ends through its farewell screen (or the host's fatal
     // error), never because some window happened to be the last one.
     QApplication::setQuitOnLastWindowClosed(false);
     Program::Options options;
-    options.makeSpeaker = [] { return std::make_unique<host::QtSpeaker>(); };
+    options.makeSpeaker = [] { return std::make_unique<voice::QtSpeaker>(); };
     // Goes before the application: the voice's thread ends in its destructor.
     Program program(std::move(options));
     QObject::connect(&program, &Program::ended, &application, &QCoreApplication::exit);

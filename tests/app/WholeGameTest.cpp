@@ -4,7 +4,7 @@
 
 #include "app/Program.h"
 #include "host/Controls.h"
-#include "scores/frmScores1.h"
+#include "scores/TopTenScreen.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -33,7 +33,7 @@ protected:
     testsupport::TempProgramFolder folder;
     testsupport::ScriptedDialogs dialogs;
     app::Program program{[] { return std::make_unique<apptest::SilentPlayer>(std::make_shared<apptest::Heard>()); }};
-    QPointer<game::frmTelkiran> main;
+    QPointer<game::GameScreen> main;
 };
 } // namespace
 
@@ -78,7 +78,7 @@ TEST_F(WholeGame, ASolvedExerciseLandsInTheScoreFileAndTheTopTen) {
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("\"Roos\",2,1\r\n")) << bytes.constData();
     EXPECT_EQ(bytes.count("\r\n"), 10);
-    scores::frmScores1* topTen = program.topTenScreenIfMade();
+    scores::TopTenScreen* topTen = program.topTenScreenIfMade();
     ASSERT_NE(topTen, nullptr);
     EXPECT_FALSE(topTen->isVisible());
     auto* list = topTen->findChild<QListWidget*>(QStringLiteral("lstScores"));
@@ -99,3 +99,4 @@ TEST_F(WholeGame, TheLoudspeakerSwitchesTheMusic) {
     QTest::mouseClick(speaker, Qt::LeftButton);
     EXPECT_EQ(heard->state, music::MediaPlayer::kPlaying);
 }
+

@@ -2,8 +2,8 @@
 // PulseAudio null sink whose monitor parec records. Run by run-sound-check.sh,
 // which starts a private sound server; prints what it measures.
 #include "game/Play.h"
-#include "game/Spoken.h"
-#include "host/Speech.h"
+#include "voice/Spoken.h"
+#include "voice/Speech.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -145,12 +145,12 @@ QString source() {
 }
 
 // Waits for Available; skips when this machine has no Dutch voice.
-void waitUntilReady(host::QtSpeaker& speaker) {
-    if (speaker.state() == host::Speaker::State::Starting) {
-        QSignalSpy states(&speaker, &host::Speaker::stateChanged);
+void waitUntilReady(voice::QtSpeaker& speaker) {
+    if (speaker.state() == voice::Speaker::State::Starting) {
+        QSignalSpy states(&speaker, &voice::Speaker::stateChanged);
         ASSERT_TRUE(states.wait(60000)) << "the speech engine did not start within a minute";
     }
-    if (speaker.state() == host::Speaker::State::Unavailable) {
+    if (speaker.state() == voice::Speaker::State::Unavailable) {
         const QString why = speaker.reason();
         if (why.contains(QStringLiteral("Nederlandse stem")) || why.contains(QStringLiteral("qt6-speech")))
             GTEST_SKIP() << why.toStdString();
@@ -169,9 +169,9 @@ TEST_F(SoundCheck, TheTargetIsHeardWhenOnAndNothingWhenOff) {
     const double rssBefore = residentMb();
     QElapsedTimer made;
     made.start();
-    auto owned = std::make_unique<host::QtSpeaker>();
+    auto owned = std::make_unique<voice::QtSpeaker>();
     const qint64 constructNs = made.nsecsElapsed();
-    host::QtSpeaker& speaker = *owned;
+    voice::QtSpeaker& speaker = *owned;
     waitUntilReady(speaker);
     if (testing::Test::IsSkipped() || testing::Test::HasFatalFailure())
         return;
@@ -182,13 +182,13 @@ TEST_F(SoundCheck, TheTargetIsHeardWhenOnAndNothingWhenOff) {
                 residentMb() - rssBefore);
 
     // Switched on: "Maak zeven." is heard.
-    QSignalSpy speaking(&speaker, &host::Speaker::speakingChanged);
+    QSignalSpy speaking(&speaker, &voice::Speaker::speakingChanged);
     std::vector<double> speakingAt; // on clock(), for the music's softening
-    QObject::connect(&speaker, &host::Speaker::speakingChanged,
+    QObject::connect(&speaker, &voice::Speaker::speakingChanged,
                      [&](bool) { speakingAt.push_back(double(clock().elapsed())); });
     const qsizetype before = recorder.size();
     const double saidAt = double(clock().elapsed());
-    speaker.say(game::dealtTargetSpoken(7));
+    speaker.say(voice::dealtTargetSpoken(7));
     ASSERT_TRUE(QTest::qWaitFor([&] { return speaking.count() >= 2; }, 15000))
         << "speech did not begin and end (speakingChanged: " << speaking.count() << ")";
     EXPECT_TRUE(speaking.at(0).at(0).toBool());
@@ -211,7 +211,7 @@ TEST_F(SoundCheck, TheTargetIsHeardWhenOnAndNothingWhenOff) {
     // Switched off: the same words make no sound.
     speaker.setEnabled(false);
     const qsizetype offFrom = recorder.size();
-    speaker.say(game::dealtTargetSpoken(7));
+    speaker.say(voice::dealtTargetSpoken(7));
     ASSERT_TRUE(recorder.waitForSamples(offFrom + 2 * kRate));
     const Heard silence = listen(recorder, offFrom, recorder.size());
     EXPECT_LT(silence.firstLoud, 0) << "sound while switched off; peak " << silence.peak;
@@ -221,7 +221,7 @@ TEST_F(SoundCheck, TheTargetIsHeardWhenOnAndNothingWhenOff) {
     // A new utterance cuts off the one before, whether the first is sounding
     // already or was said a moment ago. The long text alone lasts about 5 s.
     speaker.setEnabled(true);
-    const QString longText = game::messageBoxSpoken(
+    const QString longText = voice::messageBoxSpoken(
         QStringLiteral("OEPS !"),
         game::failedText(QStringLiteral("7"), QStringLiteral("9")));
     for (const bool waitForSound : {true, false}) {
@@ -230,7 +230,7 @@ TEST_F(SoundCheck, TheTargetIsHeardWhenOnAndNothingWhenOff) {
         if (waitForSound)
             ASSERT_TRUE(QTest::qWaitFor([&] { return listen(recorder, cutFrom, recorder.size()).firstLoud >= 0; },
                                         10000));
-        speaker.say(game::runningTotalSpoken(4));
+        speaker.say(voice::runningTotalSpoken(4));
         ASSERT_TRUE(QTest::qWaitFor([&] { return speaker.isSpeaking(); }, 10000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !speaker.isSpeaking(); }, 15000));
         ASSERT_TRUE(recorder.waitForSamples(recorder.size() + kRate / 4));
@@ -256,12 +256,12 @@ TEST(SoundCheckNoService, WithoutSpeechDispatcherItIsSilentWithAReason) {
     qputenv("SPEECHD_ADDRESS", "unix_socket:" + qgetenv("XDG_RUNTIME_DIR") + "/nowhere/speechd.sock");
     QElapsedTimer made;
     made.start();
-    host::QtSpeaker speaker;
-    QSignalSpy states(&speaker, &host::Speaker::stateChanged);
+    voice::QtSpeaker speaker;
+    QSignalSpy states(&speaker, &voice::Speaker::stateChanged);
     const bool told = states.wait(30000);
     qunsetenv("SPEECHD_ADDRESS");
     ASSERT_TRUE(told);
-    EXPECT_EQ(speaker.state(), host::Speaker::State::Unavailable);
+    EXPECT_EQ(speaker.state(), voice::Speaker::State::Unavailable);
     EXPECT_TRUE(speaker.reason().contains(QStringLiteral("speech-dispatcher"))) << speaker.reason().toStdString();
     std::printf("no speech service: silent after %lld ms, tooltip \"%s\"\n", static_cast<long long>(made.elapsed()),
                 qPrintable(speaker.reason()));
@@ -285,11 +285,11 @@ TEST(SoundCheckExit, QuittingWhileTheEngineStartsDoesNotWaitForIt) {
 // The program's way out: the event loop returns while the engine is still starting.
 int quitWhileStarting(int argc, char** argv) {
     QApplication app(argc, argv);
-    auto* speaker = new host::QtSpeaker;
+    auto* speaker = new voice::QtSpeaker;
     speaker->say(QStringLiteral("Maak zeven."));
     QTimer::singleShot(50, &app, &QCoreApplication::quit);
     app.exec();
-    const char* state = speaker->state() == host::Speaker::State::Starting ? "Starting" : "ready";
+    const char* state = speaker->state() == voice::Speaker::State::Starting ? "Starting" : "ready";
     QElapsedTimer gone;
     gone.start();
     delete speaker;

@@ -1,6 +1,6 @@
 // The rules every voice follows, on a fake engine; and the desktop's voice
 // where it cannot start.
-#include "host/Speech.h"
+#include "voice/Speech.h"
 #include "support/FakeSpeaker.h"
 
 #include <QSignalSpy>
@@ -9,7 +9,7 @@
 
 namespace {
 
-using host::Speaker;
+using voice::Speaker;
 using testsupport::FakeSpeaker;
 
 std::vector<QString> texts(std::initializer_list<const char*> list) {
@@ -97,9 +97,9 @@ TEST(Speaker, OneUtteranceCuttingOffAnotherIsOneStretchOfSpeech) {
 class QtSpeakerWithoutVoice : public ::testing::Test {};
 
 TEST_F(QtSpeakerWithoutVoice, AMissingEngineLeavesItSilentWithAReason) {
-    host::QtSpeaker::Options options;
+    voice::QtSpeaker::Options options;
     options.engine = QStringLiteral("no-such-engine");
-    host::QtSpeaker speaker(options);
+    voice::QtSpeaker speaker(options);
     QSignalSpy states(&speaker, &Speaker::stateChanged);
     speaker.say(QStringLiteral("Maak zeven."));
     ASSERT_TRUE(states.count() > 0 || states.wait(10000));

@@ -1,0 +1,47 @@
+// The info screen: the maker's logo, contact links and the usage agreement.
+// It stands in for the main screen until the agreement is accepted.
+#pragma once
+
+#include "app/ContactInfo.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace app {
+
+inline constexpr const char* kInfoCaption = "   KOLMAR - Uw partner in educatieve software";
+
+class InfoScreen : public QWidget {
+    Q_OBJECT
+public:
+    // mainScreen is the screen to show again when the agreement is accepted.
+    explicit InfoScreen(QWidget* mainScreen, const ContactInfo& contact = ContactInfo::load(), QWidget* parent = nullptr);
+
+    // What a click on the address, the website or the agreement button does.
+    void openMailLink();
+    void openWebsite();
+    void acceptAgreement();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPointer<QWidget> mainScreen_;
+    ContactInfo contact_;
+    QLabel* mailLink_ = nullptr;
+    QLabel* websiteLink_ = nullptr;
+    QPlainTextEdit* agreement_ = nullptr;
+    QPushButton* acceptButton_ = nullptr;
+    bool closing_ = false;
+};
+
+// Makes a new info screen, shows it maximised (not modal), then hides the
+// main screen. Returns the new screen (the main screen's OpenedScreen).
+InfoScreen* openInfoScreen(QWidget* mainScreen);
+
+} // namespace app

@@ -1,0 +1,460 @@
+#include "game/GameScreen.h"
+
+#include "game/Game.h"
+#include "voice/Spoken.h"
+#include "host/Controls.h"
+#include "host/Dialogs.h"
+#include "host/Folders.h"
+#include "host/Pictures.h"
+#include "host/Random.h"
+#include "host/Scale.h"
+#include "host/Twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+
+namespace game {
+
+using host::px;
+using host::rectTw;
+using host::rgb;
+
+namespace {
+// Left and top of the ten cards, by index: two rows of five in the order
+// 0 3 6 9 8 / 1 4 7 2 5.
+constexpr std::array<std::array<int, 2>, 10> kCardPlaces{{
+    {240, 840}, {240, 2520}, {4200, 2520}, {1560, 840}, {1560, 2520},
+    {5520, 2520}, {2880, 840}, {2880, 2520}, {5520, 840}, {4200, 840},
+}};
+const QString kTitle = QStringLiteral("  TELKIRAN");
+// The cards as they lie, row by row from the top left: reading order for
+// the keyboard.
+constexpr std::array<std::array<int, 5>, 2> kCardRows{{{0, 3, 6, 9, 8}, {1, 4, 7, 2, 5}}};
+
+QString suitWord(QChar suit) {
+    switch (suit.toLatin1()) {
+    case 'K': return QStringLiteral("klaveren");
+    case 'S': return QStringLiteral("schoppen");
+    case 'H': return QStringLiteral("harten");
+    case 'R': return QStringLiteral("ruiten");
+    default: return QString();
+    }
+}
+} // namespace
+
+GameScreen::GameScreen(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
+    setObjectName(QStringLiteral("GameScreen"));
+    // No control box: the quit picture is the way out.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(kTitle);
+    host::setBackground(this, rgb(0xE0E0E0));
+    // Painted whole by paintEvent: no grey flash under a resize.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    hand_ = QPixmap(QStringLiteral(":/art/hand.png"));
+    buildControls();
+    // The play area at scale 1 is the normal size, so the screen looks as
+    // designed also where nothing maximises it.
+    layout_ = new host::ScaledLayout(this, host::mainScreenContent());
+    host::setMainLayout(layout_);
+    resize(layout_->windowSizeAt(1.0));
+    connectGame();
+    game_.setTimed(timedCheck_->isChecked());
+    reset();
+}
+
+GameScreen::~GameScreen() = default;
+
+void GameScreen::buildControls() {
+    const QFont caption = host::font(QStringLiteral("Arial"), 15.75, true);
+    const QFont number = host::font(QStringLiteral("Arial"), 27.75, true);
+    const QColor navy = rgb(0x000080), red = rgb(0xC00000), blue = rgb(0x0000C0);
+
+    // Created from the lowest in the stack to the highest.
+    startPicture_ = host::makeImage(this, QStringLiteral("img01"), rectTw(0, 0, 12015, 8385));
+    iconBar_ = new QWidget(this);
+    iconBar_->setObjectName(QStringLiteral("shp1"));
+    iconBar_->setGeometry(rectTw(240, 7440, 4455, 855));
+    host::setDesignPlace(iconBar_, iconBar_->geometry());
+    host::setDesignStyleSheet(iconBar_, QStringLiteral("QWidget#shp1{background-color:#FFFFC0;border:[[1]]px solid black;}"));
+    iconBar_->setAttribute(Qt::WA_StyledBackground);
+    scoreLabel_ = host::makeLabel(this, QStringLiteral("lblScore"), rectTw(3840, 6120, 615, 615), QStringLiteral("0"),
+                               number, red);
+    scoreCaption_ = host::makeLabel(this, QStringLiteral("lbl03"), rectTw(1920, 6360, 1695, 375),
+                            QStringLiteral("je punten :"), caption, blue, Qt::AlignRight | Qt::AlignTop);
+    verdictFace_ = host::makeImage(this, QStringLiteral("imgControle"), rectTw(1080, 6480, 615, 615));
+
+    struct Icon {
+        host::Image** field;
+        const char* name;
+        int left;
+        const char* art;
+        const char* tip;
+    };
+    const Icon icons[] = {
+        {&infoIcon_, "imgInfo", 360, "icon_info", "Over KOLMAR"},
+        {&musicIcon_, "imgMuziek", 1080, "icon_speaker", "MUZIEK : aan / uit"},
+        {&musicChooserIcon_, "imgMuziek2", 1800, "icon_notes", "ACHTERGRONDMUZIEK : maak je keuze"},
+        {&helpIcon_, "imgHelp", 2520, "icon_help", "HELP : Uitleg"},
+        {&settingsIcon_, "imgInstellen", 3240, "icon_settings", "INSTELLINGEN"},
+        {&quitIcon_, "imgSluiten", 3960, "icon_exit", "AFSLUITEN"},
+    };
+    for (const Icon& icon : icons) {
+        auto* image = host::makeImage(this, QString::fromLatin1(icon.name), rectTw(icon.left, 7560, 630, 630));
+        image->setPictureFile(QStringLiteral(":/art/%1.png").arg(QLatin1String(icon.art)));
+        image->setToolTip(QString::fromUtf8(icon.tip));
+        *icon.field = image;
+    }
+
+    exerciseCaption_ = host::makeLabel(this, QStringLiteral("lbl04"), rectTw(1920, 6960, 1695, 375),
+                            QStringLiteral("oefening :"), caption, blue, Qt::AlignRight | Qt::AlignTop);
+    exerciseCountLabel_ = host::makeLabel(this, QStringLiteral("lblAantalOef"), rectTw(3840, 6720, 615, 615),
+                                   QStringLiteral("0"), number, red);
+    totalCaption_ = host::makeLabel(this, QStringLiteral("lbl02"), rectTw(240, 4560, 2235, 360),
+                            QStringLiteral("Je hebt nu al : "), caption, navy);
+    host::autoSize(totalCaption_);
+    instructionLabel_ = host::makeLabel(this, QStringLiteral("lbl01"), rectTw(240, 240, 5505, 360),
+                            QStringLiteral("Klik op de kaarten en maak het getal"), caption, navy);
+    host::autoSize(instructionLabel_);
+    totalLabel_ = host::makeLabel(this, QStringLiteral("lblAntwoord"), rectTw(2520, 4320, 615, 615),
+                                  QStringLiteral("0"), number, red);
+    targetLabel_ = host::makeLabel(this, QStringLiteral("lblOpdracht"), rectTw(6000, 0, 615, 615),
+                                  QStringLiteral("0"), number, red);
+    for (int i = 9; i >= 0; --i) {
+        auto* card = host::makeImage(this, QStringLiteral("imgKaart(%1)").arg(i),
+                                     rectTw(kCardPlaces[i][0], kCardPlaces[i][1], 1095, 1455));
+        connect(card, &host::Image::clicked, &game_, [this, i] { game_.pick(i); });
+        cards_[i] = card;
+    }
+    secondsLabel_ = host::makeLabel(this, QStringLiteral("lblTijd"), rectTw(2160, 5640, 495, 495), QStringLiteral("10"),
+                              host::font(QStringLiteral("Arial"), 21.75, true), rgb(0xFF0000), Qt::AlignHCenter | Qt::AlignTop);
+    secondsAfterLabel_ = host::makeLabel(this, QStringLiteral("lblTijd2"), rectTw(2760, 5760, 2415, 495),
+                               QStringLiteral("seconden over"), caption, blue);
+    secondsBeforeLabel_ = host::makeLabel(this, QStringLiteral("lblTijd3"), rectTw(240, 5760, 1935, 495),
+                               QStringLiteral("Je hebt nog"), caption, blue);
+    productPicture_ = host::makeImage(this, QStringLiteral("img02"), rectTw(6720, 240, 5295, 8385));
+    // The two large pictures take turns: only the one on screen is kept.
+    startPicture_->setReleaseWhenHidden(true);
+    productPicture_->setReleaseWhenHidden(true);
+
+    for (QLabel* label : {instructionLabel_, totalCaption_, scoreCaption_, exerciseCaption_, targetLabel_, totalLabel_, scoreLabel_, exerciseCountLabel_, secondsLabel_,
+                          secondsAfterLabel_, secondsBeforeLabel_})
+        label->hide();
+    verdictFace_->hide();
+
+    // Buttons and frames lie above every picture and label.
+    startButton_ = host::makeButton(this, QStringLiteral("cmdStarten"), rectTw(7320, 7320, 1695, 855),
+                                  QStringLiteral("Starten"), host::font(QStringLiteral("Arial"), 21.75), rgb(0xFFFF00));
+
+    const QFont frameFont = host::font(QStringLiteral("Arial"), 14.25);
+    const QFont choice = host::font(QStringLiteral("Arial"), 15.75, true);
+    timedFrame_ = host::makeFrame(this, QStringLiteral("fraInstellen"), rectTw(1680, 4440, 3015, 855),
+                                   QStringLiteral("tegen de tijd "), frameFont, rgb(0xFFFFC0), rgb(0x0000C0));
+    timedCheck_ = host::makeCheck(timedFrame_, QStringLiteral("chkTijd"), rectTw(120, 480, 2415, 255),
+                              QStringLiteral("10 seconden"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
+    timedCheck_->setChecked(true);
+    timedFrame_->hide();
+
+    // Reading aloud, in the panel's look beside "tegen de tijd"; below
+    // "welk getal ?" as that one is.
+    voiceFrame_ = host::makeFrame(this, QStringLiteral("fraVoorlezen"), rectTw(4815, 4440, 2535, 855),
+                                   QStringLiteral("de stem "), frameFont, rgb(0xFFFFC0), rgb(0x0000C0));
+    readAloudCheck_ = host::makeCheck(voiceFrame_, QStringLiteral("chkVoorlezen"), rectTw(120, 480, 2295, 255),
+                                   QStringLiteral("voorlezen"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
+    // Greyed out where there is no voice, so a grown-up sees it cannot be switched on.
+    readAloudCheck_->setStyleSheet(readAloudCheck_->styleSheet() +
+                                QStringLiteral("QCheckBox#chkVoorlezen:disabled{color:#909090;}"));
+    readAloudCheck_->setEnabled(false);
+    voiceFrame_->hide();
+
+    rangeFrame_ = host::makeFrame(this, QStringLiteral("fraInstellen2"), rectTw(3000, 5160, 3015, 2055),
+                                    QStringLiteral("welk getal ? "), frameFont, rgb(0xFFFFC0), rgb(0x0000C0));
+    lowRangeOption_ = host::makeOption(rangeFrame_, QStringLiteral("opt1"), rectTw(120, 480, 2655, 390),
+                            QStringLiteral("tussen 1 en 10"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
+    highRangeOption_ = host::makeOption(rangeFrame_, QStringLiteral("opt2"), rectTw(120, 960, 2775, 390),
+                            QStringLiteral("tussen 10 en 20"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
+    lowRangeOption_->setChecked(true);
+    closeSettingsButton_ = host::makeButton(rangeFrame_, QStringLiteral("cmdInstellen"), rectTw(960, 1440, 1095, 495),
+                                    QStringLiteral("Sluiten"), host::font(QStringLiteral("Arial"), 15.75),
+                                    rgb(0x00FF00));
+    rangeFrame_->hide();
+
+    for (host::Image* card : cards_) {
+        card->setPointer(hand_);
+        card->setPressable(true, host::Image::Ring::Around);
+    }
+    for (host::Image* icon : {infoIcon_, musicIcon_, musicChooserIcon_, helpIcon_, settingsIcon_, quitIcon_}) {
+        icon->setPressable(true);
+        icon->setAccessibleName(icon->toolTip());
+    }
+    // Tab goes through the cards in reading order, then the icon bar.
+    QWidget* previous = nullptr;
+    for (const auto& row : kCardRows) {
+        for (int i : row) {
+            if (previous)
+                setTabOrder(previous, cards_[i]);
+            previous = cards_[i];
+        }
+    }
+    for (host::Image* icon : {infoIcon_, musicIcon_, musicChooserIcon_, helpIcon_, settingsIcon_, quitIcon_}) {
+        setTabOrder(previous, icon);
+        previous = icon;
+    }
+    // Enter starts as Space does.
+    startButton_->setAutoDefault(true);
+    startPicture_->setAccessibleName(QStringLiteral("een dier in de wei"));
+    productPicture_->setAccessibleName(QStringLiteral("Telkiran"));
+
+    titleTimer_ = new QTimer(this);
+    titleTimer_->setObjectName(QStringLiteral("tmrTitel"));
+    titleTimer_->setInterval(600);
+    connect(titleTimer_, &QTimer::timeout, this, &GameScreen::titleTick);
+    titleTimer_->start();
+    countdownTimer_ = new QTimer(this);
+    countdownTimer_->setObjectName(QStringLiteral("tmrTijd"));
+    countdownTimer_->setInterval(1000);
+    connect(countdownTimer_, &QTimer::timeout, &game_, &Game::tick);
+
+    connect(startButton_, &QPushButton::clicked, this, &GameScreen::start);
+    connect(closeSettingsButton_, &QPushButton::clicked, this, &GameScreen::closeSettings);
+    connect(timedCheck_, &QCheckBox::toggled, &game_, &Game::setTimed);
+    // Only the player's click: the program setting the box is not a choice.
+    connect(readAloudCheck_, &QCheckBox::clicked, this, &GameScreen::readAloudToggled);
+    connect(settingsIcon_, &host::Image::clicked, this, &GameScreen::openSettings);
+    connect(startPicture_, &host::Image::clicked, this, &GameScreen::closeHelpRequested);
+    connect(infoIcon_, &host::Image::clicked, this, &GameScreen::infoRequested);
+    connect(musicIcon_, &host::Image::clicked, this, &GameScreen::musicToggleRequested);
+    connect(musicChooserIcon_, &host::Image::clicked, this, &GameScreen::musicChooserRequested);
+    connect(helpIcon_, &host::Image::clicked, this, &GameScreen::helpRequested);
+    connect(quitIcon_, &host::Image::clicked, this, &GameScreen::quitRequested);
+}
+
+void GameScreen::connectGame() {
+    connect(&game_, &Game::boardDealt, this, &GameScreen::showBoard);
+    connect(&game_, &Game::cardPicked, this, [this](int index) {
+        cards_[index]->setPictureFile(face(QStringLiteral("speelkaartA.gif")));
+        nameCard(index);
+    });
+    connect(&game_, &Game::totalChanged, this, [this](int total) {
+        totalLabel_->setText(QString::number(total));
+        totalLabel_->setAccessibleName(QStringLiteral("je hebt nu al: %1").arg(total));
+    });
+    connect(&game_, &Game::exerciseCountChanged, this, [this](int count) {
+        exerciseCountLabel_->setText(QString::number(count));
+        exerciseCountLabel_->setAccessibleName(QStringLiteral("oefening: %1").arg(count));
+    });
+    connect(&game_, &Game::scoreChanged, this, [this](qint64 score) {
+        scoreLabel_->setText(QString::number(score));
+        scoreLabel_->setAccessibleName(QStringLiteral("je punten: %1").arg(score));
+    });
+    connect(&game_, &Game::secondsChanged, this, &GameScreen::showCountdown);
+    connect(&game_, &Game::clockRunningChanged, this, &GameScreen::showClock);
+    connect(&game_, &Game::exerciseEnded, this, &GameScreen::tellEnding);
+}
+
+void GameScreen::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    host::paintBackgroundGradient(painter, rect());
+    // The edges of the play area, two pixels wide at scale 1: white below,
+    // the menu colour on the right.
+    const double scale = layout_->scale();
+    const QPoint offset = layout_->offset();
+    const int line = host::scaledLength(2, scale);
+    const int right = offset.x() + static_cast<int>(std::lround(px(12000) * scale));
+    const int bottom = offset.y() + static_cast<int>(std::lround(px(8400) * scale));
+    painter.fillRect(QRect(offset.x(), bottom, right - offset.x(), line), Qt::white);
+    painter.fillRect(QRect(right, offset.y(), line, bottom - offset.y()), palette().color(QPalette::Button));
+    // The keys' card wears its ring in the space around it, so its corner
+    // values stay in view.
+    for (host::Image* card : cards_) {
+        if (card->hasFocus() && card->isVisible() && host::Image::keyboardInUse()) {
+            const int band = host::Image::ringWidth(card->size());
+            const int gap = std::max(1, band / 3);
+            host::Image::paintRing(painter, QRectF(card->geometry()).adjusted(-band - gap, -band - gap, band + gap, band + gap), band);
+        }
+    }
+}
+
+void GameScreen::closeEvent(QCloseEvent* event) {
+    // The quit picture is the way out; the window manager's close does nothing.
+    if (event->spontaneous())
+        event->ignore();
+}
+
+void GameScreen::mouseReleaseEvent(QMouseEvent* event) {
+    // Only a click on the window's own surface: labels pass their clicks on
+    // to the window, and those are not the background.
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && rect().contains(at) && !childAt(at))
+        emit closeHelpRequested();
+}
+
+QString GameScreen::face(const QString& file) const {
+    return host::programFolder() + QStringLiteral("/Beeld/") + file;
+}
+
+void GameScreen::reset() {
+    // Built from the title itself, so the marquee does not grow at every reset.
+    titleText_ = QString(30, QLatin1Char(' ')) + kTitle;
+    game_.reset(highRangeOption_->isChecked() ? 2 : 1);
+    // Both are read now, so a missing one stops the game here; each is
+    // decoded at the size it is shown, and let go while hidden.
+    productPicture_->hide();
+    startPicture_->show();
+    startPicture_->setPictureFile(face(QStringLiteral("dier%1.jpg").arg(game_.backgroundNumber())));
+    productPicture_->setPictureFile(face(QStringLiteral("telkiran.gif")));
+    verdictFace_->hide();
+    for (host::Image* card : cards_) {
+        card->setEnabled(false);
+        card->hide();
+    }
+    startButton_->setEnabled(true);
+    startButton_->show();
+    startButton_->setFocus();
+    for (QLabel* label : {instructionLabel_, totalCaption_, scoreCaption_, exerciseCaption_, scoreLabel_, exerciseCountLabel_, targetLabel_, totalLabel_, secondsLabel_,
+                          secondsAfterLabel_, secondsBeforeLabel_})
+        label->hide();
+}
+
+void GameScreen::openSettings() {
+    game_.pauseClock();
+    timedFrame_->show();
+    voiceFrame_->show();
+    rangeFrame_->show();
+}
+
+void GameScreen::closeSettings() {
+    timedFrame_->hide();
+    voiceFrame_->hide();
+    rangeFrame_->hide();
+    reset();
+}
+
+void GameScreen::setReadAloudChoice(bool available, bool on, const QString& reason) {
+    readAloudCheck_->setEnabled(available);
+    readAloudCheck_->setChecked(on);
+    readAloudCheck_->setToolTip(available ? QString() : reason);
+    // The frame tells it too, to a pointer beside the box.
+    voiceFrame_->setToolTip(readAloudCheck_->toolTip());
+}
+
+void GameScreen::titleTick() {
+    if (!titleText_.isEmpty())
+        titleText_ = titleText_.mid(1) + titleText_.left(1);
+    setWindowTitle(titleText_);
+}
+
+void GameScreen::start() {
+    startPicture_->hide();
+    productPicture_->show();
+    startButton_->setEnabled(false);
+    startButton_->hide();
+    game_.start();
+    for (QLabel* label : {instructionLabel_, totalCaption_, scoreCaption_, exerciseCaption_, scoreLabel_, exerciseCountLabel_, targetLabel_, totalLabel_})
+        label->show();
+    cards_[kCardRows[0][0]]->setFocus();
+}
+
+void GameScreen::showBoard() {
+    targetLabel_->setText(QString::number(game_.target()));
+    targetLabel_->setAccessibleName(QStringLiteral("het getal: %1").arg(game_.target()));
+    // Only the finished board is shown, so each card gets its final face once.
+    for (int i = 0; i < kCards; ++i) {
+        host::Image* card = cards_[i];
+        card->setPictureFile(face(game_.suit() + QString::number(game_.value(i)) + QStringLiteral(".gif")));
+        card->setEnabled(true);
+        card->show();
+        nameCard(i);
+    }
+    // The keys stay on the card where they were before the ending's box. The
+    // window may not be active again yet (the window system hands activation
+    // back after the box is gone): the card then gets the focus when it is.
+    if (focusedCard_ >= 0)
+        cards_[focusedCard_]->setFocus();
+    focusedCard_ = -1;
+    const bool timed = game_.timed();
+    secondsLabel_->setVisible(timed);
+    secondsAfterLabel_->setVisible(timed);
+    secondsBeforeLabel_->setVisible(timed);
+}
+
+void GameScreen::showCountdown(int secondsLeft) {
+    secondsAfterLabel_->setText(secondsWords(secondsLeft));
+    secondsLabel_->setText(QString::number(secondsLeft));
+    secondsLabel_->setAccessibleName(QStringLiteral("je hebt nog %1 %2").arg(secondsLeft).arg(secondsWords(secondsLeft)));
+}
+
+void GameScreen::nameCard(int index) {
+    host::Image* card = cards_[index];
+    const bool picked = game_.picked(index);
+    card->setAccessibleName(suitWord(game_.suit()) + QLatin1Char(' ') + voice::numberWords(game_.value(index)));
+    card->setAccessibleDescription(picked ? QStringLiteral("omgedraaid") : QStringLiteral("nog niet gekozen"));
+    card->setChecked(picked);
+}
+
+void GameScreen::keyPressEvent(QKeyEvent* event) {
+    // The arrow keys move between the cards as they lie.
+    int row = -1, column = -1;
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 5; ++c)
+            if (cards_[kCardRows[r][c]]->hasFocus()) {
+                row = r;
+                column = c;
+            }
+    if (row < 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left: column = std::max(0, column - 1); break;
+    case Qt::Key_Right: column = std::min(4, column + 1); break;
+    case Qt::Key_Up: row = 0; break;
+    case Qt::Key_Down: row = 1; break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    cards_[kCardRows[row][column]]->setFocus(Qt::OtherFocusReason);
+}
+
+void GameScreen::showClock(bool running) {
+    if (running)
+        countdownTimer_->start();
+    else
+        countdownTimer_->stop();
+}
+
+void GameScreen::tellEnding(Outcome outcome, bool timeUp) {
+    focusedCard_ = -1;
+    for (int i = 0; i < kCards; ++i)
+        if (cards_[i]->hasFocus())
+            focusedCard_ = i;
+    for (host::Image* card : cards_)
+        card->setEnabled(false);
+    const QString target = QString::number(game_.target());
+    if (timeUp) {
+        host::messageBox(this, kTimeUpText, QStringLiteral("SORRY !"), host::MsgIcon::Warning);
+    } else if (outcome == Outcome::Solved) {
+        host::messageBox(this, solvedText(target), QStringLiteral("PRIMA !"), host::MsgIcon::Information);
+    } else {
+        host::messageBox(this, failedText(target, QString::number(game_.total())), QStringLiteral("OEPS !"),
+                         host::MsgIcon::Warning);
+    }
+    verdictFace_->setPictureFile(outcome == Outcome::Solved ? QStringLiteral(":/art/face_happy.png")
+                                                           : QStringLiteral(":/art/face_sad.png"));
+    verdictFace_->setAccessibleName(outcome == Outcome::Solved ? QStringLiteral("een lachend gezicht: goed zo")
+                                                              : QStringLiteral("een droevig gezicht: helaas"));
+    verdictFace_->show();
+    game_.endExercise();
+}
+
+} // namespace game

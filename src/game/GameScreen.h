@@ -1,0 +1,102 @@
+// The main screen: shows the game's state and passes clicks and ticks on to it.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace host {
+class Image;
+class ScaledLayout;
+}
+
+namespace game {
+
+class Game;
+enum class Outcome;
+
+class GameScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit GameScreen(Game& game, QWidget* parent = nullptr);
+    ~GameScreen() override;
+
+    Game& game() const { return game_; }
+    // The text the title marquee rotates.
+    const QString& titleText() const { return titleText_; }
+    // The whole screen at one scale: the play area fitted into the window.
+    host::ScaledLayout* scaledLayout() const { return layout_; }
+
+public slots:
+    // The "voorlezen" box: a voice exists (otherwise the box is disabled and
+    // reason says why), and whether it reads aloud.
+    void setReadAloudChoice(bool available, bool on, const QString& reason);
+
+signals:
+    // The player switched reading aloud on or off.
+    void readAloudToggled(bool on);
+    void infoRequested();
+    void musicToggleRequested();
+    void musicChooserRequested();
+    void helpRequested();
+    void closeHelpRequested();
+    void quitRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void connectGame();
+    void reset();
+    void openSettings();
+    void closeSettings();
+    void titleTick();
+    void start();
+    void showBoard();
+    void showCountdown(int secondsLeft);
+    void showClock(bool running);
+    void tellEnding(Outcome outcome, bool timeUp);
+    // What a screen reader says of a card: its suit and value, and whether it is picked.
+    void nameCard(int index);
+    QString face(const QString& file) const;
+
+    Game& game_;
+    QString titleText_;
+    int focusedCard_ = -1;
+    QPixmap hand_;
+    host::ScaledLayout* layout_ = nullptr;
+
+    std::array<host::Image*, 10> cards_{};
+    // The captions, and the numbers they name.
+    QLabel *instructionLabel_, *totalCaption_, *scoreCaption_, *exerciseCaption_;
+    QLabel *targetLabel_, *totalLabel_, *scoreLabel_, *exerciseCountLabel_;
+    // The countdown: "Je hebt nog", the seconds, "seconden over".
+    QLabel *secondsBeforeLabel_, *secondsLabel_, *secondsAfterLabel_;
+    // The face after an ending, the start picture and the product picture.
+    host::Image *verdictFace_, *startPicture_, *productPicture_;
+    host::Image *infoIcon_, *musicIcon_, *musicChooserIcon_, *helpIcon_, *settingsIcon_, *quitIcon_;
+    // The yellow bar behind the icons.
+    QWidget* iconBar_;
+    QPushButton* startButton_;
+    // The settings panel: "tegen de tijd", "de stem" and "welk getal ?".
+    QGroupBox *timedFrame_, *voiceFrame_, *rangeFrame_;
+    QCheckBox *timedCheck_, *readAloudCheck_;
+    QRadioButton *lowRangeOption_, *highRangeOption_;
+    QPushButton* closeSettingsButton_;
+    QTimer *titleTimer_, *countdownTimer_;
+};
+
+} // namespace game

@@ -1,0 +1,160 @@
+#include "scores/TopTenUpdate.h"
+
+#include "scores/ScoreFile.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QThreadPool>
+
+#include <atomic>
+
+Q_LOGGING_CATEGORY(lcScores, "telkiran.scores")
+
+namespace scores {
+namespace {
+
+// How long the user-interface thread waits for another game's lock: well
+// inside one frame. A lock still held then is waited for off that thread.
+constexpr int kFrameLockWaitMs = 4;
+// How long that wait goes on before the score goes to the player's own top ten.
+constexpr int kBackgroundLockWaitMs = 2000;
+
+struct NewEntry {
+    QString name;
+    double score = 0;
+    double level = 0;
+};
+
+NewEntry newEntry(const QString& playerName, double score, int level) {
+    const QString name = playerName.isEmpty() ? QString::fromLatin1(kDefaultPlayerName) : playerName;
+    return {name, score, double(level)};
+}
+
+enum class Outcome { Shared, Personal, Busy, Lost };
+
+// Reads, inserts and writes under the lock; where the shared top ten cannot
+// be read or written, the player's own top ten takes the score. Busy: a lock
+// was held by a live game all through the wait and nothing was written.
+Outcome updateFiles(const NewEntry& entry, TopTen& table, int waitMs, bool lastTry) {
+    const QString shared = scoreFilePath();
+    QString reason;
+    {
+        ScoreFileLock lock(shared, waitMs);
+        if (lock.busy() && !lastTry)
+            return Outcome::Busy;
+        if (lock.locked()) {
+            TopTen updated = table;
+            const ReadResult read = readScoreFileAt(shared, updated);
+            if (read.status != ReadResult::Failed) {
+                insertEntry(updated, entry.name, entry.score, entry.level);
+                QString error;
+                if (writeScoreFileAt(shared, updated, !read.wholeFile, &error)) {
+                    if (!read.wholeFile)
+                        qCWarning(lcScores).noquote() << "top ten" << shared
+                                                      << "held more than its records; the old file is kept as"
+                                                      << shared + QStringLiteral(".bad");
+                    table = updated;
+                    readScoreFileAt(shared, table);
+                    return Outcome::Shared;
+                }
+                reason = QStringLiteral("cannot write %1: %2").arg(shared, error);
+            } else {
+                reason = QStringLiteral("cannot read %1: %2; it is left as it is").arg(shared, read.error);
+            }
+        } else {
+            reason = QStringLiteral("cannot lock the top ten: %1").arg(lock.error());
+        }
+    }
+
+    const QString personal = personalScoreFilePath();
+    if (personal.isEmpty()) {
+        qCWarning(lcScores).noquote() << reason << "- and there is no data folder for a top ten of the player's own;"
+                                      << "the score" << entry.score << "of" << entry.name << "is not kept";
+        return Outcome::Lost;
+    }
+    ScoreFileLock lock(personal, waitMs);
+    if (lock.busy() && !lastTry)
+        return Outcome::Busy;
+    TopTen updated = table;
+    ReadResult read;
+    if (lock.locked()) {
+        read = readScoreFileAt(personal, updated);
+        // A first top ten of one's own starts from the shared one; renamed
+        // into place whole, it reads whole without the lock.
+        if (read.status == ReadResult::Missing)
+            readScoreFileAt(shared, updated);
+    }
+    QString error = lock.locked() ? read.error : lock.error();
+    if (lock.locked() && read.status != ReadResult::Failed) {
+        insertEntry(updated, entry.name, entry.score, entry.level);
+        if (writeScoreFileAt(personal, updated, !read.wholeFile, &error)) {
+            qCWarning(lcScores).noquote() << reason << "- the score is kept in the player's own top ten" << personal;
+            table = updated;
+            readScoreFileAt(personal, table);
+            return Outcome::Personal;
+        }
+    }
+    qCWarning(lcScores).noquote() << reason << "- and the player's own top ten" << personal << "failed too (" << error
+                                  << "); the score" << entry.score << "of" << entry.name << "is not kept";
+    return Outcome::Lost;
+}
+
+QThreadPool& background() {
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(1);  // one after another, in the order of the game
+        return p;
+    }();
+    return *pool;
+}
+
+// Updates handed to the background and not yet shown; later ones queue behind.
+std::atomic<int> pendingUpdates{0};
+
+void showResult(const TopTen& table, const std::function<void(const TopTen&)>& shown) {
+    if (shown)
+        shown(table);
+    --pendingUpdates;
+}
+
+} // namespace
+
+void updateTopTen(TopTen& table, const QString& playerName, double score, int level,
+                  std::function<void(const TopTen&)> shown) {
+    const NewEntry entry = newEntry(playerName, score, level);
+    if (pendingUpdates == 0 && updateFiles(entry, table, kFrameLockWaitMs, false) != Outcome::Busy) {
+        if (shown)
+            shown(table);
+        return;
+    }
+    // Another game holds the lock: the update waits for it off this thread,
+    // and meanwhile the list shows the top ten as read, with the new score.
+    ++pendingUpdates;
+    TopTen base = table;
+    readScoreFile(table);
+    insertEntry(table, entry.name, entry.score, entry.level);
+    if (shown)
+        shown(table);
+    static const bool waitAtQuit = [] {
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { waitForTopTenUpdates(); });
+        return true;
+    }();
+    Q_UNUSED(waitAtQuit);
+    background().start([entry, base, shown]() mutable {
+        updateFiles(entry, base, kBackgroundLockWaitMs, true);
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, [base, shown] { showResult(base, shown); }, Qt::QueuedConnection);
+        else
+            --pendingUpdates;
+    });
+}
+
+bool topTenUpdatesPending() { return pendingUpdates > 0; }
+
+void waitForTopTenUpdates() {
+    background().waitForDone();
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(app, QEvent::MetaCall);
+}
+
+} // namespace scores
