@@ -196,6 +196,9 @@ void GameScreen::buildControls() {
     }
     for (host::Image* icon : {infoIcon_, musicIcon_, musicChooserIcon_, helpIcon_, settingsIcon_, quitIcon_}) {
         icon->setPressable(true);
+        // As toolbar buttons: a click leaves the focus where it was, so Enter
+        // after switching the music off still presses "Starten".
+        icon->setFocusPolicy(Qt::TabFocus);
         icon->setAccessibleName(icon->toolTip());
     }
     // Tab goes through the cards in reading order, then the icon bar.

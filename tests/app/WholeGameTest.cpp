@@ -7,6 +7,7 @@
 #include "scores/TopTenScreen.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -100,3 +101,27 @@ TEST_F(WholeGame, TheLoudspeakerSwitchesTheMusic) {
     EXPECT_EQ(heard->state, music::MediaPlayer::kPlaying);
 }
 
+// The icons take the keys by Tab only: after a click on the loudspeaker, Enter
+// or Space still presses "Starten", and the music stays as the click left it.
+TEST_F(WholeGame, AKeyAfterAClickOnTheLoudspeakerStartsTheGame) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        auto heard = std::make_shared<apptest::Heard>();
+        app::Program withMusic([heard] { return std::make_unique<apptest::SilentPlayer>(heard); });
+        dialogs.promptAnswers = {QStringLiteral("Tim")};
+        withMusic.startSequence();
+        game::GameScreen* screen = withMusic.mainScreen();
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+        QWidget* start = screen->findChild<QWidget*>(QStringLiteral("cmdStarten"));
+        QTRY_VERIFY(start->hasFocus());
+
+        QWidget* speaker = screen->findChild<QWidget*>(QStringLiteral("imgMuziek"));
+        QTest::mouseClick(speaker, Qt::LeftButton, {}, speaker->rect().center());
+        ASSERT_EQ(heard->state, music::MediaPlayer::kStopped) << key;
+        EXPECT_TRUE(start->hasFocus()) << key;
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(withMusic.game().phase(), game::Game::Phase::Playing) << key;
+        EXPECT_EQ(heard->state, music::MediaPlayer::kStopped) << key;
+        EXPECT_EQ(heard->plays, 1) << key;
+    }
+}
