@@ -179,8 +179,9 @@ bool renameNoReplace(const QString& from, const QString& to) {
     return ::renameat2(AT_FDCWD, encoded(from).constData(), AT_FDCWD, encoded(to).constData(), RENAME_NOREPLACE) == 0;
 }
 
+// Never a null array: Qt binds that as NULL.
 QByteArray packPicks(const std::vector<Pick>& picks) {
-    QByteArray bytes;
+    QByteArray bytes("");
     for (const Pick& p : picks) {
         bytes.append(char((std::clamp(p.card, 0, 15) << 4) | std::clamp(p.value, 0, 15)));
         quint64 ms = quint64(std::max<qint64>(p.afterMs, 0));
@@ -542,8 +543,8 @@ Outcome Database::inTransaction(const std::function<Outcome()>& work) {
 namespace {
 
 // Runs a prepared statement with these values; reads the first column of its
-// first row into *value when asked.
-Outcome run(QSqlQuery& q, std::initializer_list<QVariant> values, QVariant* value = nullptr) {
+// first row into *value, and the rows it changed into *changed, when asked.
+Outcome run(QSqlQuery& q, std::initializer_list<QVariant> values, QVariant* value = nullptr, int* changed = nullptr) {
     int i = 0;
     for (const QVariant& v : values)
         q.bindValue(i++, v);
@@ -551,6 +552,8 @@ Outcome run(QSqlQuery& q, std::initializer_list<QVariant> values, QVariant* valu
         return fromError(q.lastError());
     if (value)
         *value = q.next() ? q.value(0) : QVariant();
+    if (changed) // before finish(): an inactive query knows of no rows
+        *changed = q.numRowsAffected();
     q.finish();
     return Outcome::success();
 }
@@ -592,13 +595,13 @@ Outcome Database::record(const ExerciseRecord& r) {
         o = run(s.session, {r.sessionId, childId, began, r.began.offsetFromUtc()}, &sessionId);
         if (!o.ok())
             return o;
+        int inserted = 0;
         o = run(s.exercise, {r.id, sessionId, childId, began, r.began.offsetFromUtc(), r.level, int(r.timed), r.target,
-                             packCards(r.cards), r.suit.isNull() ? QString() : QString(r.suit), packPicks(r.picks),
-                             int(r.ending), r.durationMs, r.points, textOrNull(r.computer)});
-        if (!o.ok())
-            return o;
-        if (s.exercise.numRowsAffected() == 0)
-            return o; // kept before: counted before
+                             packCards(r.cards), r.suit.isNull() ? QStringLiteral("") : QString(r.suit), packPicks(r.picks),
+                             int(r.ending), r.durationMs, r.points, textOrNull(r.computer)},
+                nullptr, &inserted);
+        if (!o.ok() || inserted == 0)
+            return o; // an id kept before was counted before
         const bool finished = r.ending != Ending::Stopped;
         const bool solved = r.ending == Ending::Solved;
         o = run(s.day, {childId, localDay(r.began), r.level, int(r.timed), int(finished), int(solved), int(!finished)});
