@@ -26,6 +26,8 @@ namespace {
 // mistake is left alone.
 constexpr int kApplicationId = 0x546b6c72;
 constexpr qint64 kDayMs = 86'400'000;
+// The summaries' child that stands for all children together.
+constexpr qint64 kAllChildren = 0;
 // The files SQLite keeps beside a database.
 const char* const kCompanions[] = {"-wal", "-shm", "-journal"};
 
@@ -87,8 +89,8 @@ std::vector<Step> steps() {
         {2,
          {
              // Summaries kept in the same transaction as each exercise, so the
-             // view reads thousands of rows, not a million. Stopped exercises
-             // count only in day_summary.stopped.
+             // view reads thousands of rows, not a million. child_id 0 holds all
+             // children together. Stopped exercises count only in day_summary.stopped.
              "CREATE TABLE day_summary ("
              " child_id INTEGER NOT NULL, day INTEGER NOT NULL, level INTEGER NOT NULL, timed INTEGER NOT NULL,"
              " exercises INTEGER NOT NULL, solved INTEGER NOT NULL, stopped INTEGER NOT NULL,"
@@ -110,6 +112,12 @@ std::vector<Step> steps() {
              QStringLiteral("INSERT INTO solve_time SELECT child_id, level, timed, target, %1, count(*)"
                             " FROM exercise WHERE ending = 0 GROUP BY 1, 2, 3, 4, 5")
                  .arg(bucket),
+             "INSERT INTO day_summary SELECT 0, day, level, timed, sum(exercises), sum(solved), sum(stopped)"
+             " FROM day_summary GROUP BY 2, 3, 4",
+             "INSERT INTO target_summary SELECT 0, target, level, timed, sum(attempts), sum(solved)"
+             " FROM target_summary GROUP BY 2, 3, 4",
+             "INSERT INTO solve_time SELECT 0, level, timed, target, bucket, sum(solved)"
+             " FROM solve_time GROUP BY 2, 3, 4, 5",
          }},
     };
 }
@@ -604,11 +612,16 @@ Outcome Database::record(const ExerciseRecord& r) {
             return o; // an id kept before was counted before
         const bool finished = r.ending != Ending::Stopped;
         const bool solved = r.ending == Ending::Solved;
-        o = run(s.day, {childId, localDay(r.began), r.level, int(r.timed), int(finished), int(solved), int(!finished)});
-        if (o.ok() && finished)
-            o = run(s.target, {childId, r.target, r.level, int(r.timed), int(solved)});
-        if (o.ok() && solved)
-            o = run(s.solveTime, {childId, r.level, int(r.timed), r.target, durationBucket(r.durationMs)});
+        for (const QVariant& summarised : {childId, QVariant(kAllChildren)}) {
+            o = run(s.day, {summarised, localDay(r.began), r.level, int(r.timed), int(finished), int(solved),
+                            int(!finished)});
+            if (o.ok() && finished)
+                o = run(s.target, {summarised, r.target, r.level, int(r.timed), int(solved)});
+            if (o.ok() && solved)
+                o = run(s.solveTime, {summarised, r.level, int(r.timed), r.target, durationBucket(r.durationMs)});
+            if (!o.ok())
+                return o;
+        }
         return o;
     });
 }
@@ -661,6 +674,24 @@ Outcome Database::forgetChild(const QString& child) {
         if (!o.ok() || !id)
             return o;
         QSqlQuery q(db_);
+        // The child's counts leave the counts of all children first.
+        const QStringList subtract{
+            "UPDATE day_summary AS a SET exercises = a.exercises - c.exercises, solved = a.solved - c.solved,"
+            " stopped = a.stopped - c.stopped FROM day_summary AS c WHERE c.child_id = %1 AND a.child_id = 0"
+            " AND a.day = c.day AND a.level = c.level AND a.timed = c.timed",
+            "DELETE FROM day_summary WHERE child_id = 0 AND exercises = 0 AND stopped = 0",
+            "UPDATE target_summary AS a SET attempts = a.attempts - c.attempts, solved = a.solved - c.solved"
+            " FROM target_summary AS c WHERE c.child_id = %1 AND a.child_id = 0 AND a.target = c.target"
+            " AND a.level = c.level AND a.timed = c.timed",
+            "DELETE FROM target_summary WHERE child_id = 0 AND attempts = 0",
+            "UPDATE solve_time AS a SET solved = a.solved - c.solved FROM solve_time AS c WHERE c.child_id = %1"
+            " AND a.child_id = 0 AND a.level = c.level AND a.timed = c.timed AND a.target = c.target"
+            " AND a.bucket = c.bucket",
+            "DELETE FROM solve_time WHERE child_id = 0 AND solved = 0",
+        };
+        for (const QString& sql : subtract)
+            if (!q.exec(sql.arg(*id)))
+                return fromError(q.lastError());
         for (const char* table : {"exercise", "day_summary", "target_summary", "solve_time", "session"}) {
             if (!q.exec(QStringLiteral("DELETE FROM %1 WHERE child_id = %2").arg(QLatin1String(table)).arg(*id)))
                 return fromError(q.lastError());
@@ -719,13 +750,14 @@ Statistics Database::statistics(const std::optional<QString>& child, Outcome* ou
             q.exec(QStringLiteral("COMMIT"));
         return done();
     };
-    QString where;
+    qint64 summarised = kAllChildren;
     if (child) {
         const std::optional<qint64> id = childId(*child, o);
         if (!o.ok() || !id)
             return finish();
-        where = QStringLiteral(" WHERE child_id = %1").arg(*id);
+        summarised = *id;
     }
+    const QString where = QStringLiteral(" WHERE child_id = %1").arg(summarised);
     const auto select = [&](const QString& sql) {
         if (q.exec(sql))
             return true;
