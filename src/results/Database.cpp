@@ -313,10 +313,11 @@ Outcome Database::open(int busyTimeoutMs, int upToVersion) {
     Outcome o = openOnce(busyTimeoutMs, upToVersion);
     if (o.kind != Outcome::Damaged)
         return o;
-    return startAfresh(busyTimeoutMs);
+    return startAfresh(busyTimeoutMs, o.text);
 }
 
-Outcome Database::startAfresh(int busyTimeoutMs) {
+Outcome Database::startAfresh(int busyTimeoutMs, const QString& because) {
+    setAsideBecause_ = because;
     close();
     const Outcome aside = setAside();
     if (!aside.ok())
@@ -349,7 +350,7 @@ Outcome Database::openOnce(int busyTimeoutMs, int upToVersion) {
     if (!QFileInfo(folder).isDir() && !makeFolder(folder, &error))
         return failure(Outcome::NoFolder, error.isEmpty() ? folder : error);
     if (file.isDir())
-        return failure(Outcome::IsFolder, path_);
+        return failure(Outcome::IsFolder, QStringLiteral("%1 is a folder").arg(path_));
     bool readOnly = false;
     const QByteArray name = encoded(path_);
     if (!exists(path_)) {

@@ -50,9 +50,10 @@ public:
     Outcome open(int busyTimeoutMs, int upToVersion = kVersion);
     bool isOpen() const;
     void close();
-    // Closes the file, renames it aside and opens a new one.
-    Outcome startAfresh(int busyTimeoutMs);
+    // Closes the file, renames it aside and opens a new one; because says why.
+    Outcome startAfresh(int busyTimeoutMs, const QString& because);
     const QString& setAsideAs() const { return setAsideAs_; }
+    const QString& setAsideBecause() const { return setAsideBecause_; }
 
     // Writes, each in a transaction of its own unless one is open.
     Outcome begin();
@@ -96,6 +97,7 @@ private:
     bool inTransaction_ = false;
     bool readOnly_ = false;
     QString setAsideAs_;
+    QString setAsideBecause_;
 };
 
 // The file name a damaged file is renamed to: the first of "<path>.bad",

@@ -84,7 +84,7 @@ struct Store::Impl {
     std::deque<Write> waiting; // writes the file could not take yet, oldest first
     std::optional<Clock::time_point> retryAt;
     QString setAsideThisRun;
-    qint64 dropped = 0;
+    QString setAsideBecause;
 
     Impl(Store* store, Options o) : owner(store), options(std::move(o)) {
         if (options.path.isEmpty())
@@ -144,16 +144,20 @@ struct Store::Impl {
             retryAt.reset();
             writeWaiting(db);
         }
-        if (!waiting.empty() || dropped > 0)
-            qWarning("telkiran: results: %lld writes could not be kept in %s", static_cast<long long>(waiting.size() + dropped),
-                     qPrintable(options.path));
+        // What still waits is lost; the log said so when the file failed.
         db.close();
+    }
+
+    void noteSetAside(const Database& db) {
+        if (db.setAsideAs().isEmpty())
+            return;
+        setAsideThisRun = db.setAsideAs();
+        setAsideBecause = db.setAsideBecause();
     }
 
     bool tryOpen(Database& db) {
         const Outcome o = db.open(options.busyTimeoutMs);
-        if (!db.setAsideAs().isEmpty())
-            setAsideThisRun = db.setAsideAs();
+        noteSetAside(db);
         if (db.isOpen())
             loadKnown(db);
         report(o);
@@ -178,10 +182,8 @@ struct Store::Impl {
         while (!waiting.empty()) {
             Outcome o = waiting.front()(db);
             if (o.kind == Outcome::Damaged) {
-                qWarning("telkiran: results: %s is damaged (%s)", qPrintable(options.path), qPrintable(o.text));
-                o = db.startAfresh(options.busyTimeoutMs);
-                if (!db.setAsideAs().isEmpty())
-                    setAsideThisRun = db.setAsideAs();
+                o = db.startAfresh(options.busyTimeoutMs, o.text);
+                noteSetAside(db);
                 if (o.ok())
                     continue;
             }
@@ -200,10 +202,8 @@ struct Store::Impl {
     }
 
     void keepWithinBounds() {
-        while (int(waiting.size()) > options.keptInMemory) {
+        while (int(waiting.size()) > options.keptInMemory)
             waiting.pop_front();
-            ++dropped;
-        }
     }
 
     void report(const Outcome& o) {
@@ -220,8 +220,8 @@ struct Store::Impl {
             status = next;
         }
         if (next.state == State::SetAside)
-            qWarning("telkiran: results: a damaged %s was renamed to %s; a new file was started",
-                     qPrintable(options.path), qPrintable(setAsideThisRun));
+            qWarning("telkiran: results: %s was damaged (%s); it was renamed to %s and a new file was started",
+                     qPrintable(options.path), qPrintable(setAsideBecause), qPrintable(setAsideThisRun));
         else if (!next.keeping())
             qWarning("telkiran: results cannot be kept in %s: %s", qPrintable(options.path), qPrintable(o.text));
         QMetaObject::invokeMethod(owner, [store = owner, next] { emit store->statusChanged(next); }, Qt::QueuedConnection);

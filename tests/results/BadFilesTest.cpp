@@ -264,4 +264,41 @@ TEST_P(BadFile, LetsThePlayGoOnAndSaysWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(Cases, BadFile, ::testing::ValuesIn(badCases()),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// Damage found in the middle of play: the file goes aside whole, and the
+// exercise that met it is kept in a new one.
+TEST(DamageWhilePlaying, SetsTheFileAsideAndKeepsTheExercise) {
+    Room room;
+    room.goodFile(200);
+    results::Store::Options options;
+    options.path = room.path();
+    results::Store store(options);
+    store.waitForWrites();
+    ASSERT_EQ(store.status().state, State::Ok);
+    // Every page after the first (the header and the schema, read at the
+    // start) becomes noise; the next write reads pages it had not read yet.
+    QFile file(room.path());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    std::mt19937 rng(5);
+    QByteArray noise(int(file.size() - 4096), '\0');
+    for (char& c : noise)
+        c = char(rng());
+    file.seek(4096);
+    ASSERT_EQ(file.write(noise), noise.size());
+    file.close();
+    const QByteArray damaged = bytesOf(room.path());
+
+    std::mt19937 play(6);
+    const results::ExerciseRecord r = resultstest::playedExercise(play, 1, QStringLiteral("Noor"), QStringLiteral("n"),
+                                                                  resultstest::dutchTime(2, 9, 0));
+    store.record(r);
+    store.waitForWrites();
+    EXPECT_EQ(store.status().state, State::SetAside);
+    EXPECT_TRUE(store.status().message.contains(QStringLiteral("results.sqlite.bad")));
+    EXPECT_EQ(bytesOf(room.path(QStringLiteral("results.sqlite.bad"))), damaged);
+    const std::vector<results::ExerciseRecord> kept = store.pendingForServer(10);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].id, r.id);
+    EXPECT_EQ(store.knownChildren(), QStringList{"Noor"});
+}
+
 } // namespace

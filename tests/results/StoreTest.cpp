@@ -6,6 +6,7 @@
 #include "results/Store.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -326,6 +327,30 @@ TEST_F(StoreTest, ForgettingAChildLeavesTheOthersWhole) {
     expectStatistics(store->statistics(QStringLiteral("Bram")), bram, "Bram");
     EXPECT_EQ(idsOf(store->pendingForServer(100)), idsOf(bram));
     EXPECT_TRUE(store->forgetChild(QStringLiteral("Niemand")));
+}
+
+// A folder where the file should be, taken away while the game plays: what
+// waited in memory is written, up to the newest keptInMemory.
+TEST_F(StoreTest, KeepsWritesInMemoryUntilTheFileCanTakeThem) {
+    ASSERT_TRUE(QDir().mkdir(path()));
+    Store::Options options;
+    options.path = path();
+    options.retryMs = 50;
+    options.keptInMemory = 5;
+    Store store(options);
+    QSignalSpy spy(&store, &Store::statusChanged);
+    std::mt19937 rng(13);
+    for (int n = 1; n <= 8; ++n)
+        store.record(playedExercise(rng, n, QStringLiteral("Sanne"), QStringLiteral("s"), dutchTime(0, 9, n)));
+    store.waitForWrites();
+    EXPECT_EQ(store.status().state, results::State::Unavailable);
+    ASSERT_TRUE(QDir().rmdir(path()));
+    while (store.status().state != results::State::Ok)
+        ASSERT_TRUE(spy.wait(10000)) << "never written";
+    QStringList newest;
+    for (int n = 4; n <= 8; ++n)
+        newest << resultstest::exerciseId(n);
+    EXPECT_EQ(idsOf(store.pendingForServer(10)), newest);
 }
 
 TEST_F(StoreTest, SaysWhenItIsReady) {
