@@ -14,6 +14,7 @@
 #include <chrono>
 
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -40,6 +41,20 @@ void evict(const QString& path) {
     }
 }
 
+double threadCpuUs() {
+    timespec t;
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
+
+// CPU of the whole process (the store's thread does the work), which does
+// not grow when other programs keep the cores busy, as wall time does.
+double processCpuMs() {
+    timespec t;
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 results::Store::Options at(const QString& path) {
     results::Store::Options options;
     options.path = path;
@@ -53,12 +68,14 @@ void BM_ViewOpens(benchmark::State& state) {
         return;
     const bool cold = state.range(0) != 0;
     qint64 exercises = 0;
+    double cpuMs = 0;
     for (auto _ : state) {
         if (cold) {
             state.PauseTiming();
             evict(yearFile());
             state.ResumeTiming();
         }
+        const double cpuBegin = processCpuMs();
         results::Store store(at(yearFile()));
         const results::Statistics all = store.statistics();
         const results::Statistics one = store.statistics(QStringLiteral("Sanne"));
@@ -66,8 +83,10 @@ void BM_ViewOpens(benchmark::State& state) {
         benchmark::DoNotOptimize(store.setAsideFiles());
         exercises = all.total.exercises + all.total.stopped;
         benchmark::DoNotOptimize(one.days.size());
+        cpuMs += processCpuMs() - cpuBegin;
     }
     state.counters["exercises"] = double(exercises);
+    state.counters["process_cpu_ms"] = cpuMs / double(state.iterations());
 }
 BENCHMARK(BM_ViewOpens)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -75,8 +94,10 @@ void BM_StatisticsOfAllChildren(benchmark::State& state) {
     if (!needYearFile(state))
         return;
     results::Store store(at(yearFile()));
+    const double cpuBegin = processCpuMs();
     for (auto _ : state)
         benchmark::DoNotOptimize(store.statistics().days.size());
+    state.counters["process_cpu_ms"] = (processCpuMs() - cpuBegin) / double(state.iterations());
 }
 BENCHMARK(BM_StatisticsOfAllChildren)->Unit(benchmark::kMillisecond);
 
@@ -84,8 +105,10 @@ void BM_StatisticsOfOneChild(benchmark::State& state) {
     if (!needYearFile(state))
         return;
     results::Store store(at(yearFile()));
+    const double cpuBegin = processCpuMs();
     for (auto _ : state)
         benchmark::DoNotOptimize(store.statistics(QStringLiteral("Sanne")).days.size());
+    state.counters["process_cpu_ms"] = (processCpuMs() - cpuBegin) / double(state.iterations());
 }
 BENCHMARK(BM_StatisticsOfOneChild)->Unit(benchmark::kMillisecond);
 
@@ -116,18 +139,23 @@ void BM_RecordOnTheUserInterfaceThread(benchmark::State& state) {
     results::Store store(at(copy.path));
     store.waitForWrites();
     const std::vector<results::ExerciseRecord> list = newExercises(int(state.max_iterations));
-    std::vector<double> us;
+    std::vector<double> us, cpuUs;
     size_t i = 0;
     for (auto _ : state) {
+        const double cpuBegin = threadCpuUs();
         const auto begin = Clock::now();
         store.record(list[i++]);
         const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+        cpuUs.push_back(threadCpuUs() - cpuBegin);
         state.SetIterationTime(seconds);
         us.push_back(seconds * 1e6);
     }
     std::sort(us.begin(), us.end());
+    std::sort(cpuUs.begin(), cpuUs.end());
     state.counters["p99_us"] = us[us.size() * 99 / 100];
     state.counters["max_us"] = us.back();
+    // Far below max_us: the thread was waiting (for a core, or the lock), not working.
+    state.counters["max_cpu_us"] = cpuUs.back();
     store.waitForWrites();
 }
 BENCHMARK(BM_RecordOnTheUserInterfaceThread)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
@@ -142,10 +170,12 @@ void BM_CommitOneExercise(benchmark::State& state) {
     store.waitForWrites();
     const std::vector<results::ExerciseRecord> list = newExercises(int(state.max_iterations));
     size_t i = 0;
+    const double cpuBegin = processCpuMs();
     for (auto _ : state) {
         store.record(list[i++]);
         store.waitForWrites();
     }
+    state.counters["process_cpu_ms"] = (processCpuMs() - cpuBegin) / double(state.iterations());
 }
 BENCHMARK(BM_CommitOneExercise)->Unit(benchmark::kMillisecond)->Iterations(300);
 
@@ -156,8 +186,10 @@ void BM_ExportCsv(benchmark::State& state) {
     results::Store store(at(yearFile()));
     const QString file = dir.filePath(QStringLiteral("uit.csv"));
     qint64 rows = 0;
+    const double cpuBegin = processCpuMs();
     for (auto _ : state)
         rows = store.exportCsv(file).exercises;
+    state.counters["process_cpu_ms"] = processCpuMs() - cpuBegin;
     state.counters["exercises"] = double(rows);
     state.counters["MB"] = QFile(file).size() / 1e6;
 }

@@ -85,6 +85,7 @@ struct Store::Impl {
     std::optional<Clock::time_point> retryAt;
     QString setAsideThisRun;
     QString setAsideBecause;
+    QString openProblem; // why the file could not be opened, for the log and the command line
 
     Impl(Store* store, Options o) : owner(store), options(std::move(o)) {
         if (options.path.isEmpty())
@@ -160,6 +161,8 @@ struct Store::Impl {
         noteSetAside(db);
         if (db.isOpen())
             loadKnown(db);
+        else
+            openProblem = o.text;
         report(o);
         return o.ok();
     }
@@ -223,7 +226,7 @@ struct Store::Impl {
             qWarning("telkiran: results: %s was damaged (%s); it was renamed to %s and a new file was started",
                      qPrintable(options.path), qPrintable(setAsideBecause), qPrintable(setAsideThisRun));
         else if (!next.keeping())
-            qWarning("telkiran: results cannot be kept in %s: %s", qPrintable(options.path), qPrintable(o.text));
+            qWarning("telkiran: results file %s: %s", qPrintable(options.path), qPrintable(o.text));
         QMetaObject::invokeMethod(owner, [store = owner, next] { emit store->statusChanged(next); }, Qt::QueuedConnection);
     }
 
@@ -327,7 +330,7 @@ ExportResult Store::exportCsv(const QString& file) {
     return d->ask<ExportResult>([&](Database* db) {
         ExportResult result;
         if (!db) {
-            result.error = status().message;
+            result.error = d->openProblem;
             return result;
         }
         QSaveFile out(file);
