@@ -182,26 +182,38 @@ struct Store::Impl {
             return;
         }
         bool wrote = false;
+        Outcome last;
         while (!waiting.empty()) {
-            Outcome o = waiting.front()(db);
-            if (o.kind == Outcome::Damaged) {
-                o = db.startAfresh(options.busyTimeoutMs, o.text);
-                noteSetAside(db);
-                if (o.ok())
-                    continue;
-            }
-            if (!o.ok()) {
-                report(o);
+            last = waiting.front()(db);
+            if (last.kind == Outcome::Damaged && startAfresh(db, last))
+                continue; // the same write again, in the new file
+            if (!last.ok()) {
                 retryAt = Clock::now() + std::chrono::milliseconds(options.retryMs);
                 break;
             }
             waiting.pop_front();
             wrote = true;
         }
-        if (wrote) {
-            report(Outcome::success());
+        if (wrote)
             loadKnown(db);
-        }
+        report(last);
+    }
+
+    // A file found damaged goes aside and a new one is started; false when
+    // that failed (the status then says so).
+    bool startAfresh(Database& db, const Outcome& damage) {
+        const Outcome o = db.startAfresh(options.busyTimeoutMs, damage.text);
+        noteSetAside(db);
+        if (db.isOpen())
+            loadKnown(db);
+        report(o);
+        return o.ok();
+    }
+
+    // What a read met: damage sets the file aside like a write's would.
+    void afterRead(Database& db, const Outcome& o) {
+        if (o.kind == Outcome::Damaged)
+            startAfresh(db, o);
     }
 
     void keepWithinBounds() {
@@ -307,22 +319,36 @@ QStringList Store::setAsideFiles() const {
 }
 
 Statistics Store::statistics(const std::optional<QString>& child) {
-    return d->ask<Statistics>([&](Database* db) { return db ? db->statistics(child) : Statistics{}; });
+    return d->ask<Statistics>([&](Database* db) {
+        if (!db)
+            return Statistics{};
+        Outcome o;
+        Statistics st = db->statistics(child, &o);
+        d->afterRead(*db, o);
+        return o.ok() ? st : Statistics{};
+    });
 }
 
 std::vector<ExerciseRecord> Store::pendingForServer(int limit) {
-    return d->ask<std::vector<ExerciseRecord>>(
-        [&](Database* db) { return db ? db->pendingForServer(limit) : std::vector<ExerciseRecord>{}; });
+    return d->ask<std::vector<ExerciseRecord>>([&](Database* db) {
+        if (!db)
+            return std::vector<ExerciseRecord>{};
+        Outcome o;
+        std::vector<ExerciseRecord> pending = db->pendingForServer(limit, &o);
+        d->afterRead(*db, o);
+        return pending;
+    });
 }
 
 bool Store::forgetChild(const QString& child) {
     return d->ask<bool>([&](Database* db) {
         if (!db)
             return false;
-        const bool done = db->forgetChild(child).ok();
-        if (done)
+        const Outcome o = db->forgetChild(child);
+        if (o.ok())
             d->loadKnown(*db);
-        return done;
+        d->afterRead(*db, o);
+        return o.ok();
     });
 }
 
@@ -346,6 +372,7 @@ ExportResult Store::exportCsv(const QString& file) {
         if (!o.ok()) {
             out.cancelWriting();
             result.error = QStringLiteral("%1: %2").arg(db->path(), o.text);
+            d->afterRead(*db, o);
             return result;
         }
         if (!writer.ok() || !out.commit()) {

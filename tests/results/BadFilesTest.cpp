@@ -264,9 +264,17 @@ TEST_P(BadFile, LetsThePlayGoOnAndSaysWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(Cases, BadFile, ::testing::ValuesIn(badCases()),
                          [](const auto& info) { return std::string(info.param.what); });
 
-// Damage found in the middle of play: the file goes aside whole, and the
-// exercise that met it is kept in a new one.
-TEST(DamageWhilePlaying, SetsTheFileAsideAndKeepsTheExercise) {
+// Damage found while the store is open, by a write of the game or a read of
+// the view: the file goes aside whole and a new one is started (where the
+// exercise that met it is kept).
+struct DamageCase {
+    const char* what;
+    bool byWrite;
+};
+
+class DamageFoundLater : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamageFoundLater, SetsTheFileAsideWholeAndStartsANewOne) {
     Room room;
     room.goodFile(200);
     results::Store::Options options;
@@ -275,7 +283,7 @@ TEST(DamageWhilePlaying, SetsTheFileAsideAndKeepsTheExercise) {
     store.waitForWrites();
     ASSERT_EQ(store.status().state, State::Ok);
     // Every page after the first (the header and the schema, read at the
-    // start) becomes noise; the next write reads pages it had not read yet.
+    // start) becomes noise; what comes next reads pages it had not read yet.
     QFile file(room.path());
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     std::mt19937 rng(5);
@@ -290,15 +298,24 @@ TEST(DamageWhilePlaying, SetsTheFileAsideAndKeepsTheExercise) {
     std::mt19937 play(6);
     const results::ExerciseRecord r = resultstest::playedExercise(play, 1, QStringLiteral("Noor"), QStringLiteral("n"),
                                                                   resultstest::dutchTime(2, 9, 0));
-    store.record(r);
+    if (GetParam().byWrite)
+        store.record(r);
+    else
+        EXPECT_EQ(store.statistics().total.exercises, 0);
     store.waitForWrites();
     EXPECT_EQ(store.status().state, State::SetAside);
     EXPECT_TRUE(store.status().message.contains(QStringLiteral("results.sqlite.bad")));
     EXPECT_EQ(bytesOf(room.path(QStringLiteral("results.sqlite.bad"))), damaged);
     const std::vector<results::ExerciseRecord> kept = store.pendingForServer(10);
-    ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(kept[0].id, r.id);
-    EXPECT_EQ(store.knownChildren(), QStringList{"Noor"});
+    ASSERT_EQ(kept.size(), GetParam().byWrite ? 1u : 0u);
+    if (GetParam().byWrite) {
+        EXPECT_EQ(kept[0].id, r.id);
+        EXPECT_EQ(store.knownChildren(), QStringList{"Noor"});
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamageFoundLater,
+                         ::testing::Values(DamageCase{"by_a_write", true}, DamageCase{"by_the_view", false}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace
