@@ -354,15 +354,6 @@ Outcome Database::openOnce(int busyTimeoutMs, int upToVersion) {
     bool readOnly = false;
     const QByteArray name = encoded(path_);
     if (!exists(path_)) {
-        // Journal files without their database belong to no file we could make now.
-        for (const char* c : kCompanions) {
-            if (exists(path_ + QLatin1String(c))) {
-                const Outcome aside = setAside();
-                if (!aside.ok())
-                    return aside;
-                break;
-            }
-        }
         // Made here, so that it is the user's alone from the start; SQLite gives
         // its journal files the same rights.
         const int fd = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
