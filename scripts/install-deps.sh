@@ -10,7 +10,7 @@ voice=(
   qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
 )
 packages=(
-  build-essential cmake pkgconf qt6-base-dev libfluidsynth-dev libpulse-dev libgif-dev
+  build-essential cmake pkgconf qt6-base-dev libqt6sql6-sqlite libfluidsynth-dev libpulse-dev libgif-dev
   timgm6mb-soundfont fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick openbox libx11-dev
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
@@ -22,7 +22,7 @@ packages=(
 if [[ "${1:-}" == "--play" ]]; then
   # Playing needs only the build and the run time, not the test tools.
   packages=(
-    build-essential cmake pkgconf qt6-base-dev libfluidsynth-dev libpulse-dev libgif-dev
+    build-essential cmake pkgconf qt6-base-dev libqt6sql6-sqlite libfluidsynth-dev libpulse-dev libgif-dev
     timgm6mb-soundfont fonts-liberation fonts-dejavu-core libgtest-dev libbenchmark-dev
     "${voice[@]}"
   )

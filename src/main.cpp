@@ -1,4 +1,9 @@
 // Telkiran: an arithmetic card game for young children.
+#include "app/CommandLine.h"
 #include "app/Startup.h"
 
-int main(int argc, char* argv[]) { return app::run(argc, argv); }
+int main(int argc, char* argv[]) {
+    if (const std::optional<int> exitCode = app::runWithoutDisplay(argc, argv))
+        return *exitCode;
+    return app::run(argc, argv);
+}

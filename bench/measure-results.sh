@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Measures the record of results on a school year's file: the file's size
+# and where it goes, what the grown-ups' view waits for, what recording an
+# exercise costs the game, and the export.
+# usage: bench/measure-results.sh [build dir] [results file]
+# Without a file, one of 10^6 exercises is generated (RESULTS_EXERCISES to
+# change that) in a temporary folder and removed afterwards.
+# Prints what docs/measurements.md shows.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+file=${2:-}
+cmake --build "$build" --target results_generate results_bench >/dev/null
+work=
+cleanup() { [ -n "$work" ] && rm -rf "$work"; return 0; }
+trap cleanup EXIT
+if [ -z "$file" ]; then
+  work=$(mktemp -d /tmp/telkiran-results-XXXXXX)
+  file=$work/results.sqlite
+  TIMEFORMAT="generator: %R s wall, %U s user, %S s system"
+  time "$build/bin/results_generate" "$file" "${RESULTS_EXERCISES:-1000000}"
+fi
+echo "file: $(du -b "$file" | cut -f1) bytes"
+python3 - "$file" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(f"file:{sys.argv[1]}?mode=ro", uri=True)
+try:
+    rows = db.execute("SELECT name, sum(pgsize) FROM dbstat GROUP BY name ORDER BY 2 DESC").fetchall()
+    print("  " + ", ".join(f"{n} {s / 1e6:.1f} MB" for n, s in rows if s >= 100_000))
+except sqlite3.OperationalError:
+    pass  # a SQLite without the dbstat table
+PY
+echo "load average before the benchmark: $(cut -d' ' -f1-3 /proc/loadavg)"
+RESULTS_BENCH_DB=$file QT_QPA_PLATFORM=offscreen "$build/bin/results_bench" --benchmark_counters_tabular=true
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

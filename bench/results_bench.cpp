@@ -1,0 +1,198 @@
+// The record of results on a school year's file (RESULTS_BENCH_DB, made by
+// results_generate; bench/measure-results.sh makes one): what the grown-ups'
+// view waits for when it opens, what recording an exercise costs the game's
+// user-interface thread, and how long the store's thread takes to commit it.
+#include "ResultsYear.h"
+#include "results/Store.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include <fcntl.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+QString yearFile() { return qEnvironmentVariable("RESULTS_BENCH_DB"); }
+
+bool needYearFile(benchmark::State& state) {
+    if (QFile::exists(yearFile()))
+        return true;
+    state.SkipWithError("set RESULTS_BENCH_DB to a file made by results_generate");
+    return false;
+}
+
+// Drops the file's pages from the system's cache, as after a reboot.
+void evict(const QString& path) {
+    for (const QString& p : {path, path + QStringLiteral("-wal")}) {
+        const int fd = ::open(QFile::encodeName(p).constData(), O_RDONLY);
+        if (fd >= 0) {
+            ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+            ::close(fd);
+        }
+    }
+}
+
+double threadCpuUs() {
+    timespec t;
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
+
+// CPU of the whole process (the store's thread does the work), which does
+// not grow when other programs keep the cores busy, as wall time does.
+double processCpuMs() {
+    timespec t;
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+results::Store::Options at(const QString& path) {
+    results::Store::Options options;
+    options.path = path;
+    return options;
+}
+
+// Everything the view reads when it opens: the file opened, the figures of all
+// children and of one child, the names, and the damaged copies to mention.
+void BM_ViewOpens(benchmark::State& state) {
+    if (!needYearFile(state))
+        return;
+    const bool cold = state.range(0) != 0;
+    qint64 exercises = 0;
+    double cpuMs = 0;
+    for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            evict(yearFile());
+            state.ResumeTiming();
+        }
+        const double cpuBegin = processCpuMs();
+        results::Store store(at(yearFile()));
+        const results::Statistics all = store.statistics();
+        const results::Statistics one = store.statistics(QStringLiteral("Sanne"));
+        benchmark::DoNotOptimize(store.knownChildren());
+        benchmark::DoNotOptimize(store.setAsideFiles());
+        exercises = all.total.exercises + all.total.stopped;
+        benchmark::DoNotOptimize(one.days.size());
+        cpuMs += processCpuMs() - cpuBegin;
+    }
+    state.counters["exercises"] = double(exercises);
+    state.counters["process_cpu_ms"] = cpuMs / double(state.iterations());
+}
+BENCHMARK(BM_ViewOpens)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_StatisticsOfAllChildren(benchmark::State& state) {
+    if (!needYearFile(state))
+        return;
+    results::Store store(at(yearFile()));
+    const double cpuBegin = processCpuMs();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.statistics().days.size());
+    state.counters["process_cpu_ms"] = (processCpuMs() - cpuBegin) / double(state.iterations());
+}
+BENCHMARK(BM_StatisticsOfAllChildren)->Unit(benchmark::kMillisecond);
+
+void BM_StatisticsOfOneChild(benchmark::State& state) {
+    if (!needYearFile(state))
+        return;
+    results::Store store(at(yearFile()));
+    const double cpuBegin = processCpuMs();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.statistics(QStringLiteral("Sanne")).days.size());
+    state.counters["process_cpu_ms"] = (processCpuMs() - cpuBegin) / double(state.iterations());
+}
+BENCHMARK(BM_StatisticsOfOneChild)->Unit(benchmark::kMillisecond);
+
+// A copy of the year's file that the write benchmarks may add to.
+struct Copy {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("results.sqlite"));
+    Copy() { QFile::copy(yearFile(), path); }
+};
+
+std::vector<results::ExerciseRecord> newExercises(int count) {
+    std::mt19937_64 rng(99);
+    std::vector<results::ExerciseRecord> list;
+    QDateTime t(QDate(2026, 6, 1), QTime(9, 0), Qt::OffsetFromUTC, 7200);
+    for (int i = 0; i < count; ++i) {
+        list.push_back(resultsbench::exercise(rng, QStringLiteral("Sanne"), QStringLiteral("bench-session"), t, 0.9));
+        t = t.addSecs(5);
+    }
+    return list;
+}
+
+// What the game's thread pays for Store::record while the store's thread
+// commits the ones before.
+void BM_RecordOnTheUserInterfaceThread(benchmark::State& state) {
+    if (!needYearFile(state))
+        return;
+    Copy copy;
+    results::Store store(at(copy.path));
+    store.waitForWrites();
+    const std::vector<results::ExerciseRecord> list = newExercises(int(state.max_iterations));
+    std::vector<double> us, cpuUs;
+    size_t i = 0;
+    for (auto _ : state) {
+        const double cpuBegin = threadCpuUs();
+        const auto begin = Clock::now();
+        store.record(list[i++]);
+        const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+        cpuUs.push_back(threadCpuUs() - cpuBegin);
+        state.SetIterationTime(seconds);
+        us.push_back(seconds * 1e6);
+    }
+    std::sort(us.begin(), us.end());
+    std::sort(cpuUs.begin(), cpuUs.end());
+    state.counters["p99_us"] = us[us.size() * 99 / 100];
+    state.counters["max_us"] = us.back();
+    // Far below max_us: the thread was waiting (for a core, or the lock), not working.
+    state.counters["max_cpu_us"] = cpuUs.back();
+    store.waitForWrites();
+}
+BENCHMARK(BM_RecordOnTheUserInterfaceThread)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// One exercise from the game's call to its commit in the file (the store's
+// thread: the exercise row, its child and session, three summaries).
+void BM_CommitOneExercise(benchmark::State& state) {
+    if (!needYearFile(state))
+        return;
+    Copy copy;
+    results::Store store(at(copy.path));
+    store.waitForWrites();
+    const std::vector<results::ExerciseRecord> list = newExercises(int(state.max_iterations));
+    size_t i = 0;
+    const double cpuBegin = processCpuMs();
+    for (auto _ : state) {
+        store.record(list[i++]);
+        store.waitForWrites();
+    }
+    state.counters["process_cpu_ms"] = (processCpuMs() - cpuBegin) / double(state.iterations());
+}
+BENCHMARK(BM_CommitOneExercise)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void BM_ExportCsv(benchmark::State& state) {
+    if (!needYearFile(state))
+        return;
+    QTemporaryDir dir;
+    results::Store store(at(yearFile()));
+    const QString file = dir.filePath(QStringLiteral("uit.csv"));
+    qint64 rows = 0;
+    const double cpuBegin = processCpuMs();
+    for (auto _ : state)
+        rows = store.exportCsv(file).exercises;
+    state.counters["process_cpu_ms"] = processCpuMs() - cpuBegin;
+    state.counters["exercises"] = double(rows);
+    state.counters["MB"] = QFile(file).size() / 1e6;
+}
+BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

@@ -1,0 +1,124 @@
+#include "app/CommandLine.h"
+
+#include "results/Store.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace app {
+
+namespace {
+
+const QString kResults = QStringLiteral("resultaten");
+const QString kExport = QStringLiteral("export-csv");
+
+// QGuiApplication's options, so that "telkiran -style fusion" goes on working.
+void addQtOptions(QCommandLineParser& parser) {
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                             "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet",
+                             "title", "name", "qmljsdebugger"}) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+void setUp(QCommandLineParser& parser) {
+    // Qt's options begin with one dash; ours answer to one or two.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral("Telkiran, an arithmetic card game for young children."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption({kResults, QStringLiteral("Opens the grown-ups' view of the results (\"Resultaten\").")});
+    parser.addOption({kExport, QStringLiteral("Writes every exercise kept on this computer to FILE as CSV, then ends."),
+                      QStringLiteral("FILE")});
+    addQtOptions(parser);
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    setUp(parser);
+    CommandLine line;
+    const QString name = QStringLiteral("telkiran");
+    const auto wrong = [&](const QString& problem) {
+        line.action = CommandLine::Action::Wrong;
+        line.problem = QStringLiteral("%1: %2\nTry '%1 --help' for the options.").arg(name, problem);
+        return line;
+    };
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            return wrong(QStringLiteral("unknown option '%1%2'.")
+                             .arg(unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), unknown.first()));
+        if (arguments.contains(QStringLiteral("--") + kExport) || arguments.contains(QStringLiteral("-") + kExport))
+            return wrong(QStringLiteral("--export-csv needs a file name, for example: %1 --export-csv resultaten.csv")
+                             .arg(name));
+        return wrong(parser.errorText());
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return wrong(QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+    if (parser.isSet(QStringLiteral("help"))) {
+        line.action = CommandLine::Action::Help;
+    } else if (parser.isSet(QStringLiteral("version"))) {
+        line.action = CommandLine::Action::Version;
+    } else if (parser.isSet(kExport)) {
+        line.exportFile = parser.value(kExport);
+        if (line.exportFile.trimmed().isEmpty())
+            return wrong(QStringLiteral("--export-csv needs a file name, for example: %1 --export-csv resultaten.csv")
+                             .arg(name));
+        line.action = CommandLine::Action::ExportCsv;
+    } else if (parser.isSet(kResults)) {
+        line.action = CommandLine::Action::ShowResults;
+    }
+    return line;
+}
+
+std::optional<int> runWithoutDisplay(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = parseCommandLine(arguments);
+    switch (line.action) {
+    case CommandLine::Action::Play:
+    case CommandLine::Action::ShowResults:
+        return std::nullopt;
+    case CommandLine::Action::Wrong:
+        std::fprintf(stderr, "%s\n", qPrintable(line.problem));
+        return 2;
+    case CommandLine::Action::Version:
+        std::printf("telkiran %s\n", TELKIRAN_VERSION);
+        return 0;
+    case CommandLine::Action::Help: {
+        // The help text is made from the application object's arguments.
+        QCoreApplication application(argc, argv);
+        QCommandLineParser parser;
+        setUp(parser);
+        std::printf("%s", qPrintable(parser.helpText()));
+        return 0;
+    }
+    case CommandLine::Action::ExportCsv:
+        break;
+    }
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Telkiran"));
+    results::Store store;
+    const results::ExportResult exported = store.exportCsv(line.exportFile);
+    if (!exported.ok) {
+        std::fprintf(stderr, "telkiran: the results could not be exported: %s\n", qPrintable(exported.error));
+        return 1;
+    }
+    std::printf("%lld exercises written to %s\n", static_cast<long long>(exported.exercises),
+                qPrintable(line.exportFile));
+    return 0;
+}
+
+} // namespace app

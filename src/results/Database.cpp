@@ -1,0 +1,943 @@
+#include "results/Database.h"
+
+#include "results/ChildKey.h"
+
+#include <QAtomicInteger>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace results {
+
+namespace {
+
+// "Tklr": marks a file as ours, so a database of another program named by
+// mistake is left alone.
+constexpr int kApplicationId = 0x546b6c72;
+constexpr qint64 kDayMs = 86'400'000;
+// The summaries' child that stands for all children together.
+constexpr qint64 kAllChildren = 0;
+// The files SQLite keeps beside a database.
+const char* const kCompanions[] = {"-wal", "-shm", "-journal"};
+
+// Each step brings the schema from the version before it to its own.
+struct Step {
+    int version;
+    QStringList statements;
+};
+
+std::vector<Step> steps() {
+    const QString bucket = durationBucketSql(QStringLiteral("duration_ms"));
+    const QString day = QStringLiteral("((began_ms + utc_offset_s * 1000) / %1)").arg(kDayMs);
+    return {
+        {1,
+         {
+             // The name as last typed, and the key that makes "Sanne" and " sanne" one child.
+             "CREATE TABLE child ("
+             " id INTEGER PRIMARY KEY,"
+             " key TEXT NOT NULL UNIQUE,"
+             " name TEXT NOT NULL,"
+             " last_played_ms INTEGER NOT NULL)",
+             "CREATE INDEX child_by_last_played ON child(last_played_ms)",
+             // One per run of the program; ended stays NULL when the run was killed.
+             "CREATE TABLE session ("
+             " id INTEGER PRIMARY KEY,"
+             " uid TEXT NOT NULL UNIQUE,"
+             " child_id INTEGER NOT NULL,"
+             " began_ms INTEGER NOT NULL,"
+             " utc_offset_s INTEGER NOT NULL,"
+             " ended_ms INTEGER)",
+             "CREATE INDEX session_by_child ON session(child_id)",
+             // cards: ten bytes, the values of card 0 to 9. picks: per pick a byte
+             // card * 16 + value, then the milliseconds since the start as a LEB128
+             // number. ending: 0 solved, 1 overshot, 2 out of time, 3 stopped.
+             // sent_ms: when a classroom server took it, NULL until then.
+             "CREATE TABLE exercise ("
+             " id INTEGER PRIMARY KEY,"
+             " uid TEXT NOT NULL UNIQUE,"
+             " session_id INTEGER NOT NULL,"
+             " child_id INTEGER NOT NULL,"
+             " began_ms INTEGER NOT NULL,"
+             " utc_offset_s INTEGER NOT NULL,"
+             " level INTEGER NOT NULL,"
+             " timed INTEGER NOT NULL,"
+             " target INTEGER NOT NULL,"
+             " cards BLOB NOT NULL,"
+             " suit TEXT NOT NULL,"
+             " picks BLOB NOT NULL,"
+             " ending INTEGER NOT NULL,"
+             " duration_ms INTEGER NOT NULL,"
+             " points INTEGER NOT NULL,"
+             " computer TEXT,"
+             " sent_ms INTEGER)",
+             "CREATE INDEX exercise_by_child ON exercise(child_id, session_id)",
+             // unsent_from: no exercise below this id waits for the server.
+             "CREATE TABLE meta (key TEXT PRIMARY KEY, value) WITHOUT ROWID",
+             QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId),
+         }},
+        {2,
+         {
+             // Summaries kept in the same transaction as each exercise, so the
+             // view reads thousands of rows, not a million. child_id 0 holds all
+             // children together. Stopped exercises count only in day_summary.stopped.
+             "CREATE TABLE day_summary ("
+             " child_id INTEGER NOT NULL, day INTEGER NOT NULL, level INTEGER NOT NULL, timed INTEGER NOT NULL,"
+             " exercises INTEGER NOT NULL, solved INTEGER NOT NULL, stopped INTEGER NOT NULL,"
+             " PRIMARY KEY (child_id, day, level, timed)) WITHOUT ROWID",
+             "CREATE TABLE target_summary ("
+             " child_id INTEGER NOT NULL, target INTEGER NOT NULL, level INTEGER NOT NULL, timed INTEGER NOT NULL,"
+             " attempts INTEGER NOT NULL, solved INTEGER NOT NULL,"
+             " PRIMARY KEY (child_id, target, level, timed)) WITHOUT ROWID",
+             // How many exercises were solved in each bucket of time (durationBucket).
+             "CREATE TABLE solve_time ("
+             " child_id INTEGER NOT NULL, level INTEGER NOT NULL, timed INTEGER NOT NULL, target INTEGER NOT NULL,"
+             " bucket INTEGER NOT NULL, solved INTEGER NOT NULL,"
+             " PRIMARY KEY (child_id, level, timed, target, bucket)) WITHOUT ROWID",
+             QStringLiteral("INSERT INTO day_summary SELECT child_id, %1, level, timed, sum(ending < 3), sum(ending = 0),"
+                            " sum(ending = 3) FROM exercise GROUP BY 1, 2, 3, 4")
+                 .arg(day),
+             "INSERT INTO target_summary SELECT child_id, target, level, timed, count(*), sum(ending = 0)"
+             " FROM exercise WHERE ending < 3 GROUP BY 1, 2, 3, 4",
+             QStringLiteral("INSERT INTO solve_time SELECT child_id, level, timed, target, %1, count(*)"
+                            " FROM exercise WHERE ending = 0 GROUP BY 1, 2, 3, 4, 5")
+                 .arg(bucket),
+             "INSERT INTO day_summary SELECT 0, day, level, timed, sum(exercises), sum(solved), sum(stopped)"
+             " FROM day_summary GROUP BY 2, 3, 4",
+             "INSERT INTO target_summary SELECT 0, target, level, timed, sum(attempts), sum(solved)"
+             " FROM target_summary GROUP BY 2, 3, 4",
+             "INSERT INTO solve_time SELECT 0, level, timed, target, bucket, sum(solved)"
+             " FROM solve_time GROUP BY 2, 3, 4, 5",
+         }},
+    };
+}
+
+Outcome fromError(const QSqlError& error) {
+    Outcome o;
+    bool isNumber = false;
+    const int code = error.nativeErrorCode().toInt(&isNumber) & 0xff;
+    o.code = isNumber ? code : 0;
+    o.text = error.text();
+    switch (o.code) {
+    case 5:  // SQLITE_BUSY
+    case 6:  // SQLITE_LOCKED
+        o.kind = Outcome::Busy;
+        break;
+    case 8:  // SQLITE_READONLY
+        o.kind = Outcome::ReadOnly;
+        break;
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        o.kind = Outcome::Damaged;
+        break;
+    case 14: // SQLITE_CANTOPEN
+        o.kind = Outcome::CannotOpen;
+        break;
+    default:
+        o.kind = Outcome::Failed;
+    }
+    return o;
+}
+
+Outcome failure(Outcome::Kind kind, const QString& text) {
+    Outcome o;
+    o.kind = kind;
+    o.text = text;
+    return o;
+}
+
+QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
+
+bool exists(const QString& path) {
+    struct stat st;
+    return ::lstat(encoded(path).constData(), &st) == 0;
+}
+
+// Makes the folder and any missing folder above it, each readable by the user only.
+bool makeFolder(const QString& folder, QString* error) {
+    QStringList missing;
+    QString at = QDir::cleanPath(QDir(folder).absolutePath());
+    while (!QFileInfo(at).exists()) {
+        missing.prepend(at);
+        const QString up = QFileInfo(at).absolutePath();
+        if (up == at)
+            break;
+        at = up;
+    }
+    for (const QString& f : missing) {
+        if (::mkdir(encoded(f).constData(), 0700) != 0 && errno != EEXIST) {
+            *error = QStringLiteral("%1: %2").arg(f, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+    }
+    return QFileInfo(folder).isDir();
+}
+
+bool renameNoReplace(const QString& from, const QString& to) {
+    return ::renameat2(AT_FDCWD, encoded(from).constData(), AT_FDCWD, encoded(to).constData(), RENAME_NOREPLACE) == 0;
+}
+
+// Never a null array: Qt binds that as NULL.
+QByteArray packPicks(const std::vector<Pick>& picks) {
+    QByteArray bytes("");
+    for (const Pick& p : picks) {
+        bytes.append(char((std::clamp(p.card, 0, 15) << 4) | std::clamp(p.value, 0, 15)));
+        quint64 ms = quint64(std::max<qint64>(p.afterMs, 0));
+        do {
+            const quint8 low = ms & 0x7f;
+            ms >>= 7;
+            bytes.append(char(ms ? (low | 0x80) : low));
+        } while (ms);
+    }
+    return bytes;
+}
+
+std::vector<Pick> unpackPicks(const QByteArray& bytes) {
+    std::vector<Pick> picks;
+    int i = 0;
+    while (i < bytes.size()) {
+        const quint8 head = quint8(bytes[i++]);
+        quint64 ms = 0;
+        int shift = 0;
+        bool complete = false;
+        while (i < bytes.size() && shift < 64) {
+            const quint8 b = quint8(bytes[i++]);
+            ms |= quint64(b & 0x7f) << shift;
+            shift += 7;
+            if (!(b & 0x80)) {
+                complete = true;
+                break;
+            }
+        }
+        if (!complete)
+            break;
+        picks.push_back({head >> 4, head & 0x0f, qint64(ms)});
+    }
+    return picks;
+}
+
+QByteArray packCards(const std::array<int, 10>& cards) {
+    QByteArray bytes(int(cards.size()), '\0');
+    for (size_t i = 0; i < cards.size(); ++i)
+        bytes[int(i)] = char(std::clamp(cards[i], 0, 255));
+    return bytes;
+}
+
+qint64 localDay(const QDateTime& t) {
+    const qint64 ms = t.toMSecsSinceEpoch() + qint64(t.offsetFromUtc()) * 1000;
+    return ms >= 0 ? ms / kDayMs : -((-ms + kDayMs - 1) / kDayMs);
+}
+
+QVariant textOrNull(const QString& s) {
+    return s.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s);
+}
+
+const char* const kExerciseColumns =
+    "SELECT e.uid, s.uid, c.name, e.began_ms, e.utc_offset_s, e.level, e.timed, e.target, e.cards, e.suit,"
+    " e.picks, e.ending, e.duration_ms, e.points, e.computer"
+    " FROM exercise e JOIN child c ON c.id = e.child_id JOIN session s ON s.id = e.session_id ";
+
+ExerciseRecord exerciseFrom(const QSqlQuery& q) {
+    ExerciseRecord r;
+    r.id = q.value(0).toString();
+    r.sessionId = q.value(1).toString();
+    r.child = q.value(2).toString();
+    r.began = QDateTime::fromMSecsSinceEpoch(q.value(3).toLongLong(), Qt::OffsetFromUTC, q.value(4).toInt());
+    r.level = q.value(5).toInt();
+    r.timed = q.value(6).toInt() != 0;
+    r.target = q.value(7).toInt();
+    const QByteArray cards = q.value(8).toByteArray();
+    for (int i = 0; i < int(r.cards.size()) && i < cards.size(); ++i)
+        r.cards[size_t(i)] = quint8(cards[i]);
+    const QString suit = q.value(9).toString();
+    r.suit = suit.isEmpty() ? QChar() : suit[0];
+    r.picks = unpackPicks(q.value(10).toByteArray());
+    r.ending = Ending(std::clamp(q.value(11).toInt(), 0, 3));
+    r.durationMs = q.value(12).toLongLong();
+    r.points = q.value(13).toInt();
+    r.computer = q.value(14).toString();
+    return r;
+}
+
+QAtomicInteger<quint64> connectionCounter;
+
+} // namespace
+
+QString setAsideName(const QString& path) {
+    for (int n = 1;; ++n) {
+        const QString candidate = n == 1 ? path + QStringLiteral(".bad") : QStringLiteral("%1.%2.bad").arg(path).arg(n);
+        bool free = !exists(candidate);
+        for (const char* c : kCompanions)
+            free = free && !exists(candidate + QLatin1String(c));
+        if (free)
+            return candidate;
+    }
+}
+
+// The prepared statements of the write of one exercise.
+struct Database::Statements {
+    QSqlQuery child, session, exercise, day, target, solveTime;
+};
+
+Database::Database(QString path) : path_(std::move(path)) {}
+
+Database::~Database() { close(); }
+
+bool Database::isOpen() const { return db_.isValid() && db_.isOpen(); }
+
+void Database::close() {
+    statements_.reset();
+    readOnly_ = false;
+    if (db_.isValid()) {
+        if (inTransaction_)
+            rollback();
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName_);
+    }
+    inTransaction_ = false;
+}
+
+Outcome Database::open(int busyTimeoutMs, int upToVersion) {
+    setAsideAs_.clear();
+    Outcome o = openOnce(busyTimeoutMs, upToVersion);
+    if (o.kind != Outcome::Damaged)
+        return o;
+    return startAfresh(busyTimeoutMs, o.text);
+}
+
+Outcome Database::startAfresh(int busyTimeoutMs, const QString& because) {
+    setAsideBecause_ = because;
+    close();
+    const Outcome aside = setAside();
+    if (!aside.ok())
+        return aside;
+    return openOnce(busyTimeoutMs, kVersion);
+}
+
+Outcome Database::setAside() {
+    // A failure here leaves the damaged file in place, and says so.
+    const QString target = setAsideName(path_);
+    if (!renameNoReplace(path_, target))
+        return failure(Outcome::Damaged, QStringLiteral("cannot rename %1 to %2: %3")
+                                            .arg(path_, target, QString::fromLocal8Bit(std::strerror(errno))));
+    setAsideAs_ = target;
+    // The journal files go along: left behind, they would be read into the new file.
+    for (const char* c : kCompanions) {
+        const QString from = path_ + QLatin1String(c);
+        if (exists(from) && !renameNoReplace(from, target + QLatin1String(c)))
+            return failure(Outcome::Damaged, QStringLiteral("cannot rename %1: %2")
+                                                .arg(from, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    return Outcome::success();
+}
+
+Outcome Database::openOnce(int busyTimeoutMs, int upToVersion) {
+    close();
+    const QFileInfo file(path_);
+    const QString folder = file.absolutePath();
+    QString error;
+    if (!QFileInfo(folder).isDir() && !makeFolder(folder, &error))
+        return failure(Outcome::NoFolder, error.isEmpty() ? folder : error);
+    if (file.isDir())
+        return failure(Outcome::IsFolder, QStringLiteral("%1 is a folder").arg(path_));
+    bool readOnly = false;
+    const QByteArray name = encoded(path_);
+    if (!exists(path_)) {
+        // Made here, so that it is the user's alone from the start; SQLite gives
+        // its journal files the same rights.
+        const int fd = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            const int e = errno;
+            return failure(e == EACCES || e == EROFS || e == EPERM ? Outcome::ReadOnly : Outcome::CannotOpen,
+                           QStringLiteral("%1: %2").arg(path_, QString::fromLocal8Bit(std::strerror(e))));
+        }
+        ::close(fd);
+    } else {
+        struct stat st;
+        if (::stat(name.constData(), &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 077))
+            ::chmod(name.constData(), st.st_mode & 0700);
+        readOnly = ::access(name.constData(), W_OK) != 0 || ::access(encoded(folder).constData(), W_OK) != 0;
+    }
+
+    connectionName_ = QStringLiteral("telkiran-results-%1").arg(connectionCounter.fetchAndAddRelaxed(1));
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    db_.setDatabaseName(path_);
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
+    if (readOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    db_.setConnectOptions(options);
+    if (!db_.open()) {
+        Outcome o = fromError(db_.lastError());
+        if (o.kind == Outcome::Failed)
+            o.kind = Outcome::CannotOpen;
+        close();
+        return o;
+    }
+    const Outcome o = setUp(upToVersion);
+    if (o.ok() && !readOnly)
+        return o;
+    const Outcome mayNotWrite = failure(Outcome::ReadOnly, QStringLiteral("%1 may not be written").arg(path_));
+    if (readOnly && (o.ok() || o.kind == Outcome::ReadOnly)) {
+        // Opened for reading: a read-only file still shows what it holds.
+        readOnly_ = true;
+        return mayNotWrite;
+    }
+    close();
+    return readOnly && o.kind == Outcome::CannotOpen ? mayNotWrite : o;
+}
+
+Outcome Database::writable() const {
+    if (!isOpen())
+        return failure(Outcome::CannotOpen, QStringLiteral("%1 is not open").arg(path_));
+    if (readOnly_)
+        return failure(Outcome::ReadOnly, QStringLiteral("%1 may not be written").arg(path_));
+    if (!statements_)
+        return failure(Outcome::Failed, QStringLiteral("%1 has an older schema").arg(path_));
+    return Outcome::success();
+}
+
+Outcome Database::setUp(int upToVersion) {
+    QSqlQuery q(db_);
+    const auto single = [&q](const QString& sql, QVariant* value) -> Outcome {
+        if (!q.exec(sql))
+            return fromError(q.lastError());
+        if (value)
+            *value = q.next() ? q.value(0) : QVariant();
+        q.finish();
+        return Outcome::success();
+    };
+    QVariant applicationId, version, tables;
+    // Reading the header and the schema first tells a damaged file from a locked one.
+    Outcome o = single(QStringLiteral("SELECT count(*) FROM sqlite_schema"), &tables);
+    if (!o.ok())
+        return o;
+    if (!(o = single(QStringLiteral("PRAGMA application_id"), &applicationId)).ok() ||
+        !(o = single(QStringLiteral("PRAGMA user_version"), &version)).ok())
+        return o;
+    if (tables.toInt() > 0 && applicationId.toInt() != kApplicationId)
+        return failure(Outcome::NotOurs, QStringLiteral("%1 is not a results file of this game").arg(path_));
+    const int from = version.toInt();
+    if (from > kVersion)
+        return failure(Outcome::TooNew,
+                       QStringLiteral("%1 has schema version %2, newer than %3").arg(path_).arg(from).arg(kVersion));
+
+    QVariant mode;
+    if (!(o = single(QStringLiteral("PRAGMA journal_mode=WAL"), &mode)).ok())
+        return o;
+    if (mode.toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
+        // A file opened for reading cannot change its journal; SQLite says so
+        // only by keeping the old one.
+        return failure(Outcome::ReadOnly, QStringLiteral("%1: journal stays %2").arg(path_, mode.toString()));
+    }
+    if (!(o = single(QStringLiteral("PRAGMA synchronous=NORMAL"), nullptr)).ok() ||
+        !(o = single(QStringLiteral("PRAGMA journal_size_limit=4194304"), nullptr)).ok())
+        return o;
+    if (from < upToVersion && !(o = migrate(from, upToVersion)).ok())
+        return o;
+
+    if (upToVersion == kVersion) {
+        statements_ = std::make_unique<Statements>();
+        Statements& s = *statements_;
+        for (QSqlQuery* st : {&s.child, &s.session, &s.exercise, &s.day, &s.target, &s.solveTime})
+            *st = QSqlQuery(db_);
+        const bool prepared =
+            s.child.prepare(QStringLiteral(
+                "INSERT INTO child (key, name, last_played_ms) VALUES (?, ?, ?) ON CONFLICT (key) DO UPDATE SET"
+                " name = CASE WHEN excluded.last_played_ms >= last_played_ms THEN excluded.name ELSE name END,"
+                " last_played_ms = max(last_played_ms, excluded.last_played_ms) RETURNING id")) &&
+            s.session.prepare(QStringLiteral(
+                "INSERT INTO session (uid, child_id, began_ms, utc_offset_s) VALUES (?, ?, ?, ?)"
+                " ON CONFLICT (uid) DO UPDATE SET"
+                " utc_offset_s = CASE WHEN excluded.began_ms < began_ms THEN excluded.utc_offset_s ELSE utc_offset_s END,"
+                " began_ms = min(began_ms, excluded.began_ms) RETURNING id")) &&
+            s.exercise.prepare(QStringLiteral(
+                "INSERT INTO exercise (uid, session_id, child_id, began_ms, utc_offset_s, level, timed, target, cards,"
+                " suit, picks, ending, duration_ms, points, computer) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                " ON CONFLICT (uid) DO NOTHING")) &&
+            s.day.prepare(QStringLiteral(
+                "INSERT INTO day_summary VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET"
+                " exercises = exercises + excluded.exercises, solved = solved + excluded.solved,"
+                " stopped = stopped + excluded.stopped")) &&
+            s.target.prepare(QStringLiteral(
+                "INSERT INTO target_summary VALUES (?, ?, ?, ?, 1, ?) ON CONFLICT DO UPDATE SET"
+                " attempts = attempts + 1, solved = solved + excluded.solved")) &&
+            s.solveTime.prepare(QStringLiteral(
+                "INSERT INTO solve_time VALUES (?, ?, ?, ?, ?, 1) ON CONFLICT DO UPDATE SET solved = solved + 1"));
+        if (!prepared) {
+            for (QSqlQuery* st : {&s.child, &s.session, &s.exercise, &s.day, &s.target, &s.solveTime})
+                if (st->lastError().isValid())
+                    return fromError(st->lastError());
+        }
+    }
+    return Outcome::success();
+}
+
+Outcome Database::migrate(int from, int to) {
+    return inTransaction([&]() -> Outcome {
+        QSqlQuery q(db_);
+        for (const Step& step : steps()) {
+            if (step.version <= from || step.version > to)
+                continue;
+            for (const QString& sql : step.statements)
+                if (!q.exec(sql))
+                    return fromError(q.lastError());
+            if (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(step.version)))
+                return fromError(q.lastError());
+        }
+        return Outcome::success();
+    });
+}
+
+Outcome Database::begin() {
+    if (!isOpen())
+        return failure(Outcome::CannotOpen, QStringLiteral("%1 is not open").arg(path_));
+    if (readOnly_)
+        return failure(Outcome::ReadOnly, QStringLiteral("%1 may not be written").arg(path_));
+    QSqlQuery q(db_);
+    // IMMEDIATE: the write lock is taken (or waited for) at once, never half-way.
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return fromError(q.lastError());
+    inTransaction_ = true;
+    return Outcome::success();
+}
+
+Outcome Database::commit() {
+    QSqlQuery q(db_);
+    if (!q.exec(QStringLiteral("COMMIT")))
+        return fromError(q.lastError());
+    inTransaction_ = false;
+    return Outcome::success();
+}
+
+void Database::rollback() {
+    QSqlQuery q(db_);
+    q.exec(QStringLiteral("ROLLBACK"));
+    inTransaction_ = false;
+}
+
+Outcome Database::inTransaction(const std::function<Outcome()>& work) {
+    if (inTransaction_)
+        return work();
+    Outcome o = begin();
+    if (!o.ok())
+        return o;
+    o = work();
+    if (o.ok())
+        o = commit();
+    if (!o.ok())
+        rollback();
+    return o;
+}
+
+namespace {
+
+// Runs a prepared statement with these values; reads the first column of its
+// first row into *value, and the rows it changed into *changed, when asked.
+Outcome run(QSqlQuery& q, std::initializer_list<QVariant> values, QVariant* value = nullptr, int* changed = nullptr) {
+    int i = 0;
+    for (const QVariant& v : values)
+        q.bindValue(i++, v);
+    if (!q.exec())
+        return fromError(q.lastError());
+    if (value)
+        *value = q.next() ? q.value(0) : QVariant();
+    if (changed) // before finish(): an inactive query knows of no rows
+        *changed = q.numRowsAffected();
+    q.finish();
+    return Outcome::success();
+}
+
+} // namespace
+
+Outcome Database::startSession(const QString& sessionId, const QString& child, const QDateTime& began) {
+    if (Outcome o = writable(); !o.ok())
+        return o;
+    return inTransaction([&]() -> Outcome {
+        QVariant childId;
+        Outcome o = run(statements_->child, {childKey(child), child, began.toMSecsSinceEpoch()}, &childId);
+        if (o.ok())
+            o = run(statements_->session, {sessionId, childId, began.toMSecsSinceEpoch(), began.offsetFromUtc()});
+        return o;
+    });
+}
+
+Outcome Database::endSession(const QString& sessionId, const QDateTime& ended) {
+    if (Outcome o = writable(); !o.ok())
+        return o;
+    return inTransaction([&]() -> Outcome {
+        QSqlQuery q(db_);
+        q.prepare(QStringLiteral("UPDATE session SET ended_ms = ? WHERE uid = ?"));
+        return run(q, {ended.toMSecsSinceEpoch(), sessionId});
+    });
+}
+
+Outcome Database::record(const ExerciseRecord& r) {
+    if (Outcome o = writable(); !o.ok())
+        return o;
+    return inTransaction([&]() -> Outcome {
+        Statements& s = *statements_;
+        const qint64 began = r.began.toMSecsSinceEpoch();
+        QVariant childId, sessionId;
+        Outcome o = run(s.child, {childKey(r.child), r.child, began + r.durationMs}, &childId);
+        if (!o.ok())
+            return o;
+        o = run(s.session, {r.sessionId, childId, began, r.began.offsetFromUtc()}, &sessionId);
+        if (!o.ok())
+            return o;
+        int inserted = 0;
+        o = run(s.exercise, {r.id, sessionId, childId, began, r.began.offsetFromUtc(), r.level, int(r.timed), r.target,
+                             packCards(r.cards), r.suit.isNull() ? QStringLiteral("") : QString(r.suit), packPicks(r.picks),
+                             int(r.ending), r.durationMs, r.points, textOrNull(r.computer)},
+                nullptr, &inserted);
+        if (!o.ok() || inserted == 0)
+            return o; // an id kept before was counted before
+        const bool finished = r.ending != Ending::Stopped;
+        const bool solved = r.ending == Ending::Solved;
+        for (const QVariant& summarised : {childId, QVariant(kAllChildren)}) {
+            o = run(s.day, {summarised, localDay(r.began), r.level, int(r.timed), int(finished), int(solved),
+                            int(!finished)});
+            if (o.ok() && finished)
+                o = run(s.target, {summarised, r.target, r.level, int(r.timed), int(solved)});
+            if (o.ok() && solved)
+                o = run(s.solveTime, {summarised, r.level, int(r.timed), r.target, durationBucket(r.durationMs)});
+            if (!o.ok())
+                return o;
+        }
+        return o;
+    });
+}
+
+Outcome Database::markSent(const QStringList& ids, const QDateTime& when) {
+    if (Outcome o = writable(); !o.ok())
+        return o;
+    return inTransaction([&]() -> Outcome {
+        QSqlQuery q(db_);
+        q.prepare(QStringLiteral("UPDATE exercise SET sent_ms = ? WHERE uid = ? AND sent_ms IS NULL"));
+        for (const QString& id : ids) {
+            const Outcome o = run(q, {when.toMSecsSinceEpoch(), id});
+            if (!o.ok())
+                return o;
+        }
+        // The first one still waiting, found from the last one known; sends go
+        // oldest first, so this walks over few rows.
+        QSqlQuery from(db_);
+        QVariant start, next;
+        Outcome o;
+        if (!from.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'unsent_from'")))
+            return fromError(from.lastError());
+        start = from.next() ? from.value(0) : QVariant(0);
+        from.finish();
+        from.prepare(QStringLiteral("SELECT coalesce((SELECT id FROM exercise WHERE id >= ? AND sent_ms IS NULL"
+                                    " ORDER BY id LIMIT 1), (SELECT coalesce(max(id), 0) + 1 FROM exercise))"));
+        if (!(o = run(from, {start}, &next)).ok())
+            return o;
+        from.prepare(QStringLiteral("INSERT OR REPLACE INTO meta VALUES ('unsent_from', ?)"));
+        return run(from, {next});
+    });
+}
+
+std::optional<qint64> Database::childId(const QString& child, Outcome& outcome) {
+    QSqlQuery q(db_);
+    q.prepare(QStringLiteral("SELECT id FROM child WHERE key = ?"));
+    QVariant id;
+    outcome = run(q, {childKey(child)}, &id);
+    if (!outcome.ok() || id.isNull())
+        return std::nullopt;
+    return id.toLongLong();
+}
+
+Outcome Database::forgetChild(const QString& child) {
+    if (Outcome o = writable(); !o.ok())
+        return o;
+    return inTransaction([&]() -> Outcome {
+        Outcome o;
+        const std::optional<qint64> id = childId(child, o);
+        if (!o.ok() || !id)
+            return o;
+        QSqlQuery q(db_);
+        // The child's counts leave the counts of all children first.
+        const QStringList subtract{
+            "UPDATE day_summary AS a SET exercises = a.exercises - c.exercises, solved = a.solved - c.solved,"
+            " stopped = a.stopped - c.stopped FROM day_summary AS c WHERE c.child_id = %1 AND a.child_id = 0"
+            " AND a.day = c.day AND a.level = c.level AND a.timed = c.timed",
+            "DELETE FROM day_summary WHERE child_id = 0 AND exercises = 0 AND stopped = 0",
+            "UPDATE target_summary AS a SET attempts = a.attempts - c.attempts, solved = a.solved - c.solved"
+            " FROM target_summary AS c WHERE c.child_id = %1 AND a.child_id = 0 AND a.target = c.target"
+            " AND a.level = c.level AND a.timed = c.timed",
+            "DELETE FROM target_summary WHERE child_id = 0 AND attempts = 0",
+            "UPDATE solve_time AS a SET solved = a.solved - c.solved FROM solve_time AS c WHERE c.child_id = %1"
+            " AND a.child_id = 0 AND a.level = c.level AND a.timed = c.timed AND a.target = c.target"
+            " AND a.bucket = c.bucket",
+            "DELETE FROM solve_time WHERE child_id = 0 AND solved = 0",
+        };
+        for (const QString& sql : subtract)
+            if (!q.exec(sql.arg(*id)))
+                return fromError(q.lastError());
+        for (const char* table : {"exercise", "day_summary", "target_summary", "solve_time", "session"}) {
+            if (!q.exec(QStringLiteral("DELETE FROM %1 WHERE child_id = %2").arg(QLatin1String(table)).arg(*id)))
+                return fromError(q.lastError());
+        }
+        if (!q.exec(QStringLiteral("DELETE FROM child WHERE id = %1").arg(*id)))
+            return fromError(q.lastError());
+        return Outcome::success();
+    });
+}
+
+QStringList Database::knownChildren(int limit, Outcome* outcome) {
+    QStringList names;
+    Outcome o;
+    if (!isOpen()) {
+        o = failure(Outcome::CannotOpen, QStringLiteral("not open"));
+    } else {
+        QSqlQuery q(db_);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT name FROM child ORDER BY last_played_ms DESC, id DESC LIMIT ?"));
+        q.bindValue(0, limit);
+        if (q.exec()) {
+            while (q.next())
+                names << q.value(0).toString();
+        } else {
+            o = fromError(q.lastError());
+        }
+    }
+    if (outcome)
+        *outcome = o;
+    return names;
+}
+
+Statistics Database::statistics(const std::optional<QString>& child, Outcome* outcome) {
+    Statistics st;
+    Outcome o;
+    const auto done = [&]() {
+        if (outcome)
+            *outcome = o;
+        return st;
+    };
+    if (!isOpen()) {
+        o = failure(Outcome::CannotOpen, QStringLiteral("not open"));
+        return done();
+    }
+    // One read transaction: the figures agree with each other.
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    const bool ownTransaction = !inTransaction_;
+    if (ownTransaction && !q.exec(QStringLiteral("BEGIN"))) {
+        o = fromError(q.lastError());
+        return done();
+    }
+    const auto finish = [&]() {
+        q.finish();
+        if (ownTransaction)
+            q.exec(QStringLiteral("COMMIT"));
+        return done();
+    };
+    qint64 summarised = kAllChildren;
+    if (child) {
+        const std::optional<qint64> id = childId(*child, o);
+        if (!o.ok() || !id)
+            return finish();
+        summarised = *id;
+    }
+    const QString where = QStringLiteral(" WHERE child_id = %1").arg(summarised);
+    const auto select = [&](const QString& sql) {
+        if (q.exec(sql))
+            return true;
+        o = fromError(q.lastError());
+        return false;
+    };
+
+    if (!select(QStringLiteral("SELECT count(DISTINCT day) FROM day_summary") + where))
+        return finish();
+    st.daysPlayed = q.next() ? q.value(0).toInt() : 0;
+
+    if (!select(QStringLiteral("SELECT level, timed, sum(exercises), sum(solved), sum(stopped) FROM day_summary") +
+                where + QStringLiteral(" GROUP BY level, timed")))
+        return finish();
+    while (q.next()) {
+        const int level = std::clamp(q.value(0).toInt(), 1, 2) - 1;
+        const int timed = q.value(1).toInt() ? 1 : 0;
+        for (Tally* t : {&st.total, &st.perLevel[size_t(level)], &st.perClock[size_t(timed)]}) {
+            t->exercises += q.value(2).toInt();
+            t->solved += q.value(3).toInt();
+            t->stopped += q.value(4).toInt();
+        }
+    }
+
+    if (!select(QStringLiteral("SELECT level, timed, bucket, sum(solved) FROM solve_time") + where +
+                QStringLiteral(" GROUP BY level, timed, bucket")))
+        return finish();
+    std::vector<std::pair<int, qint64>> all;
+    std::array<std::vector<std::pair<int, qint64>>, 2> perLevel, perClock;
+    while (q.next()) {
+        const int level = std::clamp(q.value(0).toInt(), 1, 2) - 1;
+        const int timed = q.value(1).toInt() ? 1 : 0;
+        const std::pair<int, qint64> count{q.value(2).toInt(), q.value(3).toLongLong()};
+        all.push_back(count);
+        perLevel[size_t(level)].push_back(count);
+        perClock[size_t(timed)].push_back(count);
+    }
+    st.total.medianSolveMs = medianOfBuckets(all);
+    for (size_t i = 0; i < 2; ++i) {
+        st.perLevel[i].medianSolveMs = medianOfBuckets(perLevel[i]);
+        st.perClock[i].medianSolveMs = medianOfBuckets(perClock[i]);
+    }
+
+    if (!select(QStringLiteral("SELECT day, sum(exercises), sum(solved) FROM day_summary") + where +
+                QStringLiteral(" GROUP BY day HAVING sum(exercises) > 0 ORDER BY day")))
+        return finish();
+    const QDate epoch(1970, 1, 1);
+    while (q.next())
+        st.days.push_back({epoch.addDays(q.value(0).toLongLong()), q.value(1).toInt(), q.value(2).toInt()});
+
+    if (!select(QStringLiteral("SELECT target, sum(attempts), sum(solved) FROM target_summary") + where +
+                QStringLiteral(" GROUP BY target ORDER BY target")))
+        return finish();
+    while (q.next())
+        st.targets.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), std::nullopt});
+    if (!select(QStringLiteral("SELECT target, bucket, sum(solved) FROM solve_time") + where +
+                QStringLiteral(" GROUP BY target, bucket ORDER BY target")))
+        return finish();
+    {
+        std::vector<std::pair<int, qint64>> counts;
+        int current = -1;
+        const auto settle = [&]() {
+            for (TargetTally& t : st.targets)
+                if (t.target == current)
+                    t.medianSolveMs = medianOfBuckets(counts);
+            counts.clear();
+        };
+        while (q.next()) {
+            const int target = q.value(0).toInt();
+            if (target != current) {
+                settle();
+                current = target;
+            }
+            counts.push_back({q.value(1).toInt(), q.value(2).toLongLong()});
+        }
+        settle();
+    }
+
+    // The last session with exercises: the highest session of the child, or
+    // the session of the last exercise kept.
+    if (!select(child ? QStringLiteral("SELECT child_id, max(session_id) FROM exercise") + where
+                      : QStringLiteral("SELECT child_id, session_id FROM exercise ORDER BY id DESC LIMIT 1")))
+        return finish();
+    if (q.next() && !q.value(1).isNull()) {
+        const qint64 childOfSession = q.value(0).toLongLong();
+        const qint64 session = q.value(1).toLongLong();
+        if (!select(QString::fromLatin1(kExerciseColumns) +
+                    QStringLiteral("WHERE e.child_id = %1 AND e.session_id = %2 ORDER BY e.id")
+                        .arg(childOfSession)
+                        .arg(session)))
+            return finish();
+        while (q.next())
+            st.lastSession.push_back(exerciseFrom(q));
+    }
+    return finish();
+}
+
+std::vector<ExerciseRecord> Database::pendingForServer(int limit, Outcome* outcome) {
+    std::vector<ExerciseRecord> pending;
+    Outcome o;
+    if (!isOpen()) {
+        o = failure(Outcome::CannotOpen, QStringLiteral("not open"));
+    } else {
+        QSqlQuery q(db_);
+        q.setForwardOnly(true);
+        q.prepare(QString::fromLatin1(kExerciseColumns) +
+                  QStringLiteral("WHERE e.id >= coalesce((SELECT value FROM meta WHERE key = 'unsent_from'), 0)"
+                                 " AND e.sent_ms IS NULL ORDER BY e.id LIMIT ?"));
+        q.bindValue(0, limit);
+        if (q.exec()) {
+            while (q.next())
+                pending.push_back(exerciseFrom(q));
+        } else {
+            o = fromError(q.lastError());
+        }
+    }
+    if (outcome)
+        *outcome = o;
+    return pending;
+}
+
+Outcome Database::forEachExercise(const std::optional<QString>& child,
+                                  const std::function<void(const ExerciseRecord&)>& visit) {
+    if (!isOpen())
+        return failure(Outcome::CannotOpen, QStringLiteral("not open"));
+    Outcome o;
+    QString where;
+    if (child) {
+        const std::optional<qint64> id = childId(*child, o);
+        if (!o.ok() || !id)
+            return o;
+        where = QStringLiteral("WHERE e.child_id = %1 ").arg(*id);
+    }
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (!q.exec(QString::fromLatin1(kExerciseColumns) + where + QStringLiteral("ORDER BY e.id")))
+        return fromError(q.lastError());
+    while (q.next())
+        visit(exerciseFrom(q));
+    if (q.lastError().isValid())
+        return fromError(q.lastError());
+    return Outcome::success();
+}
+
+QString Database::integrityCheck(Outcome* outcome) {
+    QSqlQuery q(db_);
+    QStringList lines;
+    Outcome o;
+    if (!isOpen())
+        o = failure(Outcome::CannotOpen, QStringLiteral("not open"));
+    else if (!q.exec(QStringLiteral("PRAGMA integrity_check")))
+        o = fromError(q.lastError());
+    else
+        while (q.next())
+            lines << q.value(0).toString();
+    if (outcome)
+        *outcome = o;
+    return lines.join(QLatin1Char('\n'));
+}
+
+int Database::version(Outcome* outcome) {
+    QSqlQuery q(db_);
+    int v = -1;
+    Outcome o;
+    if (!isOpen())
+        o = failure(Outcome::CannotOpen, QStringLiteral("not open"));
+    else if (!q.exec(QStringLiteral("PRAGMA user_version")))
+        o = fromError(q.lastError());
+    else if (q.next())
+        v = q.value(0).toInt();
+    if (outcome)
+        *outcome = o;
+    return v;
+}
+
+qint64 Database::exerciseCount(Outcome* outcome) {
+    QSqlQuery q(db_);
+    qint64 n = -1;
+    Outcome o;
+    if (!isOpen())
+        o = failure(Outcome::CannotOpen, QStringLiteral("not open"));
+    else if (!q.exec(QStringLiteral("SELECT count(*) FROM exercise")))
+        o = fromError(q.lastError());
+    else if (q.next())
+        n = q.value(0).toLongLong();
+    if (outcome)
+        *outcome = o;
+    return n;
+}
+
+} // namespace results

@@ -1,0 +1,107 @@
+// One connection to the results file, used on one thread: opening (with the
+// folder, the file's rights, the schema and its upgrades), the writes, each in
+// a transaction of its own, and the reads of the grown-ups' view. The store
+// runs it on a thread of its own; the generator and the tests use it directly.
+#pragma once
+
+#include "results/ExerciseRecord.h"
+#include "results/Statistics.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace results {
+
+// What became of one step: ok, or SQLite's primary result code (or an
+// error of the file system) and its text.
+struct Outcome {
+    enum Kind { Ok, Busy, ReadOnly, Damaged, NotOurs, TooNew, CannotOpen, IsFolder, NoFolder, Failed };
+    Kind kind = Ok;
+    int code = 0;   // SQLite's primary result code, 0 when not from SQLite
+    QString text;   // for the log
+    bool ok() const { return kind == Ok; }
+    static Outcome success() { return {}; }
+};
+
+class Database {
+public:
+    // The schema this code writes; user_version of the file.
+    static constexpr int kVersion = 2;
+
+    explicit Database(QString path);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const QString& path() const { return path_; }
+
+    // Opens the file, making the folder (0700) and the file (0600) when they
+    // are missing, sets WAL and upgrades the schema. A file that is damaged
+    // (not a database, or one SQLite finds malformed) is renamed aside to
+    // "<name>.bad" (or "<name>.2.bad", ...) with its journal files and a new
+    // one is made; setAsideAs() then names it. With upToVersion the schema is
+    // built only that far (for tests of upgrades).
+    Outcome open(int busyTimeoutMs, int upToVersion = kVersion);
+    bool isOpen() const;
+    void close();
+    // Closes the file, renames it aside and opens a new one; because says why.
+    Outcome startAfresh(int busyTimeoutMs, const QString& because);
+    const QString& setAsideAs() const { return setAsideAs_; }
+    const QString& setAsideBecause() const { return setAsideBecause_; }
+
+    // Writes, each in a transaction of its own unless one is open.
+    Outcome begin();
+    Outcome commit();
+    void rollback();
+    Outcome startSession(const QString& sessionId, const QString& child, const QDateTime& began);
+    Outcome endSession(const QString& sessionId, const QDateTime& ended);
+    // Keeps the exercise with its child and session (made when missing) and
+    // brings the summaries up to date; an id already kept is ignored.
+    Outcome record(const ExerciseRecord& exercise);
+    Outcome markSent(const QStringList& ids, const QDateTime& when);
+    Outcome forgetChild(const QString& child);
+
+    // Reads. Each returns what it could; a failure lands in *outcome.
+    QStringList knownChildren(int limit, Outcome* outcome = nullptr);
+    Statistics statistics(const std::optional<QString>& child, Outcome* outcome = nullptr);
+    std::vector<ExerciseRecord> pendingForServer(int limit, Outcome* outcome = nullptr);
+    // Every exercise (of one child, or all), oldest first.
+    Outcome forEachExercise(const std::optional<QString>& child,
+                            const std::function<void(const ExerciseRecord&)>& visit);
+    QString integrityCheck(Outcome* outcome = nullptr);
+    int version(Outcome* outcome = nullptr);
+    qint64 exerciseCount(Outcome* outcome = nullptr);
+
+    QSqlDatabase& connection() { return db_; }
+
+private:
+    struct Statements;
+    Outcome openOnce(int busyTimeoutMs, int upToVersion);
+    Outcome setUp(int upToVersion);
+    Outcome writable() const;
+    Outcome migrate(int from, int to);
+    Outcome inTransaction(const std::function<Outcome()>& work);
+    Outcome setAside();
+    std::optional<qint64> childId(const QString& child, Outcome& outcome);
+
+    QString path_;
+    QString connectionName_;
+    QSqlDatabase db_;
+    std::unique_ptr<Statements> statements_;
+    bool inTransaction_ = false;
+    bool readOnly_ = false;
+    QString setAsideAs_;
+    QString setAsideBecause_;
+};
+
+// The file name a damaged file is renamed to: the first of "<path>.bad",
+// "<path>.2.bad", "<path>.3.bad", ... that is free along with its journal files.
+QString setAsideName(const QString& path);
+
+} // namespace results

@@ -1,0 +1,391 @@
+#include "results/Store.h"
+
+#include "results/Csv.h"
+#include "results/Database.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+
+namespace results {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kKnownChildrenKept = 100;
+
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+Status statusFor(const Outcome& o, const QString& path) {
+    const QString cannot = QStringLiteral("De resultaten konden niet bewaard worden: ");
+    switch (o.kind) {
+    case Outcome::Ok:
+        return {State::Ok, {}};
+    case Outcome::Busy:
+        return {State::Locked, cannot + QStringLiteral("een ander programma houdt %1 bezet.").arg(shown(path))};
+    case Outcome::ReadOnly:
+        return {State::ReadOnly, cannot + QStringLiteral("%1 mag niet beschreven worden.").arg(shown(path))};
+    case Outcome::TooNew:
+        return {State::TooNew,
+                cannot + QStringLiteral("%1 is gemaakt door een nieuwere versie van Telkiran.").arg(shown(path))};
+    case Outcome::NotOurs:
+        return {State::Unavailable,
+                cannot + QStringLiteral("%1 is geen resultatenbestand van Telkiran.").arg(shown(path))};
+    case Outcome::IsFolder:
+        return {State::Unavailable, cannot + QStringLiteral("%1 is een map en geen bestand.").arg(shown(path))};
+    case Outcome::NoFolder:
+        return {State::Unavailable,
+                cannot + QStringLiteral("de map %1 kon niet gemaakt worden.").arg(shown(QFileInfo(path).absolutePath()))};
+    case Outcome::CannotOpen:
+        return {State::Unavailable, cannot + QStringLiteral("%1 kon niet geopend worden.").arg(shown(path))};
+    case Outcome::Damaged:
+        return {State::Unavailable,
+                cannot + QStringLiteral("%1 is beschadigd en kon niet apart gezet worden.").arg(shown(path))};
+    case Outcome::Failed:
+        break;
+    }
+    if (o.code == 13) // SQLITE_FULL
+        return {State::WriteFailed, cannot + QStringLiteral("de schijf is vol.")};
+    return {State::WriteFailed, cannot + QStringLiteral("schrijven naar %1 is mislukt.").arg(shown(path))};
+}
+
+} // namespace
+
+struct Store::Impl {
+    using Write = std::function<Outcome(Database&)>;
+    using Read = std::function<void(Database*)>;
+    struct Job {
+        Write write;
+        Read read;
+    };
+
+    Store* owner;
+    Options options;
+
+    // Shared with the calling threads, under mutex.
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Job> queue;
+    bool stopping = false;
+    Status status;
+    QStringList known;
+
+    // The store's thread only.
+    std::unique_ptr<QThread> thread;
+    std::deque<Write> waiting; // writes the file could not take yet, oldest first
+    std::optional<Clock::time_point> retryAt;
+    QString setAsideThisRun;
+    QString setAsideBecause;
+    QString openProblem; // why the file could not be opened, for the log and the command line
+
+    Impl(Store* store, Options o) : owner(store), options(std::move(o)) {
+        if (options.path.isEmpty())
+            options.path = defaultPath();
+    }
+
+    void push(Job job) {
+        {
+            std::lock_guard lock(mutex);
+            queue.push_back(std::move(job));
+        }
+        wake.notify_one();
+    }
+    void pushWrite(Write write) { push({std::move(write), {}}); }
+
+    template <typename T> T ask(std::function<T(Database*)> read) {
+        std::promise<T> promise;
+        std::future<T> answer = promise.get_future();
+        push({{}, [&](Database* db) { promise.set_value(read(db)); }});
+        return answer.get();
+    }
+
+    void run() {
+        Database db(options.path);
+        tryOpen(db);
+        for (;;) {
+            std::deque<Job> jobs;
+            bool last = false;
+            {
+                std::unique_lock lock(mutex);
+                const auto ready = [this] { return stopping || !queue.empty(); };
+                if (!waiting.empty() && retryAt)
+                    wake.wait_until(lock, *retryAt, ready);
+                else
+                    wake.wait(lock, ready);
+                jobs.swap(queue);
+                last = stopping;
+            }
+            for (Job& job : jobs) {
+                if (job.write) {
+                    waiting.push_back(std::move(job.write));
+                    if (!retryAt)
+                        writeWaiting(db);
+                } else {
+                    if (!db.isOpen())
+                        tryOpen(db);
+                    job.read(db.isOpen() ? &db : nullptr);
+                }
+            }
+            keepWithinBounds();
+            if (retryAt && Clock::now() >= *retryAt)
+                writeWaiting(db);
+            if (last)
+                break;
+        }
+        if (!waiting.empty()) {
+            retryAt.reset();
+            writeWaiting(db);
+        }
+        // What still waits is lost; the log said so when the file failed.
+        db.close();
+    }
+
+    void noteSetAside(const Database& db) {
+        if (db.setAsideAs().isEmpty())
+            return;
+        setAsideThisRun = db.setAsideAs();
+        setAsideBecause = db.setAsideBecause();
+    }
+
+    bool tryOpen(Database& db) {
+        const Outcome o = db.open(options.busyTimeoutMs);
+        noteSetAside(db);
+        if (db.isOpen())
+            loadKnown(db);
+        else
+            openProblem = o.text;
+        report(o);
+        return o.ok();
+    }
+
+    // Writes what waits, oldest first, until one fails; a failure is tried
+    // again after the retry time (reopening the file where it was not open
+    // for writing).
+    void writeWaiting(Database& db) {
+        retryAt.reset();
+        if (waiting.empty())
+            return;
+        if (!status.keeping() && !(status.state == State::Locked || status.state == State::WriteFailed)) {
+            db.close();
+        }
+        if (!db.isOpen() && !tryOpen(db)) {
+            retryAt = Clock::now() + std::chrono::milliseconds(options.retryMs);
+            return;
+        }
+        bool wrote = false;
+        Outcome last;
+        while (!waiting.empty()) {
+            last = waiting.front()(db);
+            if (last.kind == Outcome::Damaged && startAfresh(db, last))
+                continue; // the same write again, in the new file
+            if (!last.ok()) {
+                retryAt = Clock::now() + std::chrono::milliseconds(options.retryMs);
+                break;
+            }
+            waiting.pop_front();
+            wrote = true;
+        }
+        if (wrote)
+            loadKnown(db);
+        report(last);
+    }
+
+    // A file found damaged goes aside and a new one is started; false when
+    // that failed (the status then says so).
+    bool startAfresh(Database& db, const Outcome& damage) {
+        const Outcome o = db.startAfresh(options.busyTimeoutMs, damage.text);
+        noteSetAside(db);
+        if (db.isOpen())
+            loadKnown(db);
+        report(o);
+        return o.ok();
+    }
+
+    // What a read met: damage sets the file aside like a write's would.
+    void afterRead(Database& db, const Outcome& o) {
+        if (o.kind == Outcome::Damaged)
+            startAfresh(db, o);
+    }
+
+    void keepWithinBounds() {
+        while (int(waiting.size()) > options.keptInMemory)
+            waiting.pop_front();
+    }
+
+    void report(const Outcome& o) {
+        Status next = statusFor(o, options.path);
+        if (o.ok() && !setAsideThisRun.isEmpty())
+            next = {State::SetAside,
+                    QStringLiteral("Een beschadigd bestand met resultaten is apart gezet als %1. Nieuwe resultaten "
+                                   "worden in een nieuw bestand bewaard.")
+                        .arg(shown(setAsideThisRun))};
+        {
+            std::lock_guard lock(mutex);
+            if (next.state == status.state && next.message == status.message)
+                return;
+            status = next;
+        }
+        if (next.state == State::SetAside)
+            qWarning("telkiran: results: %s was damaged (%s); it was renamed to %s and a new file was started",
+                     qPrintable(options.path), qPrintable(setAsideBecause), qPrintable(setAsideThisRun));
+        else if (!next.keeping())
+            qWarning("telkiran: results file %s: %s", qPrintable(options.path), qPrintable(o.text));
+        QMetaObject::invokeMethod(owner, [store = owner, next] { emit store->statusChanged(next); }, Qt::QueuedConnection);
+    }
+
+    void loadKnown(Database& db) {
+        Outcome o;
+        const QStringList names = db.knownChildren(kKnownChildrenKept, &o);
+        if (!o.ok())
+            return;
+        {
+            std::lock_guard lock(mutex);
+            if (names == known)
+                return;
+            known = names;
+        }
+        QMetaObject::invokeMethod(owner, [store = owner, names] { emit store->knownChildrenChanged(names); },
+                                  Qt::QueuedConnection);
+    }
+};
+
+Store::Store(QObject* parent) : Store(Options{}, parent) {}
+
+Store::Store(Options options, QObject* parent) : QObject(parent), d(std::make_unique<Impl>(this, std::move(options))) {
+    d->thread.reset(QThread::create([impl = d.get()] { impl->run(); }));
+    d->thread->setObjectName(QStringLiteral("results"));
+    d->thread->start();
+}
+
+Store::~Store() {
+    {
+        std::lock_guard lock(d->mutex);
+        d->stopping = true;
+    }
+    d->wake.notify_one();
+    d->thread->wait();
+}
+
+QString Store::defaultPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/results.sqlite");
+}
+
+const QString& Store::path() const { return d->options.path; }
+
+void Store::startSession(const QString& sessionId, const QString& child, const QDateTime& began) {
+    d->pushWrite([=](Database& db) { return db.startSession(sessionId, child, began); });
+}
+
+void Store::endSession(const QString& sessionId, const QDateTime& ended) {
+    d->pushWrite([=](Database& db) { return db.endSession(sessionId, ended); });
+}
+
+void Store::record(const ExerciseRecord& exercise) {
+    d->pushWrite([exercise](Database& db) { return db.record(exercise); });
+}
+
+void Store::markSent(const QStringList& ids) {
+    d->pushWrite([ids, when = QDateTime::currentDateTime()](Database& db) { return db.markSent(ids, when); });
+}
+
+Status Store::status() const {
+    std::lock_guard lock(d->mutex);
+    return d->status;
+}
+
+QStringList Store::knownChildren(int limit) const {
+    std::lock_guard lock(d->mutex);
+    return d->known.mid(0, limit);
+}
+
+QStringList Store::setAsideFiles() const {
+    const QFileInfo file(d->options.path);
+    QStringList found;
+    const QDir folder = file.absoluteDir();
+    const QString plain = file.fileName() + QStringLiteral(".bad");
+    const QString numbered = file.fileName() + QStringLiteral(".*.bad");
+    for (const QString& name : folder.entryList({plain, numbered}, QDir::Files | QDir::Hidden, QDir::Name))
+        found << folder.filePath(name);
+    return found;
+}
+
+Statistics Store::statistics(const std::optional<QString>& child) {
+    return d->ask<Statistics>([&](Database* db) {
+        if (!db)
+            return Statistics{};
+        Outcome o;
+        Statistics st = db->statistics(child, &o);
+        d->afterRead(*db, o);
+        return o.ok() ? st : Statistics{};
+    });
+}
+
+std::vector<ExerciseRecord> Store::pendingForServer(int limit) {
+    return d->ask<std::vector<ExerciseRecord>>([&](Database* db) {
+        if (!db)
+            return std::vector<ExerciseRecord>{};
+        Outcome o;
+        std::vector<ExerciseRecord> pending = db->pendingForServer(limit, &o);
+        d->afterRead(*db, o);
+        return pending;
+    });
+}
+
+bool Store::forgetChild(const QString& child) {
+    return d->ask<bool>([&](Database* db) {
+        if (!db)
+            return false;
+        const Outcome o = db->forgetChild(child);
+        if (o.ok())
+            d->loadKnown(*db);
+        d->afterRead(*db, o);
+        return o.ok();
+    });
+}
+
+ExportResult Store::exportCsv(const QString& file) {
+    return d->ask<ExportResult>([&](Database* db) {
+        ExportResult result;
+        if (!db) {
+            result.error = d->openProblem;
+            return result;
+        }
+        QSaveFile out(file);
+        if (!out.open(QIODevice::WriteOnly)) {
+            result.error = QStringLiteral("%1: %2").arg(file, out.errorString());
+            return result;
+        }
+        CsvWriter writer(out);
+        const Outcome o = db->forEachExercise(std::nullopt, [&](const ExerciseRecord& e) {
+            writer.add(e);
+            ++result.exercises;
+        });
+        if (!o.ok()) {
+            out.cancelWriting();
+            result.error = QStringLiteral("%1: %2").arg(db->path(), o.text);
+            d->afterRead(*db, o);
+            return result;
+        }
+        if (!writer.ok() || !out.commit()) {
+            result.error = QStringLiteral("%1: %2").arg(file, out.errorString());
+            return result;
+        }
+        result.ok = true;
+        return result;
+    });
+}
+
+void Store::waitForWrites() {
+    d->ask<bool>([](Database*) { return true; });
+}
+
+} // namespace results

@@ -1,0 +1,91 @@
+// Every exercise a child plays, kept in a SQLite file of the computer's user
+// (results.sqlite in the application's data folder). All work on the file runs
+// on a thread of the store's own: the game only queues a write, and a file that
+// is locked, read-only, missing or damaged never stops or slows play. Such a
+// file shows in status(), in Dutch for the grown-ups' view.
+#pragma once
+
+#include "results/ExerciseRecord.h"
+#include "results/Statistics.h"
+#include "results/Status.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace results {
+
+struct ExportResult {
+    bool ok = false;
+    qint64 exercises = 0;
+    QString error; // for the log or the command line
+};
+
+class Store : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        QString path;              // empty: defaultPath()
+        int busyTimeoutMs = 1000;  // how long one write waits for another program's lock
+        int retryMs = 5000;        // how soon a write that could not be done is tried again
+        int keptInMemory = 10000;  // writes kept while the file cannot take them; the oldest go first
+    };
+
+    explicit Store(QObject* parent = nullptr);
+    explicit Store(Options options, QObject* parent = nullptr);
+    // Writes what was queued; a file that cannot take it is given one more
+    // try of at most about two busy timeouts, then the rest is dropped with a
+    // line in the log.
+    ~Store() override;
+
+    // "results.sqlite" in the user's application data folder (after the
+    // application name is set).
+    static QString defaultPath();
+    const QString& path() const;
+
+    // Queued: the calling thread pays for a copy and a lock, never for the file.
+    // A session is one run of the program, begun when the child is known.
+    void startSession(const QString& sessionId, const QString& child, const QDateTime& began);
+    void endSession(const QString& sessionId, const QDateTime& ended);
+    // Committed on its own as soon as the store's thread gets to it; a record
+    // whose id is kept already is ignored.
+    void record(const ExerciseRecord& exercise);
+    // For the classroom server: these exercises arrived there.
+    void markSent(const QStringList& ids);
+
+    // At once, from memory.
+    Status status() const;
+    // The names that played here, most recent first (loaded when the file
+    // opens, kept up to date by every write).
+    QStringList knownChildren(int limit = 12) const;
+    // Damaged files set aside beside this one (now or in earlier runs).
+    QStringList setAsideFiles() const;
+
+    // These wait for the store's thread: for the grown-ups' view, the export,
+    // the classroom server's sender and tests, never for play.
+    Statistics statistics(const std::optional<QString>& child = std::nullopt);
+    // The exercises not yet sent to a classroom server, oldest first.
+    std::vector<ExerciseRecord> pendingForServer(int limit);
+    // Deletes every exercise, session and summary of the child.
+    bool forgetChild(const QString& child);
+    // Every exercise as CSV (see Csv.h), written to a new file that replaces
+    // file only when complete.
+    ExportResult exportCsv(const QString& file);
+    // Returns once everything queued before it is written (or, when the file
+    // cannot take it, kept for a later try).
+    void waitForWrites();
+
+signals:
+    void statusChanged(const results::Status& status);
+    void knownChildrenChanged(const QStringList& names);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace results

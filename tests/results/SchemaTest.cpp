@@ -1,0 +1,187 @@
+// The file itself: its schema version and upgrades, its journal, and who may
+// read it.
+#include "ResultsTestUtil.h"
+#include "results/Database.h"
+#include "results/Store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using results::Database;
+using results::ExerciseRecord;
+using results::Statistics;
+using results::Store;
+
+namespace {
+
+int modeOf(const QString& path) {
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// SQL on the file from outside the store, as another program would.
+QVariant sql(const QString& path, const QStringList& statements) {
+    QVariant last;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("schema-test"));
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const QString& s : statements) {
+            EXPECT_TRUE(q.exec(s)) << s.toStdString();
+            last = q.next() ? q.value(0) : QVariant();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("schema-test"));
+    return last;
+}
+
+std::unique_ptr<Store> storeAt(const QString& path) {
+    Store::Options options;
+    options.path = path;
+    return std::make_unique<Store>(options);
+}
+
+void play(Store& store, int count, int seed = 1) {
+    std::mt19937 rng(seed);
+    for (int n = 1; n <= count; ++n) {
+        const QString child = n % 3 ? QStringLiteral("Sanne") : QStringLiteral("Bram");
+        store.record(resultstest::playedExercise(rng, n, child, QStringLiteral("s%1").arg(n / 40),
+                                                 resultstest::dutchTime(n / 50, 9, n % 60)));
+    }
+    store.waitForWrites();
+}
+
+void expectSameFigures(const Statistics& a, const Statistics& b) {
+    EXPECT_EQ(a.daysPlayed, b.daysPlayed);
+    const auto sameTally = [](const results::Tally& x, const results::Tally& y) {
+        EXPECT_EQ(x.exercises, y.exercises);
+        EXPECT_EQ(x.solved, y.solved);
+        EXPECT_EQ(x.stopped, y.stopped);
+        EXPECT_EQ(x.medianSolveMs, y.medianSolveMs);
+    };
+    sameTally(a.total, b.total);
+    for (size_t i = 0; i < 2; ++i) {
+        sameTally(a.perLevel[i], b.perLevel[i]);
+        sameTally(a.perClock[i], b.perClock[i]);
+    }
+    ASSERT_EQ(a.days.size(), b.days.size());
+    for (size_t i = 0; i < a.days.size(); ++i) {
+        EXPECT_EQ(a.days[i].day, b.days[i].day);
+        EXPECT_EQ(a.days[i].exercises, b.days[i].exercises);
+        EXPECT_EQ(a.days[i].solved, b.days[i].solved);
+    }
+    ASSERT_EQ(a.targets.size(), b.targets.size());
+    for (size_t i = 0; i < a.targets.size(); ++i) {
+        EXPECT_EQ(a.targets[i].target, b.targets[i].target);
+        EXPECT_EQ(a.targets[i].attempts, b.targets[i].attempts);
+        EXPECT_EQ(a.targets[i].solved, b.targets[i].solved);
+        EXPECT_EQ(a.targets[i].medianSolveMs, b.targets[i].medianSolveMs);
+    }
+    EXPECT_EQ(a.lastSession.size(), b.lastSession.size());
+}
+
+TEST(Schema, ANewFileCarriesItsVersionKeepsAJournalAndIsTheUsersAlone) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("data/Telkiran"));
+    const QString path = folder + QStringLiteral("/results.sqlite");
+    {
+        auto store = storeAt(path);
+        play(*store, 3);
+        EXPECT_EQ(store->status().state, results::State::Ok);
+        // While the game runs, the journal files are there, as private as the file.
+        EXPECT_EQ(modeOf(path), 0600);
+        EXPECT_EQ(modeOf(path + QStringLiteral("-wal")), 0600);
+        EXPECT_EQ(modeOf(path + QStringLiteral("-shm")), 0600);
+    }
+    EXPECT_EQ(modeOf(folder), 0700);
+    EXPECT_EQ(modeOf(dir.filePath(QStringLiteral("data"))), 0700);
+    EXPECT_EQ(sql(path, {"PRAGMA user_version"}).toInt(), Database::kVersion);
+    EXPECT_EQ(sql(path, {"PRAGMA journal_mode"}).toString(), QStringLiteral("wal"));
+    EXPECT_EQ(sql(path, {"SELECT count(*) FROM exercise"}).toInt(), 3);
+}
+
+TEST(Schema, AFileOthersCouldReadBecomesTheUsersAlone) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("results.sqlite"));
+    play(*storeAt(path), 1);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    play(*storeAt(path), 2);
+    EXPECT_EQ(modeOf(path), 0600);
+}
+
+TEST(Schema, AnOlderVersionIsUpgradedWithTheExercisesItHolds) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("results.sqlite"));
+    Statistics before, beforeBram;
+    {
+        auto store = storeAt(path);
+        play(*store, 400, 2);
+        before = store->statistics();
+        beforeBram = store->statistics(QStringLiteral("Bram"));
+    }
+    // Version 1 had the exercises but no summaries.
+    sql(path, {"DROP TABLE day_summary", "DROP TABLE target_summary", "DROP TABLE solve_time", "PRAGMA user_version = 1"});
+    auto store = storeAt(path);
+    const Statistics after = store->statistics();
+    EXPECT_EQ(store->status().state, results::State::Ok);
+    EXPECT_EQ(sql(path, {"PRAGMA user_version"}).toInt(), Database::kVersion);
+    expectSameFigures(after, before);
+    expectSameFigures(store->statistics(QStringLiteral("Bram")), beforeBram);
+    // And it goes on counting.
+    std::mt19937 rng(9);
+    store->record(resultstest::playedExercise(rng, 1000, QStringLiteral("Bram"), QStringLiteral("new"),
+                                              resultstest::dutchTime(30, 9, 0)));
+    const Statistics more = store->statistics(QStringLiteral("Bram"));
+    EXPECT_EQ(more.total.exercises + more.total.stopped,
+              beforeBram.total.exercises + beforeBram.total.stopped + 1);
+}
+
+// Files the store must not change: made by a newer game, or not the game's.
+struct Foreign {
+    const char* what;
+    QStringList make;
+    results::State state;
+    const char* says;
+};
+
+class ForeignFile : public ::testing::TestWithParam<Foreign> {};
+
+TEST_P(ForeignFile, IsLeftAsItWas) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("results.sqlite"));
+    sql(path, GetParam().make);
+    const QByteArray bytes = bytesOf(path);
+    {
+        auto store = storeAt(path);
+        play(*store, 2);
+        EXPECT_EQ(store->status().state, GetParam().state);
+        EXPECT_TRUE(store->status().message.contains(QString::fromUtf8(GetParam().says)))
+            << store->status().message.toStdString();
+        EXPECT_TRUE(store->knownChildren().isEmpty());
+    }
+    EXPECT_EQ(bytesOf(path), bytes);
+    EXPECT_TRUE(QDir(dir.path()).entryList({"*.bad"}).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ForeignFile,
+    ::testing::Values(Foreign{"newer", {"CREATE TABLE exercise (x)", "PRAGMA application_id = 1416326258", "PRAGMA user_version = 99"},
+                              results::State::TooNew, "nieuwere versie van Telkiran"},
+                      Foreign{"another_program", {"CREATE TABLE contacts (name, phone)", "INSERT INTO contacts VALUES ('a', 'b')"},
+                              results::State::Unavailable, "geen resultatenbestand"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+} // namespace
