@@ -7,6 +7,8 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -368,6 +370,23 @@ TEST_F(ClassroomReaderTest, TheComputersLoginReadsNamesButNoExercises) {
     EXPECT_EQ(rows, 0);
     QStringList names;
     EXPECT_EQ(reader.childNames(12, &names), ClassroomReader::Status::Ok) << reader.errorText().toStdString();
+}
+
+TEST_F(ClassroomReaderTest, ABareWordIsAServiceOfTheServiceFile) {
+    QTemporaryDir dir;
+    QFile services(dir.filePath(QStringLiteral("pg_service.conf")));
+    ASSERT_TRUE(services.open(QIODevice::WriteOnly));
+    services.write(QStringLiteral("[telkiran-c]\nhost=%1\nport=5432\ndbname=telkiran\nuser=%2\npassword=%3\n")
+                       .arg(server->socketFolder(), PostgresServer::computersLogin(QStringLiteral("c")),
+                            PostgresServer::computersPassword(QStringLiteral("c")))
+                       .toUtf8());
+    services.close();
+    qputenv("PGSERVICEFILE", QFile::encodeName(services.fileName()));
+    ClassroomReader reader(QStringLiteral("telkiran-c"));
+    QStringList names;
+    const ClassroomReader::Status status = reader.childNames(12, &names);
+    qunsetenv("PGSERVICEFILE");
+    EXPECT_EQ(status, ClassroomReader::Status::Ok) << reader.errorText().toStdString();
 }
 
 TEST(ClassroomReaderDown, SaysTheServerCannotBeReached) {
