@@ -230,14 +230,14 @@ void classroomDay(PostgresServer& server, int computers, int everyMs, int minute
         value(server, QStringLiteral("SELECT pg_wal_lsn_diff(pg_current_wal_lsn(), '%1')").arg(walBefore)).toDouble();
     std::printf("  played in %.1f s, all confirmed after %.1f s; %.0f rows on the server (of %d)\n", playSeconds,
                 seconds, rows, total);
-    std::printf("  rate: %.0f exercises/s asked, %.0f/s taken\n", double(total) / playSeconds,
-                double(total) / seconds);
+    std::printf("  rate: %.0f exercises/s asked, %.0f/s taken\n", double(total) / playSeconds, double(total) / seconds);
     std::printf("  handed over to confirmed: median %.1f ms, 95%% %.1f ms, 99%% %.1f ms, max %.1f ms\n",
                 percentile(latencies, 0.5), percentile(latencies, 0.95), percentile(latencies, 0.99),
                 percentile(latencies, 1.0));
-    std::printf("  server CPU: %.2f s in all = %.0f us per exercise; at the real pace (%.1f exercises/s) %.2f%% of one core\n",
-                serverCpu, serverCpu / total * 1e6, computers * 1000.0 / everyMs,
-                serverCpu / total * computers * 1000.0 / everyMs * 100);
+    std::printf(
+        "  server CPU: %.2f s in all = %.0f us per exercise; at the real pace (%.1f exercises/s) %.2f%% of one core\n",
+        serverCpu, serverCpu / total * 1e6, computers * 1000.0 / everyMs,
+        serverCpu / total * computers * 1000.0 / everyMs * 100);
     std::printf("  sender CPU (this program, all %d computers): %.0f us per exercise\n", computers,
                 ownCpu / total * 1e6);
     std::printf("  table with indexes: %.1f MB = %.0f bytes per exercise; WAL %.1f MB = %.0f bytes per exercise\n",
@@ -305,8 +305,8 @@ void slowServer(PostgresServer& server, int calls) {
         std::this_thread::sleep_for(1ms);
     }
     const double rowsDuring = value(server, QStringLiteral("SELECT count(*) FROM telkiran.exercises")).toDouble();
-    std::printf("slow server (5 s per call): %d exercises handed over in %.1f s, %.0f on the server meanwhile\n",
-                calls, double(handing.elapsed()) / 1000, rowsDuring - rowsBefore);
+    std::printf("slow server (5 s per call): %d exercises handed over in %.1f s, %.0f on the server meanwhile\n", calls,
+                double(handing.elapsed()) / 1000, rowsDuring - rowsBefore);
     std::printf("  hand-over (add + wake) on the caller: median %.1f us, 99%% %.1f us, max %.1f us\n",
                 percentile(handOverUs, 0.5), percentile(handOverUs, 0.99), percentile(handOverUs, 1.0));
     QElapsedTimer wall;
@@ -335,9 +335,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "school_load: %s\n", qPrintable(server.error()));
         return 1;
     }
-    classroomDay(server, argument(args, QStringLiteral("--computers"), 30), argument(args, QStringLiteral("--every-ms"), 3000),
-                 argument(args, QStringLiteral("--minutes"), 360), argument(args, QStringLiteral("--speedup"), 100));
-    backlog(server, argument(args, QStringLiteral("--computers"), 30), argument(args, QStringLiteral("--every-ms"), 3000),
+    classroomDay(server, argument(args, QStringLiteral("--computers"), 30),
+                 argument(args, QStringLiteral("--every-ms"), 3000), argument(args, QStringLiteral("--minutes"), 360),
+                 argument(args, QStringLiteral("--speedup"), 100));
+    backlog(server, argument(args, QStringLiteral("--computers"), 30),
+            argument(args, QStringLiteral("--every-ms"), 3000),
             argument(args, QStringLiteral("--backlog-minutes"), 60));
     slowServer(server, argument(args, QStringLiteral("--slow-calls"), 2000));
     return 0;

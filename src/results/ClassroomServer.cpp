@@ -52,8 +52,11 @@ QString connectOptions(const QString& database) {
         present << it.next().captured(2);
     QString options = present.isEmpty() ? QStringLiteral("service=") + trimmed : trimmed;
     const std::pair<const char*, const char*> defaults[] = {
-        {"connect_timeout", "10"},   {"keepalives_idle", "20"},  {"keepalives_interval", "5"},
-        {"keepalives_count", "4"},   {"fallback_application_name", "telkiran"},
+        {"connect_timeout", "10"},
+        {"keepalives_idle", "20"},
+        {"keepalives_interval", "5"},
+        {"keepalives_count", "4"},
+        {"fallback_application_name", "telkiran"},
     };
     for (const auto& [key, value] : defaults) {
         if (!present.contains(QLatin1String(key)))
@@ -137,7 +140,7 @@ ClassroomReader::~ClassroomReader() {
 
 bool ClassroomReader::ensureOpen() {
     QSqlDatabase db = QSqlDatabase::contains(connectionName_) ? QSqlDatabase::database(connectionName_, false)
-                                                               : openClassroomServer(database_, connectionName_);
+                                                              : openClassroomServer(database_, connectionName_);
     return db.isOpen() || db.open();
 }
 
@@ -153,67 +156,67 @@ ClassroomReader::Status ClassroomReader::failed(const QSqlError& error) {
     return Status::Failed;
 }
 
-ClassroomReader::Status ClassroomReader::forEachExercise(const Filter& filter,
+ClassroomReader::Status ClassroomReader::forEachExercise(const RowFilter& filter,
                                                          const std::function<void(const ExerciseRecord&)>& take) {
     if (!ensureOpen())
         return failed(QSqlDatabase::database(connectionName_, false).lastError());
     // The query ends before a failure closes the connection under it.
     const std::optional<QSqlError> error = [&]() -> std::optional<QSqlError> {
-    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
-    // Forward only: QPSQL then fetches row by row instead of the whole result.
-    query.setForwardOnly(true);
-    QString sql = QStringLiteral(
-        "SELECT CAST(id AS text), coalesce(CAST(session_id AS text), ''), computer, child,"
-        " CAST(extract(epoch FROM began) * 1000 AS bigint), utc_offset_s, level, timed, target,"
-        " array_to_string(cards, ' '), suit, array_to_string(pick_cards, ' '), array_to_string(pick_values, ' '),"
-        " array_to_string(pick_ms, ' '), ending, duration_ms, points"
-        " FROM telkiran.exercises WHERE true");
-    if (!filter.child.isEmpty())
-        sql += QStringLiteral(" AND lower(btrim(child)) = lower(btrim(:child))");
-    if (filter.from.isValid())
-        sql += QStringLiteral(" AND began >= to_timestamp(:from / 1000.0)");
-    if (filter.to.isValid())
-        sql += QStringLiteral(" AND began < to_timestamp(:to / 1000.0)");
-    sql += QStringLiteral(" ORDER BY began, id");
-    if (!query.prepare(sql))
-        return query.lastError();
-    if (!filter.child.isEmpty())
-        query.bindValue(QStringLiteral(":child"), filter.child);
-    if (filter.from.isValid())
-        query.bindValue(QStringLiteral(":from"), filter.from.toMSecsSinceEpoch());
-    if (filter.to.isValid())
-        query.bindValue(QStringLiteral(":to"), filter.to.toMSecsSinceEpoch());
-    if (!query.exec())
-        return query.lastError();
-    while (query.next()) {
-        ExerciseRecord record;
-        record.id = query.value(0).toString();
-        record.sessionId = query.value(1).toString();
-        record.computer = query.value(2).toString();
-        record.child = query.value(3).toString();
-        record.began =
-            QDateTime::fromMSecsSinceEpoch(query.value(4).toLongLong(), Qt::OffsetFromUTC, query.value(5).toInt());
-        record.level = query.value(6).toInt();
-        record.timed = query.value(7).toBool();
-        record.target = query.value(8).toInt();
-        const auto cards = numbers(query.value(9).toString());
-        for (size_t i = 0; i < record.cards.size() && i < cards.size(); ++i)
-            record.cards[i] = int(cards[i]);
-        const QString suit = query.value(10).toString();
-        record.suit = suit.isEmpty() ? QChar() : suit.front();
-        const auto pickCards = numbers(query.value(11).toString());
-        const auto pickValues = numbers(query.value(12).toString());
-        const auto pickMs = numbers(query.value(13).toString());
-        for (size_t i = 0; i < pickCards.size() && i < pickValues.size() && i < pickMs.size(); ++i)
-            record.picks.push_back(Pick{int(pickCards[i]), int(pickValues[i]), pickMs[i]});
-        record.ending = endingFromName(query.value(14).toString());
-        record.durationMs = query.value(15).toLongLong();
-        record.points = query.value(16).toInt();
-        take(record);
-    }
-    if (query.lastError().isValid())
-        return query.lastError();
-    return std::nullopt;
+        QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+        // Forward only: QPSQL then fetches row by row instead of the whole result.
+        query.setForwardOnly(true);
+        QString sql = QStringLiteral(
+            "SELECT CAST(id AS text), coalesce(CAST(session_id AS text), ''), computer, child,"
+            " CAST(extract(epoch FROM began) * 1000 AS bigint), utc_offset_s, level, timed, target,"
+            " array_to_string(cards, ' '), suit, array_to_string(pick_cards, ' '), array_to_string(pick_values, ' '),"
+            " array_to_string(pick_ms, ' '), ending, duration_ms, points"
+            " FROM telkiran.exercises WHERE true");
+        if (!filter.child.isEmpty())
+            sql += QStringLiteral(" AND lower(btrim(child)) = lower(btrim(:child))");
+        if (filter.from.isValid())
+            sql += QStringLiteral(" AND began >= to_timestamp(:from / 1000.0)");
+        if (filter.to.isValid())
+            sql += QStringLiteral(" AND began < to_timestamp(:to / 1000.0)");
+        sql += QStringLiteral(" ORDER BY began, id");
+        if (!query.prepare(sql))
+            return query.lastError();
+        if (!filter.child.isEmpty())
+            query.bindValue(QStringLiteral(":child"), filter.child);
+        if (filter.from.isValid())
+            query.bindValue(QStringLiteral(":from"), filter.from.toMSecsSinceEpoch());
+        if (filter.to.isValid())
+            query.bindValue(QStringLiteral(":to"), filter.to.toMSecsSinceEpoch());
+        if (!query.exec())
+            return query.lastError();
+        while (query.next()) {
+            ExerciseRecord record;
+            record.id = query.value(0).toString();
+            record.sessionId = query.value(1).toString();
+            record.computer = query.value(2).toString();
+            record.child = query.value(3).toString();
+            record.began =
+                QDateTime::fromMSecsSinceEpoch(query.value(4).toLongLong(), Qt::OffsetFromUTC, query.value(5).toInt());
+            record.level = query.value(6).toInt();
+            record.timed = query.value(7).toBool();
+            record.target = query.value(8).toInt();
+            const auto cards = numbers(query.value(9).toString());
+            for (size_t i = 0; i < record.cards.size() && i < cards.size(); ++i)
+                record.cards[i] = int(cards[i]);
+            const QString suit = query.value(10).toString();
+            record.suit = suit.isEmpty() ? QChar() : suit.front();
+            const auto pickCards = numbers(query.value(11).toString());
+            const auto pickValues = numbers(query.value(12).toString());
+            const auto pickMs = numbers(query.value(13).toString());
+            for (size_t i = 0; i < pickCards.size() && i < pickValues.size() && i < pickMs.size(); ++i)
+                record.picks.push_back(Pick{int(pickCards[i]), int(pickValues[i]), pickMs[i]});
+            record.ending = endingFromName(query.value(14).toString());
+            record.durationMs = query.value(15).toLongLong();
+            record.points = query.value(16).toInt();
+            take(record);
+        }
+        if (query.lastError().isValid())
+            return query.lastError();
+        return std::nullopt;
     }();
     return error ? failed(*error) : Status::Ok;
 }
@@ -224,12 +227,48 @@ ClassroomReader::Status ClassroomReader::childNames(int limit, QStringList* name
         return failed(QSqlDatabase::database(connectionName_, false).lastError());
     const std::optional<QSqlError> error = [&]() -> std::optional<QSqlError> {
         QSqlQuery query(QSqlDatabase::database(connectionName_, false));
-        query.prepare(QStringLiteral("SELECT name FROM telkiran.children ORDER BY last_played DESC, name LIMIT :limit"));
+        query.prepare(
+            QStringLiteral("SELECT name FROM telkiran.children ORDER BY last_played DESC, name LIMIT :limit"));
         query.bindValue(QStringLiteral(":limit"), limit);
         if (!query.exec())
             return query.lastError();
         while (query.next())
             names->append(query.value(0).toString());
+        return std::nullopt;
+    }();
+    return error ? failed(*error) : Status::Ok;
+}
+
+ClassroomReader::Status ClassroomReader::forgetChild(const QString& child, int* removed) {
+    *removed = 0;
+    if (!ensureOpen())
+        return failed(QSqlDatabase::database(connectionName_, false).lastError());
+    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+    const std::optional<QSqlError> error = [&]() -> std::optional<QSqlError> {
+        // Both or neither: a name without its exercises would come back on the buttons.
+        if (!db.transaction())
+            return db.lastError();
+        QSqlQuery query(db);
+        query.prepare(
+            QStringLiteral("DELETE FROM telkiran.exercises WHERE lower(btrim(child)) = lower(btrim(:child))"));
+        query.bindValue(QStringLiteral(":child"), child);
+        if (!query.exec()) {
+            const QSqlError e = query.lastError();
+            db.rollback();
+            return e;
+        }
+        const int count = query.numRowsAffected();
+        query.prepare(QStringLiteral("DELETE FROM telkiran.children WHERE lower(name) = lower(btrim(:child))"));
+        query.bindValue(QStringLiteral(":child"), child);
+        if (!query.exec()) {
+            const QSqlError e = query.lastError();
+            db.rollback();
+            return e;
+        }
+        query.finish();
+        if (!db.commit())
+            return db.lastError();
+        *removed = count;
         return std::nullopt;
     }();
     return error ? failed(*error) : Status::Ok;

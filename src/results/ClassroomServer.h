@@ -4,6 +4,7 @@
 #pragma once
 
 #include "results/ExerciseRecord.h"
+#include "results/ExerciseRows.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -41,27 +42,25 @@ QString shortText(const QSqlError& error);
 
 // Reads what the server keeps for the login's class. Uses its own
 // connection on the calling thread; run it off the user-interface thread.
-class ClassroomReader {
+class ClassroomReader : public ExerciseRows {
 public:
-    enum class Status { Ok, Unreachable, NotAllowed, Failed };
-    struct Filter {
-        QString child;  // empty: every child; else the same name ignoring case and blanks at the ends
-        QDateTime from; // invalid: no bound
-        QDateTime to;   // invalid: no bound (exclusive)
-    };
+    using Filter = RowFilter;
 
     explicit ClassroomReader(QString database);
-    ~ClassroomReader();
+    ~ClassroomReader() override;
     ClassroomReader(const ClassroomReader&) = delete;
     ClassroomReader& operator=(const ClassroomReader&) = delete;
 
-    // The class's exercises oldest first, one at a time, so a year of a class
-    // never sits in memory at once. Needs the teacher's login.
-    Status forEachExercise(const Filter& filter, const std::function<void(const ExerciseRecord&)>& take);
+    // Every computer's exercises of the class. Needs the teacher's login.
+    Status forEachExercise(const RowFilter& filter, const std::function<void(const ExerciseRecord&)>& take) override;
     // The class's children, the most recently played first. Either login.
     Status childNames(int limit, QStringList* names);
+    // Deletes one child's exercises and name from the class (the same name
+    // ignoring case and blanks at the ends). The teacher's login; `removed`
+    // gets how many exercises went.
+    Status forgetChild(const QString& child, int* removed);
     // The server's words for the last failure.
-    QString errorText() const { return errorText_; }
+    QString errorText() const override { return errorText_; }
 
 private:
     bool ensureOpen();

@@ -156,12 +156,13 @@ void ServerSender::run(std::shared_ptr<Shared> shared, SenderOptions options, Pe
             shared->withOwner([&] { emit self->unreachable(reason); });
             const milliseconds wait = backoff.next();
             shared->waitOut(classify(error) == ServerFailure::NotAllowed ? std::max(wait, options.longestRetry / 2)
-                                                                           : wait);
+                                                                         : wait);
         };
         const auto readNames = [&] {
             QSqlQuery query(db);
-            if (!query.exec(QStringLiteral("SELECT name FROM telkiran.children ORDER BY last_played DESC, name LIMIT %1")
-                                .arg(options.namesLimit)))
+            if (!query.exec(
+                    QStringLiteral("SELECT name FROM telkiran.children ORDER BY last_played DESC, name LIMIT %1")
+                        .arg(options.namesLimit)))
                 return; // a login without the names still hands in its exercises
             QStringList now;
             while (query.next())

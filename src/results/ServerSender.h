@@ -16,8 +16,8 @@
 namespace results {
 
 struct SenderOptions {
-    QString database;          // results/database: a connection string or a service name
-    QString computer;          // sent with each exercise that has none; empty: this computer's host name
+    QString database; // results/database: a connection string or a service name
+    QString computer; // sent with each exercise that has none; empty: this computer's host name
     int batchSize = 100;
     // Waits between attempts while the server cannot be reached: from the
     // first, doubling to the longest, each shortened at random by up to half
@@ -52,10 +52,10 @@ public:
 
 signals:
     // Emitted from the sender's thread (connect with a queued or auto connection).
-    void sent(int count);                                    // a batch confirmed by the server
-    void unreachable(const QString& reason);                 // an attempt failed; a later one follows
+    void sent(int count);                                        // a batch confirmed by the server
+    void unreachable(const QString& reason);                     // an attempt failed; a later one follows
     void refused(const QStringList& ids, const QString& reason); // kept locally, not sent again
-    void childNames(const QStringList& names);               // the class's names, most recent first, when they change
+    void childNames(const QStringList& names); // the class's names, most recent first, when they change
 
 private:
     struct Shared;

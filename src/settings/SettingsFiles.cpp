@@ -122,8 +122,7 @@ std::optional<QVariant> parseValue(Key key, const QString& text, QString* reason
 }
 
 void logBad(const QString& path, const QString& name, const QString& value, const QString& reason) {
-    qCWarning(lcSettings).noquote()
-        << QStringLiteral("%1: %2=\"%3\" is ignored: %4").arg(path, name, value, reason);
+    qCWarning(lcSettings).noquote() << QStringLiteral("%1: %2=\"%3\" is ignored: %4").arg(path, name, value, reason);
 }
 
 struct FileValues {
@@ -248,9 +247,7 @@ QStringList SettingsFiles::systemFolders() {
     return folders;
 }
 
-QString SettingsFiles::userFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-}
+QString SettingsFiles::userFolder() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }
 
 QString SettingsFiles::fileIn(const QString& folder) { return folder + QStringLiteral("/telkiran/telkiran.conf"); }
 

@@ -24,7 +24,8 @@ ScriptRun addClass(const PostgresServer& server, const QStringList& arguments, c
     env.insert(QStringLiteral("PGHOST"), server.socketFolder());
     env.insert(QStringLiteral("PGPORT"), QStringLiteral("5432"));
     env.insert(QStringLiteral("PGUSER"), QStringLiteral("postgres"));
-    env.insert(QStringLiteral("PATH"), PostgresServer::binFolder() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+    env.insert(QStringLiteral("PATH"),
+               PostgresServer::binFolder() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
     script.setProcessEnvironment(env);
     script.setProcessChannelMode(QProcess::MergedChannels);
     script.start(QStringLiteral(TELKIRAN_SOURCE_DIR "/packaging/postgresql/telkiran-add-class.sh"), arguments);
@@ -72,7 +73,8 @@ TEST_F(AddClassScript, GivesTheClassTwoLoginsThatWork) {
 
 TEST_F(AddClassScript, RefusesABadClassNameAndAddsNothing) {
     const auto classes = [&] {
-        return schooltest::superuserValue(*server, QStringLiteral("SELECT string_agg(name, ',' ORDER BY name) FROM telkiran.classes"));
+        return schooltest::superuserValue(
+            *server, QStringLiteral("SELECT string_agg(name, ',' ORDER BY name) FROM telkiran.classes"));
     };
     const QString before = classes();
     for (const QString& name : {QStringLiteral("Groep 3"), QStringLiteral("x'; DROP SCHEMA telkiran; --"),
@@ -87,7 +89,8 @@ TEST_F(AddClassScript, RefusesABadClassNameAndAddsNothing) {
 TEST_F(AddClassScript, NeedsAPasswordForTheTeacher) {
     const ScriptRun run = addClass(*server, {QStringLiteral("groep4")}, "");
     EXPECT_EQ(run.exitCode, 1) << run.output.toStdString();
-    EXPECT_EQ(schooltest::superuserValue(*server, QStringLiteral("SELECT count(*) FROM pg_roles WHERE rolname LIKE 'telkiran_groep4%'")),
+    EXPECT_EQ(schooltest::superuserValue(
+                  *server, QStringLiteral("SELECT count(*) FROM pg_roles WHERE rolname LIKE 'telkiran_groep4%'")),
               QStringLiteral("0"));
 }
 

@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-
 using schooltest::closeConnection;
 using schooltest::makeRecord;
 using schooltest::openAs;
@@ -48,8 +47,8 @@ const RoleCase kCases[] = {
      "denied"},
     {"ComputersCannotChangeExercises", "a", Login::Computers, "UPDATE telkiran.exercises SET points = 3", "denied"},
     {"ComputersCannotDeleteExercises", "a", Login::Computers, "DELETE FROM telkiran.exercises", "denied"},
-    {"ComputersCannotAddNames", "a", Login::Computers,
-     "INSERT INTO telkiran.children VALUES ('a', 'Dirk', now())", "denied"},
+    {"ComputersCannotAddNames", "a", Login::Computers, "INSERT INTO telkiran.children VALUES ('a', 'Dirk', now())",
+     "denied"},
     {"ComputersCannotDeleteNames", "a", Login::Computers, "DELETE FROM telkiran.children", "denied"},
     {"ComputersCannotAddAClass", "a", Login::Computers, "CALL telkiran.add_class('c', 'x', 'y')", "denied"},
     {"ComputersCannotBecomeAnotherClass", "a", Login::Computers, "SET ROLE telkiran_b_computers", "denied"},
@@ -60,14 +59,13 @@ const RoleCase kCases[] = {
      "SELECT lower(btrim(child)) c, count(*) FROM telkiran.exercises GROUP BY c ORDER BY c", "anna|2,bram|1"},
     {"TeacherOfBReadsOnlyB", "b", Login::Teacher,
      "SELECT lower(btrim(child)) c, count(*) FROM telkiran.exercises GROUP BY c ORDER BY c", "cas|2"},
-    {"TeacherCannotReadAnotherClass", "a", Login::Teacher,
-     "SELECT count(*) FROM telkiran.exercises WHERE class = 'b'", "0"},
-    {"TeacherReadsTheOwnNames", "a", Login::Teacher, "SELECT name FROM telkiran.children ORDER BY name",
-     "Anna,Bram"},
-    {"TeacherCannotDeleteAnotherClass", "a", Login::Teacher,
-     "DELETE FROM telkiran.exercises WHERE class = 'b'", "affected 0"},
-    {"TeacherCannotForgetAnotherClassesName", "a", Login::Teacher,
-     "DELETE FROM telkiran.children WHERE name = 'Cas'", "affected 0"},
+    {"TeacherCannotReadAnotherClass", "a", Login::Teacher, "SELECT count(*) FROM telkiran.exercises WHERE class = 'b'",
+     "0"},
+    {"TeacherReadsTheOwnNames", "a", Login::Teacher, "SELECT name FROM telkiran.children ORDER BY name", "Anna,Bram"},
+    {"TeacherCannotDeleteAnotherClass", "a", Login::Teacher, "DELETE FROM telkiran.exercises WHERE class = 'b'",
+     "affected 0"},
+    {"TeacherCannotForgetAnotherClassesName", "a", Login::Teacher, "DELETE FROM telkiran.children WHERE name = 'Cas'",
+     "affected 0"},
     {"TeacherCannotChangeExercises", "a", Login::Teacher, "UPDATE telkiran.exercises SET points = 3", "denied"},
     {"TeacherCannotHandIn", "a", Login::Teacher, "SELECT telkiran.add_exercises('[]')", "denied"},
     {"TeacherCannotAddNames", "a", Login::Teacher, "INSERT INTO telkiran.children VALUES ('a', 'Dirk', now())",
@@ -148,9 +146,9 @@ TEST_P(ClassroomRoles, LetEachLoginDoOnlyWhatItNeeds) {
     const bool teacher = c.login == Login::Teacher;
     QString name;
     {
-        QSqlDatabase db =
-            openAs(*server, teacher ? PostgresServer::teacherLogin(schoolClass) : PostgresServer::computersLogin(schoolClass),
-                   teacher ? PostgresServer::teacherPassword(schoolClass) : PostgresServer::computersPassword(schoolClass));
+        QSqlDatabase db = openAs(
+            *server, teacher ? PostgresServer::teacherLogin(schoolClass) : PostgresServer::computersLogin(schoolClass),
+            teacher ? PostgresServer::teacherPassword(schoolClass) : PostgresServer::computersPassword(schoolClass));
         name = db.connectionName();
         ASSERT_TRUE(db.isOpen()) << db.lastError().text().toStdString();
         EXPECT_EQ(outcome(db, QString::fromLatin1(c.sql)), QString::fromLatin1(c.expected));
@@ -179,8 +177,9 @@ TEST_F(ClassroomLogins, AnExerciseLandsInTheSendersClass) {
         ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
     }
     closeConnection(name);
-    EXPECT_EQ(schooltest::superuserValue(*server, QStringLiteral("SELECT class FROM telkiran.exercises WHERE child = 'Eva'")),
-              QStringLiteral("a"));
+    EXPECT_EQ(
+        schooltest::superuserValue(*server, QStringLiteral("SELECT class FROM telkiran.exercises WHERE child = 'Eva'")),
+        QStringLiteral("a"));
     schooltest::superuserValue(*server, QStringLiteral("DELETE FROM telkiran.exercises WHERE child = 'Eva'"));
     schooltest::superuserValue(*server, QStringLiteral("DELETE FROM telkiran.children WHERE name = 'Eva'"));
 }

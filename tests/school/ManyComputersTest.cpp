@@ -23,7 +23,9 @@ constexpr int kComputers = 30;
 constexpr int kExercisesEach = 60;
 constexpr int kPlayEveryMs = 30; // the pace of play in the test, faster than a child
 
-QString idName(int computer, int exercise) { return QStringLiteral("computer %1 exercise %2").arg(computer).arg(exercise); }
+QString idName(int computer, int exercise) {
+    return QStringLiteral("computer %1 exercise %2").arg(computer).arg(exercise);
+}
 
 void say(const char* line) {
     std::fputs(line, stdout);

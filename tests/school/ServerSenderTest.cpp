@@ -1,13 +1,13 @@
 // The sender to the classroom server, against a real PostgreSQL: order and
 // batches, a server that is down, slow or refuses an exercise, confirmations
 // that get lost, and reading a class back.
-#include "results/ClassroomServer.h"
 #include "results/ServerSender.h"
+#include "results/ClassroomServer.h"
 #include "school/SchoolTestSupport.h"
 
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -46,9 +46,8 @@ struct Heard {
     explicit Heard(ServerSender& sender) {
         QObject::connect(&sender, &ServerSender::sent, &sender, [this](int n) { batches.push_back(n); });
         QObject::connect(&sender, &ServerSender::unreachable, &sender, [this](const QString& why) { troubles << why; });
-        QObject::connect(&sender, &ServerSender::refused, &sender, [this](const QStringList& ids, const QString&) {
-            refused += ids;
-        });
+        QObject::connect(&sender, &ServerSender::refused, &sender,
+                         [this](const QStringList& ids, const QString&) { refused += ids; });
         QObject::connect(&sender, &ServerSender::childNames, &sender, [this](const QStringList& n) { names = n; });
     }
     int sent() const {
@@ -77,8 +76,8 @@ protected:
                           PostgresServer::computersPassword(QStringLiteral("c")));
     }
     int rowsOf(const QString& child) const {
-        return superuserValue(*server, QStringLiteral("SELECT count(*) FROM telkiran.exercises WHERE child = '%1'")
-                                           .arg(child))
+        return superuserValue(*server,
+                              QStringLiteral("SELECT count(*) FROM telkiran.exercises WHERE child = '%1'").arg(child))
             .toInt();
     }
     PostgresServer* server = nullptr;
@@ -159,7 +158,8 @@ TEST_F(ServerSenderTest, ATeachersLoginHandsInNothing) {
     Heard heard(sender);
     sender.start();
     ASSERT_TRUE(waitUntil([&] { return !heard.troubles.isEmpty(); }));
-    EXPECT_TRUE(heard.troubles.first().contains(QStringLiteral("permission denied"))) << heard.troubles.first().toStdString();
+    EXPECT_TRUE(heard.troubles.first().contains(QStringLiteral("permission denied")))
+        << heard.troubles.first().toStdString();
     EXPECT_EQ(source.waiting(), 1);
     EXPECT_EQ(rowsOf(QStringLiteral("Hanna")), 0);
 }
@@ -170,17 +170,17 @@ public:
     explicit SlowServer(PostgresServer& server) : server_(server) {
         db_ = schooltest::openAs(server, QStringLiteral("postgres"), QString());
         QSqlQuery(db_).exec(QStringLiteral("SELECT pg_advisory_lock(4242)"));
-        server.psql(QStringLiteral(
-                        "CREATE FUNCTION telkiran.test_hold() RETURNS trigger LANGUAGE plpgsql AS"
-                        " $$BEGIN PERFORM pg_advisory_xact_lock(4242); RETURN NEW; END$$;"
-                        " CREATE TRIGGER test_hold BEFORE INSERT ON telkiran.exercises FOR EACH ROW"
-                        " WHEN (NEW.child LIKE 'Slow%') EXECUTE FUNCTION telkiran.test_hold();"),
+        server.psql(QStringLiteral("CREATE FUNCTION telkiran.test_hold() RETURNS trigger LANGUAGE plpgsql AS"
+                                   " $$BEGIN PERFORM pg_advisory_xact_lock(4242); RETURN NEW; END$$;"
+                                   " CREATE TRIGGER test_hold BEFORE INSERT ON telkiran.exercises FOR EACH ROW"
+                                   " WHEN (NEW.child LIKE 'Slow%') EXECUTE FUNCTION telkiran.test_hold();"),
                     QStringLiteral("telkiran"));
     }
     ~SlowServer() {
         release();
-        server_.psql(QStringLiteral("DROP TRIGGER test_hold ON telkiran.exercises; DROP FUNCTION telkiran.test_hold();"),
-                     QStringLiteral("telkiran"));
+        server_.psql(
+            QStringLiteral("DROP TRIGGER test_hold ON telkiran.exercises; DROP FUNCTION telkiran.test_hold();"),
+            QStringLiteral("telkiran"));
         const QString name = db_.connectionName();
         db_ = QSqlDatabase();
         schooltest::closeConnection(name);
@@ -193,8 +193,8 @@ public:
                    .toInt() > 0;
     }
     bool connected(const QString& login) const {
-        return superuserValue(server_, QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE usename = '%1'")
-                                           .arg(login))
+        return superuserValue(server_,
+                              QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE usename = '%1'").arg(login))
                    .toInt() > 0;
     }
     void release() { QSqlQuery(db_).exec(QStringLiteral("SELECT pg_advisory_unlock_all()")); }
@@ -300,7 +300,8 @@ TEST_F(ClassroomReaderTest, TheTeacherReadsBackEveryFieldAsSent) {
     FakePending source;
     std::vector<ExerciseRecord> sent;
     for (int i = 0; i < 6; ++i) {
-        ExerciseRecord record = makeRecord(QStringLiteral("read %1").arg(i), i % 2 ? QStringLiteral(" Kees ") : QStringLiteral("Lot"), i);
+        ExerciseRecord record =
+            makeRecord(QStringLiteral("read %1").arg(i), i % 2 ? QStringLiteral(" Kees ") : QStringLiteral("Lot"), i);
         // A day of its own, so the time window below holds nothing of the other tests.
         record.began = record.began.addDays(400);
         if (i == 2)
@@ -358,7 +359,8 @@ TEST_F(ClassroomReaderTest, TheTeacherReadsBackEveryFieldAsSent) {
     window.from = sent[1].began;
     window.to = sent[3].began;
     QStringList ids;
-    ASSERT_EQ(reader.forEachExercise(window, [&](const ExerciseRecord& r) { ids << r.id; }), ClassroomReader::Status::Ok);
+    ASSERT_EQ(reader.forEachExercise(window, [&](const ExerciseRecord& r) { ids << r.id; }),
+              ClassroomReader::Status::Ok);
     EXPECT_EQ(ids, (QStringList{canonical(sent[1].id), canonical(sent[2].id)}));
 }
 
@@ -370,6 +372,45 @@ TEST_F(ClassroomReaderTest, TheComputersLoginReadsNamesButNoExercises) {
     EXPECT_EQ(rows, 0);
     QStringList names;
     EXPECT_EQ(reader.childNames(12, &names), ClassroomReader::Status::Ok) << reader.errorText().toStdString();
+}
+
+TEST_F(ClassroomReaderTest, TheTeacherForgetsAChildOfTheOwnClassOnly) {
+    FakePending source;
+    const QStringList children{QStringLiteral("Mees"), QStringLiteral(" mees "), QStringLiteral("MEES"),
+                               QStringLiteral("Noor")};
+    for (int i = 0; i < children.size(); ++i)
+        source.add(makeRecord(QStringLiteral("forget %1").arg(i), children[i], i));
+    ServerSender sender(source, computersOfC());
+    sender.start();
+    ASSERT_TRUE(waitUntil([&] { return source.waiting() == 0; }));
+    const auto reader = [&](const QString& login, const QString& password) {
+        return std::make_unique<ClassroomReader>(server->connectionString(login, password));
+    };
+
+    int removed = -1;
+    auto computers = reader(PostgresServer::computersLogin(QStringLiteral("c")),
+                            PostgresServer::computersPassword(QStringLiteral("c")));
+    EXPECT_EQ(computers->forgetChild(QStringLiteral("Mees"), &removed), ClassroomReader::Status::NotAllowed);
+    auto otherTeacher =
+        reader(PostgresServer::teacherLogin(QStringLiteral("a")), PostgresServer::teacherPassword(QStringLiteral("a")));
+    EXPECT_EQ(otherTeacher->forgetChild(QStringLiteral("Mees"), &removed), ClassroomReader::Status::Ok);
+    EXPECT_EQ(removed, 0);
+    EXPECT_EQ(rowsOf(QStringLiteral("Mees")), 1);
+
+    auto teacher =
+        reader(PostgresServer::teacherLogin(QStringLiteral("c")), PostgresServer::teacherPassword(QStringLiteral("c")));
+    ASSERT_EQ(teacher->forgetChild(QStringLiteral(" mEEs"), &removed), ClassroomReader::Status::Ok)
+        << teacher->errorText().toStdString();
+    EXPECT_EQ(removed, 3);
+    EXPECT_EQ(
+        superuserValue(*server,
+                       QStringLiteral("SELECT count(*) FROM telkiran.exercises WHERE lower(btrim(child)) = 'mees'")),
+        QStringLiteral("0"));
+    EXPECT_EQ(rowsOf(QStringLiteral("Noor")), 1);
+    QStringList names;
+    ASSERT_EQ(teacher->childNames(100, &names), ClassroomReader::Status::Ok);
+    EXPECT_TRUE(names.contains(QStringLiteral("Noor")));
+    EXPECT_FALSE(names.contains(QStringLiteral("Mees"), Qt::CaseInsensitive));
 }
 
 TEST_F(ClassroomReaderTest, ABareWordIsAServiceOfTheServiceFile) {

@@ -1,7 +1,7 @@
 // The settings a school leaves in $XDG_CONFIG_DIRS and a player in their own
 // file: which value the game gets, what is locked, and what is refused.
-#include "host/VoiceSetting.h"
 #include "settings/SettingsFiles.h"
+#include "host/VoiceSetting.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,7 +116,9 @@ const std::vector<Case> kCases = {
      {"[game]\nlevel=3\ntimed=maybe\n[locked]\nlevel=sure\n", "[game]\nlevel=2\n"},
      "[voice]\nreadAloud=loud\n[music]\nplayAtStart=yes\n",
      {{Key::Level, 2, Origin::System}, {Key::MusicAtStart, true, Origin::User}},
-     {{0, "game/level=\"3\""}, {0, "game/timed=\"maybe\""}, {0, "locked/level=\"sure\""},
+     {{0, "game/level=\"3\""},
+      {0, "game/timed=\"maybe\""},
+      {0, "locked/level=\"sure\""},
       {-1, "voice/readAloud=\"loud\""}}},
     {"ADatabaseUriIsRefused",
      {"[results]\ndatabase=postgresql://school/telkiran\n"},
@@ -217,13 +219,13 @@ TEST_P(SystemFoldersCase, FollowTheXdgRules) {
     EXPECT_EQ(folders, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Environment, SystemFoldersCase,
-    ::testing::Values(FoldersCase{"Unset", std::nullopt, {"/etc/xdg"}}, FoldersCase{"Empty", "", {"/etc/xdg"}},
-                      FoldersCase{"InOrder", "/etc/school:/etc/xdg", {"/etc/school", "/etc/xdg"}},
-                      FoldersCase{"EmptyAndRelativeLeftOut", ":relative:/a::/b/", {"/a", "/b/"}},
-                      FoldersCase{"OnlyRelative", "here:there", {"/etc/xdg"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Environment, SystemFoldersCase,
+                         ::testing::Values(FoldersCase{"Unset", std::nullopt, {"/etc/xdg"}},
+                                           FoldersCase{"Empty", "", {"/etc/xdg"}},
+                                           FoldersCase{"InOrder", "/etc/school:/etc/xdg", {"/etc/school", "/etc/xdg"}},
+                                           FoldersCase{"EmptyAndRelativeLeftOut", ":relative:/a::/b/", {"/a", "/b/"}},
+                                           FoldersCase{"OnlyRelative", "here:there", {"/etc/xdg"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class SettingsStore : public ::testing::Test {
 protected:
@@ -241,8 +243,9 @@ TEST_F(SettingsStore, KeepsTheValueAndEveryOtherLineOfTheFile) {
     EXPECT_EQ(files.store(Key::Timed, false), SettingsFiles::Write::Stored);
     EXPECT_EQ(files.readAloud(), false);
 
-    EXPECT_EQ(readFile(userFile()), "# written by hand\n[voice]\nreadAloud=false\n\n[results]\ndatabase=service=home\n\n"
-                                    "[game]\nlevel=2\ntimed=false\n");
+    EXPECT_EQ(readFile(userFile()),
+              "# written by hand\n[voice]\nreadAloud=false\n\n[results]\ndatabase=service=home\n\n"
+              "[game]\nlevel=2\ntimed=false\n");
     const SettingsFiles again({system()}, home());
     EXPECT_EQ(again.level(), 2);
     EXPECT_FALSE(again.timed());

@@ -138,9 +138,9 @@ bool PostgresServer::start() {
         }
         const QString data = folder_->filePath(QStringLiteral("data"));
         if (!run(bin + QStringLiteral("/initdb"),
-                 {QStringLiteral("-D"), data, QStringLiteral("-U"), QStringLiteral("postgres"),
-                  QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-E"), QStringLiteral("UTF8"),
-                  QStringLiteral("--no-locale"), QStringLiteral("--no-sync")}))
+                 {QStringLiteral("-D"), data, QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-A"),
+                  QStringLiteral("trust"), QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--no-locale"),
+                  QStringLiteral("--no-sync")}))
             return false;
         // The superuser without a password, every other login with its own.
         QFile hba(data + QStringLiteral("/pg_hba.conf"));
@@ -202,9 +202,8 @@ std::optional<QString> PostgresServer::psqlFile(const QString& path, const QStri
     QString output;
     if (!run(binFolder() + QStringLiteral("/psql"),
              {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
-              QStringLiteral("-h"), socketFolder(), QStringLiteral("-p"), QString::number(kPort),
-              QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-d"), database, QStringLiteral("-f"),
-              path},
+              QStringLiteral("-h"), socketFolder(), QStringLiteral("-p"), QString::number(kPort), QStringLiteral("-U"),
+              QStringLiteral("postgres"), QStringLiteral("-d"), database, QStringLiteral("-f"), path},
              &output))
         return std::nullopt;
     return output.trimmed();
@@ -222,10 +221,9 @@ bool PostgresServer::createClassroom(const QStringList& classes) {
     return psql(sql, QStringLiteral("telkiran")).has_value();
 }
 
-QString PostgresServer::connectionString(const QString& user, const QString& password,
-                                         const QString& database) const {
-    QString text = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4")
-                       .arg(socketFolder(), QString::number(kPort), database, user);
+QString PostgresServer::connectionString(const QString& user, const QString& password, const QString& database) const {
+    QString text =
+        QStringLiteral("host=%1 port=%2 dbname=%3 user=%4").arg(socketFolder(), QString::number(kPort), database, user);
     if (!password.isEmpty())
         text += QStringLiteral(" password=") + password;
     return text;
