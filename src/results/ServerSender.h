@@ -28,7 +28,7 @@ struct SenderOptions {
     std::chrono::milliseconds idleLook{60000};
     // How long stop() waits for a call to the server to end before leaving
     // the thread to finish on its own.
-    std::chrono::milliseconds stopWait{2000};
+    std::chrono::milliseconds stopWait{500};
     // How many of the class's names childNames carries.
     int namesLimit = 50;
 };
