@@ -1,0 +1,277 @@
+#include "results/ClassroomServer.h"
+
+#include <QAtomicInteger>
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+#include <optional>
+
+namespace results {
+namespace {
+
+QString endingName(Ending ending) {
+    switch (ending) {
+    case Ending::Solved: return QStringLiteral("solved");
+    case Ending::Overshot: return QStringLiteral("overshot");
+    case Ending::TimeUp: return QStringLiteral("time_up");
+    case Ending::Stopped: return QStringLiteral("stopped");
+    }
+    return {};
+}
+
+Ending endingFromName(const QString& name) {
+    if (name == u"solved")
+        return Ending::Solved;
+    if (name == u"overshot")
+        return Ending::Overshot;
+    if (name == u"time_up")
+        return Ending::TimeUp;
+    return Ending::Stopped;
+}
+
+std::vector<qint64> numbers(const QString& text) {
+    std::vector<qint64> out;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        out.push_back(word.toLongLong());
+    return out;
+}
+
+QString nextConnectionName(const char* what) {
+    static QAtomicInteger<quint64> counter;
+    return QStringLiteral("telkiran-%1-%2").arg(QLatin1String(what)).arg(++counter);
+}
+
+} // namespace
+
+QString connectOptions(const QString& database) {
+    const QString trimmed = database.trimmed();
+    static const QRegularExpression keyword(QStringLiteral("(^|\\s)([a-z_]+)\\s*="));
+    QStringList present;
+    for (auto it = keyword.globalMatch(trimmed); it.hasNext();)
+        present << it.next().captured(2);
+    QString options = present.isEmpty() ? QStringLiteral("service=") + trimmed : trimmed;
+    const std::pair<const char*, const char*> defaults[] = {
+        {"connect_timeout", "10"},
+        {"keepalives_idle", "20"},
+        {"keepalives_interval", "5"},
+        {"keepalives_count", "4"},
+        {"fallback_application_name", "telkiran"},
+    };
+    for (const auto& [key, value] : defaults) {
+        if (!present.contains(QLatin1String(key)))
+            options += QStringLiteral(" %1=%2").arg(QLatin1String(key), QLatin1String(value));
+    }
+    return options;
+}
+
+QSqlDatabase openClassroomServer(const QString& database, const QString& connectionName) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+    db.setConnectOptions(connectOptions(database));
+    db.open();
+    return db;
+}
+
+QJsonObject toServerJson(const ExerciseRecord& record, const QString& computer) {
+    QJsonArray cards;
+    for (const int value : record.cards)
+        cards.append(value);
+    QJsonArray pickCards;
+    QJsonArray pickValues;
+    QJsonArray pickMs;
+    for (const Pick& pick : record.picks) {
+        pickCards.append(pick.card);
+        pickValues.append(pick.value);
+        pickMs.append(pick.afterMs);
+    }
+    const int offset = record.began.offsetFromUtc();
+    return QJsonObject{
+        {QStringLiteral("id"), record.id},
+        {QStringLiteral("session"), record.sessionId.isEmpty() ? QJsonValue() : QJsonValue(record.sessionId)},
+        {QStringLiteral("computer"), record.computer.isEmpty() ? computer : record.computer},
+        {QStringLiteral("child"), record.child},
+        {QStringLiteral("began"), record.began.isValid()
+                                      ? QJsonValue(record.began.toOffsetFromUtc(offset).toString(Qt::ISODateWithMs))
+                                      : QJsonValue()},
+        {QStringLiteral("utc_offset_s"), offset},
+        {QStringLiteral("level"), record.level},
+        {QStringLiteral("timed"), record.timed},
+        {QStringLiteral("target"), record.target},
+        {QStringLiteral("cards"), cards},
+        {QStringLiteral("suit"), record.suit.isNull() ? QString() : QString(record.suit)},
+        {QStringLiteral("pick_cards"), pickCards},
+        {QStringLiteral("pick_values"), pickValues},
+        {QStringLiteral("pick_ms"), pickMs},
+        {QStringLiteral("ending"), endingName(record.ending)},
+        {QStringLiteral("duration_ms"), record.durationMs},
+        {QStringLiteral("points"), record.points},
+    };
+}
+
+ServerFailure classify(const QSqlError& error) {
+    const QString state = error.nativeErrorCode();
+    // SQLSTATE classes 22 (data exception) and 23 (integrity constraint):
+    // the server looked at the exercise and will never take it.
+    if (state.startsWith(QLatin1String("22")) || state.startsWith(QLatin1String("23")))
+        return ServerFailure::Refused;
+    // 28: the password or login was refused; 42501: the login may not do this.
+    if (state.startsWith(QLatin1String("28")) || state == u"42501")
+        return ServerFailure::NotAllowed;
+    if (state.isEmpty() && error.databaseText().contains(QLatin1String("password authentication failed")))
+        return ServerFailure::NotAllowed;
+    return ServerFailure::Unreachable;
+}
+
+QString shortText(const QSqlError& error) {
+    const QString text = error.databaseText().trimmed();
+    const QString first = text.section(QLatin1Char('\n'), 0, 0).trimmed();
+    return first.isEmpty() ? error.driverText() : first;
+}
+
+ClassroomReader::ClassroomReader(QString database)
+    : database_(std::move(database)), connectionName_(nextConnectionName("reader")) {}
+
+ClassroomReader::~ClassroomReader() {
+    if (QSqlDatabase::contains(connectionName_)) {
+        QSqlDatabase::database(connectionName_, false).close();
+        QSqlDatabase::removeDatabase(connectionName_);
+    }
+}
+
+bool ClassroomReader::ensureOpen() {
+    QSqlDatabase db = QSqlDatabase::contains(connectionName_) ? QSqlDatabase::database(connectionName_, false)
+                                                              : openClassroomServer(database_, connectionName_);
+    return db.isOpen() || db.open();
+}
+
+ClassroomReader::Status ClassroomReader::failed(const QSqlError& error) {
+    errorText_ = shortText(error);
+    if (QSqlDatabase::contains(connectionName_))
+        QSqlDatabase::database(connectionName_, false).close();
+    switch (classify(error)) {
+    case ServerFailure::NotAllowed: return Status::NotAllowed;
+    case ServerFailure::Unreachable: return Status::Unreachable;
+    case ServerFailure::Refused: return Status::Failed;
+    }
+    return Status::Failed;
+}
+
+ClassroomReader::Status ClassroomReader::forEachExercise(const RowFilter& filter,
+                                                         const std::function<void(const ExerciseRecord&)>& take) {
+    if (!ensureOpen())
+        return failed(QSqlDatabase::database(connectionName_, false).lastError());
+    // The query ends before a failure closes the connection under it.
+    const std::optional<QSqlError> error = [&]() -> std::optional<QSqlError> {
+        QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+        // Forward only: QPSQL then fetches row by row instead of the whole result.
+        query.setForwardOnly(true);
+        QString sql = QStringLiteral(
+            "SELECT CAST(id AS text), coalesce(CAST(session_id AS text), ''), computer, child,"
+            " CAST(extract(epoch FROM began) * 1000 AS bigint), utc_offset_s, level, timed, target,"
+            " array_to_string(cards, ' '), suit, array_to_string(pick_cards, ' '), array_to_string(pick_values, ' '),"
+            " array_to_string(pick_ms, ' '), ending, duration_ms, points"
+            " FROM telkiran.exercises WHERE true");
+        if (!filter.child.isEmpty())
+            sql += QStringLiteral(" AND lower(btrim(child)) = lower(btrim(:child))");
+        if (filter.from.isValid())
+            sql += QStringLiteral(" AND began >= to_timestamp(:from / 1000.0)");
+        if (filter.to.isValid())
+            sql += QStringLiteral(" AND began < to_timestamp(:to / 1000.0)");
+        sql += QStringLiteral(" ORDER BY began, id");
+        if (!query.prepare(sql))
+            return query.lastError();
+        if (!filter.child.isEmpty())
+            query.bindValue(QStringLiteral(":child"), filter.child);
+        if (filter.from.isValid())
+            query.bindValue(QStringLiteral(":from"), filter.from.toMSecsSinceEpoch());
+        if (filter.to.isValid())
+            query.bindValue(QStringLiteral(":to"), filter.to.toMSecsSinceEpoch());
+        if (!query.exec())
+            return query.lastError();
+        while (query.next()) {
+            ExerciseRecord record;
+            record.id = query.value(0).toString();
+            record.sessionId = query.value(1).toString();
+            record.computer = query.value(2).toString();
+            record.child = query.value(3).toString();
+            record.began =
+                QDateTime::fromMSecsSinceEpoch(query.value(4).toLongLong(), Qt::OffsetFromUTC, query.value(5).toInt());
+            record.level = query.value(6).toInt();
+            record.timed = query.value(7).toBool();
+            record.target = query.value(8).toInt();
+            const auto cards = numbers(query.value(9).toString());
+            for (size_t i = 0; i < record.cards.size() && i < cards.size(); ++i)
+                record.cards[i] = int(cards[i]);
+            const QString suit = query.value(10).toString();
+            record.suit = suit.isEmpty() ? QChar() : suit.front();
+            const auto pickCards = numbers(query.value(11).toString());
+            const auto pickValues = numbers(query.value(12).toString());
+            const auto pickMs = numbers(query.value(13).toString());
+            for (size_t i = 0; i < pickCards.size() && i < pickValues.size() && i < pickMs.size(); ++i)
+                record.picks.push_back(Pick{int(pickCards[i]), int(pickValues[i]), pickMs[i]});
+            record.ending = endingFromName(query.value(14).toString());
+            record.durationMs = query.value(15).toLongLong();
+            record.points = query.value(16).toInt();
+            take(record);
+        }
+        if (query.lastError().isValid())
+            return query.lastError();
+        return std::nullopt;
+    }();
+    return error ? failed(*error) : Status::Ok;
+}
+
+ClassroomReader::Status ClassroomReader::childNames(int limit, QStringList* names) {
+    names->clear();
+    if (!ensureOpen())
+        return failed(QSqlDatabase::database(connectionName_, false).lastError());
+    const std::optional<QSqlError> error = [&]() -> std::optional<QSqlError> {
+        QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+        query.prepare(
+            QStringLiteral("SELECT name FROM telkiran.children ORDER BY last_played DESC, name LIMIT :limit"));
+        query.bindValue(QStringLiteral(":limit"), limit);
+        if (!query.exec())
+            return query.lastError();
+        while (query.next())
+            names->append(query.value(0).toString());
+        return std::nullopt;
+    }();
+    return error ? failed(*error) : Status::Ok;
+}
+
+ClassroomReader::Status ClassroomReader::forgetChild(const QString& child, int* removed) {
+    *removed = 0;
+    if (!ensureOpen())
+        return failed(QSqlDatabase::database(connectionName_, false).lastError());
+    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+    const std::optional<QSqlError> error = [&]() -> std::optional<QSqlError> {
+        // Both or neither: a name without its exercises would come back on the buttons.
+        if (!db.transaction())
+            return db.lastError();
+        QSqlQuery query(db);
+        query.prepare(
+            QStringLiteral("DELETE FROM telkiran.exercises WHERE lower(btrim(child)) = lower(btrim(:child))"));
+        query.bindValue(QStringLiteral(":child"), child);
+        if (!query.exec()) {
+            const QSqlError e = query.lastError();
+            db.rollback();
+            return e;
+        }
+        const int count = query.numRowsAffected();
+        query.prepare(QStringLiteral("DELETE FROM telkiran.children WHERE lower(name) = lower(btrim(:child))"));
+        query.bindValue(QStringLiteral(":child"), child);
+        if (!query.exec()) {
+            const QSqlError e = query.lastError();
+            db.rollback();
+            return e;
+        }
+        query.finish();
+        if (!db.commit())
+            return db.lastError();
+        *removed = count;
+        return std::nullopt;
+    }();
+    return error ? failed(*error) : Status::Ok;
+}
+
+} // namespace results
