@@ -4,26 +4,29 @@
 #include "host/Dialogs.h"
 #include "host/Pictures.h"
 #include "host/Random.h"
+#include "settings/GameSettings.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-// Boxes answered at once: what is measured is the game and its screen.
+// Boxes answered as they open: what is measured is the game and its screen.
 class NoDialogs : public host::DialogProvider {
 public:
-    int messageBox(QWidget*, const QString&, const QString&, host::MsgIcon, host::MsgButtons) override {
-        return host::kAnswerOk;
+    void messageBox(QWidget*, const QString&, const QString&, host::MsgIcon, host::MsgButtons,
+                    AnswerHandler onAnswer) override {
+        onAnswer(host::Answer::Ok);
     }
-    QString prompt(QWidget*, const QString&, const QString&) override { return QString(); }
+    void prompt(QWidget*, const QString&, const QString&, TextHandler onText) override { onText(QString()); }
 };
 
 game::GameScreen* screen() {
     static NoDialogs dialogs;
-    static game::Game game(host::Random::instance());
+    static host::Random random;
+    static settings::GameSettings settings;
+    static game::Game game(random);
     static game::GameScreen* s = [] {
-        host::setDialogProvider(&dialogs);
-        game.setTimed(false);
-        auto* main = new game::GameScreen(game);
+        settings.setTimed(false);
+        auto* main = new game::GameScreen(game, settings, dialogs);
         main->show();
         main->findChild<QWidget*>(QStringLiteral("cmdStarten"))->setVisible(false);
         game.start();

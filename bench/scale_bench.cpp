@@ -4,10 +4,12 @@
 #include "game/GameScreen.h"
 #include "host/Random.h"
 #include "host/Controls.h"
+#include "host/Dialogs.h"
 #include "host/Folders.h"
 #include "host/Pictures.h"
 #include "host/Scale.h"
 #include "host/Twips.h"
+#include "settings/GameSettings.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -124,8 +126,11 @@ BENCHMARK(ApplyScaleAndPaint)->Unit(benchmark::kMicrosecond);
 // The game's own main screen in play, whose controls remember their design places.
 game::GameScreen* mainScreen() {
     static game::GameScreen* screen = [] {
-        static game::Game game(host::Random::instance());
-        auto* s = new game::GameScreen(game);
+        static host::Random random;
+        static settings::GameSettings settings;
+        static host::QtDialogProvider dialogs;
+        static game::Game game(random);
+        auto* s = new game::GameScreen(game, settings, dialogs);
         s->resize(1920, 1080);
         s->show();
         s->findChild<QWidget*>(QStringLiteral("cmdStarten"))->hide();

@@ -7,7 +7,6 @@
 #include "game/GameScreen.h"
 #include "help/HelpScreen.h"
 #include "host/Dialogs.h"
-#include "host/Random.h"
 #include "music/MediaPlayer.h"
 #include "music/MusicChooser.h"
 #include "music/MusicPlayer.h"
@@ -15,11 +14,17 @@
 #include "scores/TopTenUpdate.h"
 #include "voice/Narrator.h"
 #include "voice/Speech.h"
+#include "voice/Spoken.h"
 #include "voice/VoiceSetting.h"
 
 #include <QTimer>
 
 namespace app {
+namespace {
+std::unique_ptr<host::DialogProvider> realDialogsUnless(const host::DialogProvider* given) {
+    return given ? nullptr : std::make_unique<host::QtDialogProvider>();
+}
+} // namespace
 
 Program::Program(PlayerFactory makePlayer, QObject* parent) : Program(Options{std::move(makePlayer), {}}, parent) {}
 
@@ -27,7 +32,11 @@ Program::Program(Options options, QObject* parent)
     : QObject(parent),
       makePlayer_(std::move(options.makePlayer)),
       makeSpeaker_(std::move(options.makeSpeaker)),
-      game_(host::Random::instance()) {
+      ownDialogs_(realDialogsUnless(options.dialogs)),
+      dialogs_(options.dialogs ? *options.dialogs : *ownDialogs_, &voice::messageBoxSpoken),
+      game_(options.random ? *options.random : ownRandom_) {
+    settings_.setReadAloud(voice::VoiceSetting().stored().value_or(true));
+    connect(&settings_, &settings::GameSettings::readAloudChanged, this, &Program::applyReadAloud);
     connect(&game_, &game::Game::solved, this, &Program::updateTopTen);
 }
 
@@ -63,27 +72,26 @@ void Program::startVoice() {
     std::unique_ptr<voice::Speaker> speaker = makeSpeaker_();
     if (!speaker)
         return;
-    speaker->setEnabled(voice::VoiceSetting().stored().value_or(true));
-    connect(speaker.get(), &voice::Speaker::stateChanged, this, &Program::showReadAloudChoice);
-    narrator_ = std::make_unique<voice::Narrator>(std::move(speaker), game_);
+    speaker->setEnabled(settings_.readAloud());
+    connect(speaker.get(), &voice::Speaker::stateChanged, this, &Program::showVoiceAvailability);
+    narrator_ = std::make_unique<voice::Narrator>(std::move(speaker), game_, dialogs_);
     narrator_->setMusic(music_.get());
-    showReadAloudChoice();
+    showVoiceAvailability();
 }
 
-void Program::showReadAloudChoice() {
+void Program::showVoiceAvailability() {
     if (!main_)
         return;
     voice::Speaker* voice = speaker();
     if (!voice) {
-        main_->setReadAloudChoice(false, false, QStringLiteral("Voorlezen kan niet: dit spel heeft geen stem."));
+        main_->setVoiceAvailable(false, QStringLiteral("Voorlezen kan niet: dit spel heeft geen stem."));
         return;
     }
     // While the voice starts the box shows the choice it will have.
-    const bool available = voice->state() != voice::Speaker::State::Unavailable;
-    main_->setReadAloudChoice(available, voice::VoiceSetting().isOn(available), voice->reason());
+    main_->setVoiceAvailable(voice->state() != voice::Speaker::State::Unavailable, voice->reason());
 }
 
-void Program::chooseReadAloud(bool on) {
+void Program::applyReadAloud(bool on) {
     if (voice::Speaker* voice = speaker())
         voice->setEnabled(on);
     voice::VoiceSetting().store(on);
@@ -100,8 +108,11 @@ void Program::startSequence() {
     }
 
     game::GameScreen& main = openMainScreen();
-    const QString typed = host::prompt(&main, QString::fromLatin1(kNamePromptText),
-                                       QString::fromLatin1(kNamePromptTitle));
+    dialogs_.prompt(&main, QString::fromLatin1(kNamePromptText), QString::fromLatin1(kNamePromptTitle),
+                    [this](const QString& typed) { takePlayerName(typed); });
+}
+
+void Program::takePlayerName(const QString& typed) {
     // Cleaned once where it is typed, as the score file will hold it: a pasted
     // line break or tab must not split the farewell screen's greeting.
     const QString name = scores::storableName(typed);
@@ -111,7 +122,7 @@ void Program::startSequence() {
 }
 
 game::GameScreen& Program::openMainScreen() {
-    auto* main = new game::GameScreen(game_);
+    auto* main = new game::GameScreen(game_, settings_, dialogs_);
     main->setAttribute(Qt::WA_DeleteOnClose);
     main_ = main;
     if (music_)
@@ -132,26 +143,30 @@ game::GameScreen& Program::openMainScreen() {
     connect(main, &game::GameScreen::helpRequested, this, [this] { help::openHelpScreen(main_); });
     connect(main, &game::GameScreen::closeHelpRequested, this, [] { help::closeAllHelpScreens(); });
     connect(main, &game::GameScreen::quitRequested, this, &Program::quit);
-    connect(main, &game::GameScreen::readAloudToggled, this, &Program::chooseReadAloud);
-    showReadAloudChoice();
+    showVoiceAvailability();
     main->showMaximized();
     return *main;
 }
 
-int Program::quit() {
-    // The main screen may go while the question is open (ticks go on).
-    QPointer<game::GameScreen> main(main_);
-    const int answer = host::messageBox(main_, QString::fromLatin1(kQuitQuestion), QString::fromLatin1(kQuitTitle),
-                                        host::MsgIcon::Information, host::MsgButtons::YesNo);
-    if (answer == host::kAnswerYes)
+void Program::quit() {
+    // The game goes on under the question: a time-up box comes over it and
+    // the next board follows, before the answer ends the game.
+    dialogs_.messageBox(main_, QString::fromLatin1(kQuitQuestion), QString::fromLatin1(kQuitTitle),
+                        host::MsgIcon::Information, host::MsgButtons::YesNo,
+                        [this](host::Answer answer) { leaveGame(answer == host::Answer::Yes); });
+}
+
+void Program::leaveGame(bool showTopTen) {
+    // The clock stops with the screen that shows it.
+    game_.pauseClock();
+    if (showTopTen)
         topTenScreen().show();
     else
         showFarewellScreen();
     help::closeAllHelpScreens();
     // The music plays on until the program ends.
-    if (main)
-        main->close();
-    return answer;
+    if (main_)
+        main_->close();
 }
 
 scores::TopTenScreen& Program::topTenScreen() {

@@ -7,8 +7,11 @@
 #include "app/SplashScreen.h"
 #include "game/Game.h"
 #include "game/GameScreen.h"
+#include "host/Random.h"
 #include "scores/TopTen.h"
 #include "scores/TopTenScreen.h"
+#include "settings/GameSettings.h"
+#include "voice/SpeakingDialogs.h"
 
 #include <QObject>
 #include <QPointer>
@@ -21,6 +24,10 @@ namespace music {
 class MediaPlayer;
 class MusicPlayer;
 } // namespace music
+
+namespace host {
+class DialogProvider;
+}
 
 namespace voice {
 class Narrator;
@@ -40,6 +47,10 @@ public:
         PlayerFactory makePlayer;
         // None: the game is silent. Called once the splash is on screen.
         SpeakerFactory makeSpeaker;
+        // None: the real boxes. Tests answer theirs.
+        host::DialogProvider* dialogs = nullptr;
+        // None: the program's own, seeded from the clock.
+        host::Random* random = nullptr;
     };
 
     // Without a factory the music plays on the real synthesizer.
@@ -51,6 +62,10 @@ public:
     void start();
 
     game::Game& game() { return game_; }
+    // The player's settings; "voorlezen" is kept between runs.
+    settings::GameSettings& settings() { return settings_; }
+    // Every box of the program opens here, read aloud once there is a voice.
+    host::DialogProvider& dialogs() { return dialogs_; }
     const QString& playerName() const { return playerName_; }
     void setPlayerName(const QString& name) { playerName_ = name; }
 
@@ -68,12 +83,15 @@ public:
     voice::Speaker* speaker() const;
 
     // The start-up sequence after the splash: the music, the main screen and
-    // the name prompt.
+    // the name prompt; the prompt's answer closes the splash.
     void startSequence();
     // The main screen, maximised, wired to the rest.
     game::GameScreen& openMainScreen();
-    // The quit question, then the top ten or the farewell screen.
-    int quit();
+    // Opens the quit question; its answer leaves the game.
+    void quit();
+    // The top ten (showTopTen) or the farewell screen; the main screen and
+    // the help screens close.
+    void leaveGame(bool showTopTen);
     void leaveTopTen();
     void showFarewellScreen();
 
@@ -86,12 +104,18 @@ private:
     // Makes the voice once, with the narrator that reads the board, the
     // totals and every box.
     void startVoice();
-    // The "voorlezen" box of the main screen, from the voice and the kept choice.
-    void showReadAloudChoice();
-    void chooseReadAloud(bool on);
+    // Tells the main screen whether "voorlezen" can be switched on.
+    void showVoiceAvailability();
+    // The voice follows the choice, and the choice is kept.
+    void applyReadAloud(bool on);
+    void takePlayerName(const QString& typed);
 
     PlayerFactory makePlayer_;
     SpeakerFactory makeSpeaker_;
+    host::Random ownRandom_;
+    std::unique_ptr<host::DialogProvider> ownDialogs_;
+    voice::SpeakingDialogs dialogs_;
+    settings::GameSettings settings_;
     std::unique_ptr<voice::Narrator> narrator_;
     game::Game game_;
     scores::TopTen table_;

@@ -7,7 +7,10 @@
 
 namespace game {
 
-Game::Game(host::Random& random, QObject* parent) : QObject(parent), random_(random) {}
+Game::Game(host::Random& random, QObject* parent) : QObject(parent), random_(random) {
+    clock_.setInterval(kSecondMs);
+    connect(&clock_, &QTimer::timeout, this, &Game::tick);
+}
 
 void Game::reset(int level) {
     random_.reseed();
@@ -66,7 +69,7 @@ void Game::pick(int index) {
 }
 
 void Game::tick() {
-    if (phase_ != Phase::Playing || !clockRunning_)
+    if (phase_ != Phase::Playing || !clockRunning())
         return;
     --secondsLeft_;
     emit secondsChanged(secondsLeft_);
@@ -102,10 +105,13 @@ void Game::endExercise() {
 void Game::setTimed(bool timed) { timed_ = timed; }
 
 void Game::setClock(bool running) {
-    if (clockRunning_ == running)
+    // A running clock goes on; a new run starts a whole second.
+    if (clock_.isActive() == running)
         return;
-    clockRunning_ = running;
-    emit clockRunningChanged(running);
+    if (running)
+        clock_.start();
+    else
+        clock_.stop();
 }
 
 void Game::setTotal(int total) {

@@ -7,6 +7,7 @@
 
 #include <QChar>
 #include <QObject>
+#include <QTimer>
 
 #include <array>
 #include <cstdint>
@@ -26,6 +27,7 @@ public:
         Ending,  // an exercise has ended; its ending is being told
     };
     static constexpr int kCountdownSeconds = 10;
+    static constexpr int kSecondMs = 1000;
 
     explicit Game(host::Random& random, QObject* parent = nullptr);
 
@@ -36,9 +38,10 @@ public:
     void start();
     // Adds the card's value to the running total (a picked card counts again).
     void pick(int index);
-    // One second of the countdown; at 0 the exercise ends as time up.
+    // One second of the countdown; at 0 the exercise ends as time up. The
+    // game's own clock calls it every second while it runs.
     void tick();
-    // The countdown halts while the settings are open.
+    // The countdown halts while the settings are open, and when the game is left.
     void pauseClock();
     // After an ending has been told: the points, then the next board.
     void endExercise();
@@ -59,7 +62,7 @@ public:
     qint64 score() const { return score_; }
     int exerciseCount() const { return exerciseCount_; }
     int secondsLeft() const { return secondsLeft_; }
-    bool clockRunning() const { return clockRunning_; }
+    bool clockRunning() const { return clock_.isActive(); }
     // The ending being told while the phase is Ending.
     Outcome ending() const { return ending_; }
     bool endedByTime() const { return endedByTime_; }
@@ -73,7 +76,6 @@ signals:
     void cardPicked(int index);
     void totalChanged(int total);
     void secondsChanged(int secondsLeft);
-    void clockRunningChanged(bool running);
     // The exercise is over: the cards are locked and the clock is stopped
     // until endExercise(). timeUp tells a time-up from a total past the target.
     void exerciseEnded(game::Outcome outcome, bool timeUp);
@@ -102,7 +104,8 @@ private:
     qint64 score_ = 0;
     int exerciseCount_ = 0;
     int secondsLeft_ = 0;
-    bool clockRunning_ = false;
+    // The countdown's seconds.
+    QTimer clock_;
     Outcome ending_ = Outcome::Open;
     bool endedByTime_ = false;
 };

@@ -6,9 +6,9 @@
 #include "host/Dialogs.h"
 #include "host/Folders.h"
 #include "host/Pictures.h"
-#include "host/Random.h"
 #include "host/Scale.h"
 #include "host/Twips.h"
+#include "settings/GameSettings.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -54,7 +54,8 @@ QString suitWord(QChar suit) {
 }
 } // namespace
 
-GameScreen::GameScreen(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
+GameScreen::GameScreen(Game& game, settings::GameSettings& settings, host::DialogProvider& dialogs, QWidget* parent)
+    : QWidget(parent), game_(game), settings_(settings), dialogs_(dialogs) {
     setObjectName(QStringLiteral("GameScreen"));
     // No control box: the quit picture is the way out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -70,7 +71,7 @@ GameScreen::GameScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
     host::setMainLayout(layout_);
     resize(layout_->windowSizeAt(1.0));
     connectGame();
-    game_.setTimed(timedCheck_->isChecked());
+    connectSettings();
     reset();
 }
 
@@ -163,7 +164,6 @@ void GameScreen::buildControls() {
                                    QStringLiteral("tegen de tijd "), frameFont, rgb(0xFFFFC0), rgb(0x0000C0));
     timedCheck_ = host::makeCheck(timedFrame_, QStringLiteral("chkTijd"), rectTw(120, 480, 2415, 255),
                               QStringLiteral("10 seconden"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
-    timedCheck_->setChecked(true);
     timedFrame_->hide();
 
     // Reading aloud, in the panel's look beside "tegen de tijd"; below
@@ -172,10 +172,6 @@ void GameScreen::buildControls() {
                                    QStringLiteral("de stem "), frameFont, rgb(0xFFFFC0), rgb(0x0000C0));
     readAloudCheck_ = host::makeCheck(voiceFrame_, QStringLiteral("chkVoorlezen"), rectTw(120, 480, 2295, 255),
                                    QStringLiteral("voorlezen"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
-    // Greyed out where there is no voice, so a grown-up sees it cannot be switched on.
-    readAloudCheck_->setStyleSheet(readAloudCheck_->styleSheet() +
-                                QStringLiteral("QCheckBox#chkVoorlezen:disabled{color:#909090;}"));
-    readAloudCheck_->setEnabled(false);
     voiceFrame_->hide();
 
     rangeFrame_ = host::makeFrame(this, QStringLiteral("fraInstellen2"), rectTw(3000, 5160, 3015, 2055),
@@ -184,7 +180,6 @@ void GameScreen::buildControls() {
                             QStringLiteral("tussen 1 en 10"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
     highRangeOption_ = host::makeOption(rangeFrame_, QStringLiteral("opt2"), rectTw(120, 960, 2775, 390),
                             QStringLiteral("tussen 10 en 20"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
-    lowRangeOption_->setChecked(true);
     closeSettingsButton_ = host::makeButton(rangeFrame_, QStringLiteral("cmdInstellen"), rectTw(960, 1440, 1095, 495),
                                     QStringLiteral("Sluiten"), host::font(QStringLiteral("Arial"), 15.75),
                                     rgb(0x00FF00));
@@ -224,16 +219,9 @@ void GameScreen::buildControls() {
     titleTimer_->setInterval(600);
     connect(titleTimer_, &QTimer::timeout, this, &GameScreen::titleTick);
     titleTimer_->start();
-    countdownTimer_ = new QTimer(this);
-    countdownTimer_->setObjectName(QStringLiteral("tmrTijd"));
-    countdownTimer_->setInterval(1000);
-    connect(countdownTimer_, &QTimer::timeout, &game_, &Game::tick);
 
     connect(startButton_, &QPushButton::clicked, this, &GameScreen::start);
     connect(closeSettingsButton_, &QPushButton::clicked, this, &GameScreen::closeSettings);
-    connect(timedCheck_, &QCheckBox::toggled, &game_, &Game::setTimed);
-    // Only the player's click: the program setting the box is not a choice.
-    connect(readAloudCheck_, &QCheckBox::clicked, this, &GameScreen::readAloudToggled);
     connect(settingsIcon_, &host::Image::clicked, this, &GameScreen::openSettings);
     connect(startPicture_, &host::Image::clicked, this, &GameScreen::closeHelpRequested);
     connect(infoIcon_, &host::Image::clicked, this, &GameScreen::infoRequested);
@@ -262,7 +250,6 @@ void GameScreen::connectGame() {
         scoreLabel_->setAccessibleName(QStringLiteral("je punten: %1").arg(score));
     });
     connect(&game_, &Game::secondsChanged, this, &GameScreen::showCountdown);
-    connect(&game_, &Game::clockRunningChanged, this, &GameScreen::showClock);
     connect(&game_, &Game::exerciseEnded, this, &GameScreen::tellEnding);
 }
 
@@ -310,7 +297,7 @@ QString GameScreen::face(const QString& file) const {
 void GameScreen::reset() {
     // Built from the title itself, so the marquee does not grow at every reset.
     titleText_ = QString(30, QLatin1Char(' ')) + kTitle;
-    game_.reset(highRangeOption_->isChecked() ? 2 : 1);
+    game_.reset(settings_.level());
     // Both are read now, so a missing one stops the game here; each is
     // decoded at the size it is shown, and let go while hidden.
     productPicture_->hide();
@@ -344,12 +331,67 @@ void GameScreen::closeSettings() {
     reset();
 }
 
-void GameScreen::setReadAloudChoice(bool available, bool on, const QString& reason) {
-    readAloudCheck_->setEnabled(available);
-    readAloudCheck_->setChecked(on);
+void GameScreen::connectSettings() {
+    // Greyed out where it cannot be changed: no voice, or locked.
+    QWidget* const choices[] = {timedCheck_, readAloudCheck_, lowRangeOption_, highRangeOption_};
+    for (QWidget* choice : choices)
+        host::addDesignStyleSheet(choice,
+                                  QStringLiteral("%1#%2:disabled{color:#909090;}")
+                                      .arg(QLatin1String(choice->metaObject()->className()), choice->objectName()));
+    // The player's clicks go to the settings, which the panel then shows; a
+    // refused change (a locked setting) puts the control back.
+    connect(timedCheck_, &QCheckBox::toggled, this, [this](bool on) {
+        settings_.setTimed(on);
+        showSettings();
+    });
+    connect(readAloudCheck_, &QCheckBox::toggled, this, [this](bool on) {
+        // Unchecked for want of a voice is not the player's choice.
+        if (voiceAvailable_)
+            settings_.setReadAloud(on);
+        showSettings();
+    });
+    for (QRadioButton* option : {lowRangeOption_, highRangeOption_}) {
+        // The option switched off by the other's click has nothing to say.
+        connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
+            if (!on)
+                return;
+            settings_.setLevel(option == highRangeOption_ ? settings::GameSettings::kHighLevel
+                                                          : settings::GameSettings::kLowLevel);
+            showSettings();
+        });
+    }
+    connect(&settings_, &settings::GameSettings::levelChanged, this, &GameScreen::showSettings);
+    connect(&settings_, &settings::GameSettings::timedChanged, this, &GameScreen::showSettings);
+    connect(&settings_, &settings::GameSettings::readAloudChanged, this, &GameScreen::showSettings);
+    connect(&settings_, &settings::GameSettings::lockChanged, this, &GameScreen::showSettings);
+    // The game plays against the clock as the settings say, from now on.
+    game_.setTimed(settings_.timed());
+    connect(&settings_, &settings::GameSettings::timedChanged, this, [this](bool timed) { game_.setTimed(timed); });
+    showSettings();
+}
+
+void GameScreen::showSettings() {
+    using settings::Setting;
+    const QSignalBlocker timedQuiet(timedCheck_), voiceQuiet(readAloudCheck_), lowQuiet(lowRangeOption_),
+        highQuiet(highRangeOption_);
+    timedCheck_->setChecked(settings_.timed());
+    timedCheck_->setEnabled(!settings_.isLocked(Setting::Timed));
+    // Checking one option unchecks the other.
+    const bool high = settings_.level() == settings::GameSettings::kHighLevel;
+    (high ? highRangeOption_ : lowRangeOption_)->setChecked(true);
+    const bool levelFree = !settings_.isLocked(Setting::Level);
+    lowRangeOption_->setEnabled(levelFree);
+    highRangeOption_->setEnabled(levelFree);
+    readAloudCheck_->setChecked(voiceAvailable_ && settings_.readAloud());
+    readAloudCheck_->setEnabled(voiceAvailable_ && !settings_.isLocked(Setting::ReadAloud));
+}
+
+void GameScreen::setVoiceAvailable(bool available, const QString& reason) {
+    voiceAvailable_ = available;
     readAloudCheck_->setToolTip(available ? QString() : reason);
     // The frame tells it too, to a pointer beside the box.
     voiceFrame_->setToolTip(readAloudCheck_->toolTip());
+    showSettings();
 }
 
 void GameScreen::titleTick() {
@@ -429,13 +471,6 @@ void GameScreen::keyPressEvent(QKeyEvent* event) {
     cards_[kCardRows[row][column]]->setFocus(Qt::OtherFocusReason);
 }
 
-void GameScreen::showClock(bool running) {
-    if (running)
-        countdownTimer_->start();
-    else
-        countdownTimer_->stop();
-}
-
 void GameScreen::tellEnding(Outcome outcome, bool timeUp) {
     focusedCard_ = -1;
     for (int i = 0; i < kCards; ++i)
@@ -444,14 +479,25 @@ void GameScreen::tellEnding(Outcome outcome, bool timeUp) {
     for (host::Image* card : cards_)
         card->setEnabled(false);
     const QString target = QString::number(game_.target());
+    QString text, title;
+    host::MsgIcon icon = host::MsgIcon::Warning;
     if (timeUp) {
-        host::messageBox(this, kTimeUpText, QStringLiteral("SORRY !"), host::MsgIcon::Warning);
+        text = kTimeUpText;
+        title = QStringLiteral("SORRY !");
     } else if (outcome == Outcome::Solved) {
-        host::messageBox(this, solvedText(target), QStringLiteral("PRIMA !"), host::MsgIcon::Information);
+        text = solvedText(target);
+        title = QStringLiteral("PRIMA !");
+        icon = host::MsgIcon::Information;
     } else {
-        host::messageBox(this, failedText(target, QString::number(game_.total())), QStringLiteral("OEPS !"),
-                         host::MsgIcon::Warning);
+        text = failedText(target, QString::number(game_.total()));
+        title = QStringLiteral("OEPS !");
     }
+    // The screen is the box's parent: gone with it, the answer never comes.
+    dialogs_.messageBox(this, text, title, icon, host::MsgButtons::Ok,
+                        [this, outcome](host::Answer) { endingAnswered(outcome); });
+}
+
+void GameScreen::endingAnswered(Outcome outcome) {
     verdictFace_->setPictureFile(outcome == Outcome::Solved ? QStringLiteral(":/art/face_happy.png")
                                                            : QStringLiteral(":/art/face_sad.png"));
     verdictFace_->setAccessibleName(outcome == Outcome::Solved ? QStringLiteral("een lachend gezicht: goed zo")

@@ -15,8 +15,12 @@ class QRadioButton;
 class QTimer;
 
 namespace host {
+class DialogProvider;
 class Image;
 class ScaledLayout;
+}
+namespace settings {
+class GameSettings;
 }
 
 namespace game {
@@ -27,7 +31,10 @@ enum class Outcome;
 class GameScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit GameScreen(Game& game, QWidget* parent = nullptr);
+    // The settings panel shows and edits settings; the endings are told
+    // through dialogs.
+    GameScreen(Game& game, settings::GameSettings& settings, host::DialogProvider& dialogs,
+               QWidget* parent = nullptr);
     ~GameScreen() override;
 
     Game& game() const { return game_; }
@@ -37,13 +44,11 @@ public:
     host::ScaledLayout* scaledLayout() const { return layout_; }
 
 public slots:
-    // The "voorlezen" box: a voice exists (otherwise the box is disabled and
-    // reason says why), and whether it reads aloud.
-    void setReadAloudChoice(bool available, bool on, const QString& reason);
+    // Whether a voice exists for "voorlezen": without one the box is
+    // disabled and unchecked, and reason says why.
+    void setVoiceAvailable(bool available, const QString& reason);
 
 signals:
-    // The player switched reading aloud on or off.
-    void readAloudToggled(bool on);
     void infoRequested();
     void musicToggleRequested();
     void musicChooserRequested();
@@ -60,6 +65,9 @@ protected:
 private:
     void buildControls();
     void connectGame();
+    void connectSettings();
+    // The panel as the settings and their locks are now.
+    void showSettings();
     void reset();
     void openSettings();
     void closeSettings();
@@ -67,13 +75,17 @@ private:
     void start();
     void showBoard();
     void showCountdown(int secondsLeft);
-    void showClock(bool running);
+    // Opens the ending's box; its answer shows the face and deals the next board.
     void tellEnding(Outcome outcome, bool timeUp);
+    void endingAnswered(Outcome outcome);
     // What a screen reader says of a card: its suit and value, and whether it is picked.
     void nameCard(int index);
     QString face(const QString& file) const;
 
     Game& game_;
+    settings::GameSettings& settings_;
+    host::DialogProvider& dialogs_;
+    bool voiceAvailable_ = false;
     QString titleText_;
     int focusedCard_ = -1;
     QPixmap hand_;
@@ -96,7 +108,7 @@ private:
     QCheckBox *timedCheck_, *readAloudCheck_;
     QRadioButton *lowRangeOption_, *highRangeOption_;
     QPushButton* closeSettingsButton_;
-    QTimer *titleTimer_, *countdownTimer_;
+    QTimer* titleTimer_;
 };
 
 } // namespace game

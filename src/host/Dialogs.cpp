@@ -3,20 +3,16 @@
 #include "host/Fatal.h"
 #include "host/Scale.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 
 namespace host {
 namespace {
-DialogProvider*& current() {
-    static QtDialogProvider real;
-    static DialogProvider* provider = &real;
-    return provider;
-}
-
 QString toDisplay(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 // The scale of the main screen on the screen the dialog comes up on.
@@ -35,68 +31,82 @@ void scaleFont(QWidget* dialog, double scale) {
         f.setPixelSize(scaledLength(f.pixelSize(), scale));
     dialog->setFont(f);
 }
+
+// After a fatal error the program is on its way out: no more boxes, the
+// answer that closes them at once comes as an answer would.
+template <typename Handler, typename Value>
+void answerUnseen(QWidget* parent, Handler handler, Value value) {
+    QObject* context = parent ? static_cast<QObject*>(parent) : QCoreApplication::instance();
+    QTimer::singleShot(0, context, [handler = std::move(handler), value] { handler(value); });
+}
+
+// Shown without exec(): the caller's stack unwinds and the event loop it
+// returns to delivers the answer. Modal for the whole application, as exec()
+// made it.
+void showModal(QDialog* dialog) {
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+}
 } // namespace
 
-int messageBox(QWidget* parent, const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) {
-    // After a fatal error the program is on its way out: no more boxes.
-    if (fatalRaised())
-        return buttons == MsgButtons::YesNo ? kAnswerNo : kAnswerOk;
-    return current()->messageBox(parent, text, title, icon, buttons);
-}
-
-QString prompt(QWidget* parent, const QString& text, const QString& title) {
-    if (fatalRaised())
-        return QString();
-    return current()->prompt(parent, text, title);
-}
-
-void setDialogProvider(DialogProvider* provider) {
-    static QtDialogProvider real;
-    current() = provider ? provider : &real;
-}
-
-DialogProvider* dialogProvider() { return current(); }
-
-int QtDialogProvider::messageBox(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
-                                 MsgButtons buttons) {
-    QMessageBox box(icon == MsgIcon::Warning ? QMessageBox::Warning : QMessageBox::Information, title,
-                    toDisplay(text), QMessageBox::NoButton, parent);
-    box.setObjectName(QStringLiteral("messageBox"));
-    box.setTextFormat(Qt::PlainText);
+void QtDialogProvider::messageBox(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
+                                  MsgButtons buttons, AnswerHandler onAnswer) {
+    if (fatalRaised()) {
+        answerUnseen(parent, std::move(onAnswer), buttons == MsgButtons::YesNo ? Answer::No : Answer::Ok);
+        return;
+    }
+    auto* box = new QMessageBox(icon == MsgIcon::Warning ? QMessageBox::Warning : QMessageBox::Information, title,
+                                toDisplay(text), QMessageBox::NoButton, parent);
+    box->setObjectName(QStringLiteral("messageBox"));
+    box->setTextFormat(Qt::PlainText);
     const double scale = dialogScale(parent);
     if (scale != 1.0) {
-        scaleFont(&box, scale);
-        const int side = scaledLength(box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box), scale);
-        const QIcon picture = box.style()->standardIcon(
-            icon == MsgIcon::Warning ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation, nullptr, &box);
-        box.setIconPixmap(picture.pixmap(QSize(side, side), box.devicePixelRatio()));
+        scaleFont(box, scale);
+        const int side = scaledLength(box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box), scale);
+        const QIcon picture = box->style()->standardIcon(
+            icon == MsgIcon::Warning ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation, nullptr, box);
+        box->setIconPixmap(picture.pixmap(QSize(side, side), box->devicePixelRatio()));
     }
+    QPushButton* yes = nullptr;
     if (buttons == MsgButtons::YesNo) {
-        QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-        box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
-        box.setDefaultButton(yes);
-        box.exec();
-        return box.clickedButton() == yes ? kAnswerYes : kAnswerNo;
+        yes = box->addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+        box->addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
+        box->setDefaultButton(yes);
+    } else {
+        QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box->setDefaultButton(ok);
+        box->setEscapeButton(ok);
     }
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.exec();
-    return kAnswerOk;
+    // The box is the context: gone with its parent, it answers nothing.
+    QObject::connect(box, &QDialog::finished, box, [box, yes, buttons, onAnswer = std::move(onAnswer)] {
+        const Answer answer = buttons == MsgButtons::Ok ? Answer::Ok
+                              : box->clickedButton() == yes ? Answer::Yes
+                                                            : Answer::No;
+        box->deleteLater();
+        onAnswer(answer);
+    });
+    showModal(box);
 }
 
-QString QtDialogProvider::prompt(QWidget* parent, const QString& text, const QString& title) {
-    QInputDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("prompt"));
-    scaleFont(&dialog, dialogScale(parent));
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(toDisplay(text));
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Annuleren"));
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.textValue();
+void QtDialogProvider::prompt(QWidget* parent, const QString& text, const QString& title, TextHandler onText) {
+    if (fatalRaised()) {
+        answerUnseen(parent, std::move(onText), QString());
+        return;
+    }
+    auto* dialog = new QInputDialog(parent);
+    dialog->setObjectName(QStringLiteral("prompt"));
+    scaleFont(dialog, dialogScale(parent));
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(toDisplay(text));
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setOkButtonText(QStringLiteral("OK"));
+    dialog->setCancelButtonText(QStringLiteral("Annuleren"));
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, onText = std::move(onText)](int result) {
+        const QString typed = result == QDialog::Accepted ? dialog->textValue() : QString();
+        dialog->deleteLater();
+        onText(typed);
+    });
+    showModal(dialog);
 }
 
 } // namespace host

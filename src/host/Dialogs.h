@@ -1,7 +1,11 @@
-// Modal dialogs behind one seam, so tests answer them without a person.
+// Boxes behind one seam, opened without waiting: a call returns at once and
+// the answer comes later from the event loop, so no box runs a loop of its
+// own inside the click that opened it. Tests answer through the seam.
 #pragma once
 
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 
@@ -9,38 +13,33 @@ namespace host {
 
 enum class MsgIcon { Information, Warning };
 enum class MsgButtons { Ok, YesNo };
-
-inline constexpr int kAnswerOk = 1;
-inline constexpr int kAnswerYes = 6;
-inline constexpr int kAnswerNo = 7;
+// What the player answered: Ok for an Ok box, Yes or No for a Yes/No box.
+enum class Answer { Ok, Yes, No };
 
 class DialogProvider {
 public:
+    using AnswerHandler = std::function<void(Answer)>;
+    // The typed text, empty when cancelled.
+    using TextHandler = std::function<void(const QString&)>;
+
     virtual ~DialogProvider() = default;
-    // text may hold CR LF pairs; returns kAnswerOk, kAnswerYes or kAnswerNo.
-    virtual int messageBox(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
-                           MsgButtons buttons) = 0;
-    // Returns the typed text, empty when cancelled.
-    virtual QString prompt(QWidget* parent, const QString& text, const QString& title) = 0;
+    // Opens a message box over parent and returns at once; text may hold CR
+    // LF pairs. onAnswer runs from the event loop once the box is answered,
+    // and never when parent goes first (the box goes with it).
+    virtual void messageBox(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
+                            MsgButtons buttons, AnswerHandler onAnswer) = 0;
+    // A text prompt with no default answer, opened and answered likewise.
+    virtual void prompt(QWidget* parent, const QString& text, const QString& title, TextHandler onText) = 0;
 };
 
-// Message box; Yes is the default of Yes/No.
-int messageBox(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
-               MsgButtons buttons = MsgButtons::Ok);
-// Text prompt with no default answer.
-QString prompt(QWidget* parent, const QString& text, const QString& title);
-
-// nullptr restores the real Qt dialogs.
-void setDialogProvider(DialogProvider* provider);
-// The provider in use: the real Qt dialogs unless one was set.
-DialogProvider* dialogProvider();
-
-// The dialogs the player sees.
+// The boxes the player sees. Application modal, so the newest box covers
+// the others and blocks every window until it is answered; Yes is the
+// default of Yes/No and Enter presses the default button.
 class QtDialogProvider : public DialogProvider {
 public:
-    int messageBox(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
-                   MsgButtons buttons) override;
-    QString prompt(QWidget* parent, const QString& text, const QString& title) override;
+    void messageBox(QWidget* parent, const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons,
+                    AnswerHandler onAnswer) override;
+    void prompt(QWidget* parent, const QString& text, const QString& title, TextHandler onText) override;
 };
 
 } // namespace host

@@ -17,11 +17,6 @@ std::uint64_t clockNow() {
 }
 } // namespace
 
-Random& Random::instance() {
-    static Random random;
-    return random;
-}
-
 Random::Random() {
     std::uint64_t x = clockNow();
     for (auto& s : s_)
@@ -62,7 +57,5 @@ void Random::seedForTesting(std::uint64_t seed) {
     for (auto& s : s_)
         s = splitmix64(x);
 }
-
-void Random::useClock() { fixed_ = false; }
 
 } // namespace host

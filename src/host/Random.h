@@ -1,14 +1,15 @@
-// The program's random numbers: uniform draws in [0, 1) and clock reseeds.
+// Random numbers: uniform draws in [0, 1) and clock reseeds. The program
+// owns one and hands it to the game; tests make their own with a fixed seed.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 namespace host {
 
 class Random {
 public:
-    static Random& instance();
+    // Seeded from the clock.
+    Random();
 
     // Mixes the clock into the running state. Reseeds within one clock tick
     // never restart a sequence already used.
@@ -21,11 +22,8 @@ public:
     // Fixed seed for tests; reseeds then mix a counter instead of the clock,
     // so a seeded run is repeatable.
     void seedForTesting(std::uint64_t seed);
-    // Back to clock reseeds.
-    void useClock();
 
 private:
-    Random();
     std::uint64_t next();
 
     std::uint64_t s_[4];

@@ -94,6 +94,11 @@ void setDesignStyleSheet(QWidget* widget, const QString& sheetTemplate, const QS
     widget->setStyleSheet(sheetAt(sheetTemplate, 1.0));
 }
 
+void addDesignStyleSheet(QWidget* widget, const QString& rulesTemplate) {
+    designOf(widget).sheet += rulesTemplate;
+    widget->setStyleSheet(widget->styleSheet() + sheetAt(rulesTemplate, 1.0));
+}
+
 int scaledLength(int designPx, double scale) {
     const int length = static_cast<int>(std::lround(designPx * scale));
     return designPx > 0 ? std::max(1, length) : length;

@@ -32,6 +32,9 @@ bool designAutoSize(const QWidget* widget);
 // pixels. At scale 1 the sheet is set with each [[n]] as n; awayFromOne is
 // added at every other scale.
 void setDesignStyleSheet(QWidget* widget, const QString& sheetTemplate, const QString& awayFromOne = QString());
+// Adds rules (a template as above) to the widget's design style sheet, kept
+// at every scale.
+void addDesignStyleSheet(QWidget* widget, const QString& rulesTemplate);
 
 // A design length in pixels at a scale, at least 1 when the design is.
 int scaledLength(int designPx, double scale);

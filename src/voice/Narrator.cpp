@@ -1,7 +1,6 @@
 #include "voice/Narrator.h"
 
 #include "game/Game.h"
-#include "host/Dialogs.h"
 #include "music/MusicPlayer.h"
 #include "voice/SpeakingDialogs.h"
 #include "voice/Speech.h"
@@ -9,8 +8,8 @@
 
 namespace voice {
 
-Narrator::Narrator(std::unique_ptr<Speaker> speaker, game::Game& game, QObject* parent)
-    : QObject(parent), game_(game), speaker_(std::move(speaker)) {
+Narrator::Narrator(std::unique_ptr<Speaker> speaker, game::Game& game, SpeakingDialogs& dialogs, QObject* parent)
+    : QObject(parent), game_(game), speaker_(std::move(speaker)), dialogs_(dialogs) {
     connect(speaker_.get(), &Speaker::speakingChanged, this, &Narrator::duck);
     connect(&game_, &game::Game::boardDealt, speaker_.get(), [this] { speaker_->say(dealtTargetSpoken(game_.target())); });
     connect(&game_, &game::Game::totalChanged, speaker_.get(), [this](int total) {
@@ -18,16 +17,11 @@ Narrator::Narrator(std::unique_ptr<Speaker> speaker, game::Game& game, QObject* 
         if (total > 0 && total < game_.target())
             speaker_->say(runningTotalSpoken(total));
     });
-    wrapped_ = host::dialogProvider();
-    dialogs_ = std::make_unique<SpeakingDialogs>(*wrapped_, *speaker_, &messageBoxSpoken);
-    host::setDialogProvider(dialogs_.get());
+    dialogs_.setSpeaker(speaker_.get());
 }
 
 Narrator::~Narrator() {
-    // A provider put in place after ours (a test's) stays.
-    if (host::dialogProvider() == dialogs_.get())
-        host::setDialogProvider(wrapped_);
-    dialogs_.reset();
+    dialogs_.setSpeaker(nullptr);
     speaker_.reset();
 }
 

@@ -10,9 +10,6 @@
 namespace game {
 class Game;
 }
-namespace host {
-class DialogProvider;
-}
 namespace music {
 class MusicPlayer;
 }
@@ -25,9 +22,10 @@ class SpeakingDialogs;
 class Narrator : public QObject {
     Q_OBJECT
 public:
-    // Every box is read from now on: the dialog provider in use is wrapped.
-    Narrator(std::unique_ptr<Speaker> speaker, game::Game& game, QObject* parent = nullptr);
-    // Puts the wrapped provider back, unless another was put in place since.
+    // Every box opened through dialogs is read from now on.
+    Narrator(std::unique_ptr<Speaker> speaker, game::Game& game, SpeakingDialogs& dialogs,
+             QObject* parent = nullptr);
+    // The boxes open unread from then on.
     ~Narrator() override;
 
     Speaker& speaker() const { return *speaker_; }
@@ -39,8 +37,7 @@ private:
 
     game::Game& game_;
     std::unique_ptr<Speaker> speaker_;
-    std::unique_ptr<SpeakingDialogs> dialogs_;
-    host::DialogProvider* wrapped_ = nullptr;
+    SpeakingDialogs& dialogs_;
     QPointer<music::MusicPlayer> music_;
 };
 

@@ -4,23 +4,34 @@
 
 namespace voice {
 
-SpeakingDialogs::SpeakingDialogs(host::DialogProvider& inner, Speaker& speaker, Words words)
-    : inner_(inner), speaker_(speaker), words_(std::move(words)) {}
+SpeakingDialogs::SpeakingDialogs(host::DialogProvider& inner, Words words, Speaker* speaker)
+    : inner_(inner), words_(std::move(words)), speaker_(speaker) {}
 
-int SpeakingDialogs::messageBox(QWidget* parent, const QString& text, const QString& title, host::MsgIcon icon,
-                                host::MsgButtons buttons) {
-    speaker_.say(words_(title, text));
-    const int answer = inner_.messageBox(parent, text, title, icon, buttons);
-    // What is still being read belongs to a box that is gone.
-    speaker_.stop();
-    return answer;
+void SpeakingDialogs::setSpeaker(Speaker* speaker) { speaker_ = speaker; }
+
+void SpeakingDialogs::messageBox(QWidget* parent, const QString& text, const QString& title, host::MsgIcon icon,
+                                 host::MsgButtons buttons, AnswerHandler onAnswer) {
+    QPointer<Speaker> speaker = speaker_;
+    if (speaker)
+        speaker->say(words_(title, text));
+    inner_.messageBox(parent, text, title, icon, buttons,
+                      [speaker, onAnswer = std::move(onAnswer)](host::Answer answer) {
+                          // What is still being read belongs to a box that is gone.
+                          if (speaker)
+                              speaker->stop();
+                          onAnswer(answer);
+                      });
 }
 
-QString SpeakingDialogs::prompt(QWidget* parent, const QString& text, const QString& title) {
-    speaker_.say(words_(title, text));
-    QString answer = inner_.prompt(parent, text, title);
-    speaker_.stop();
-    return answer;
+void SpeakingDialogs::prompt(QWidget* parent, const QString& text, const QString& title, TextHandler onText) {
+    QPointer<Speaker> speaker = speaker_;
+    if (speaker)
+        speaker->say(words_(title, text));
+    inner_.prompt(parent, text, title, [speaker, onText = std::move(onText)](const QString& typed) {
+        if (speaker)
+            speaker->stop();
+        onText(typed);
+    });
 }
 
 } // namespace voice

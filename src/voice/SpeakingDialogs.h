@@ -1,8 +1,11 @@
 // Dialogs that are read aloud while they are open: wraps another dialog
-// provider, says the box's words when it opens and stops when it closes.
+// provider, says the box's words when it opens and stops when it is answered.
+// Without a speaker the boxes open unread.
 #pragma once
 
 #include "host/Dialogs.h"
+
+#include <QPointer>
 
 #include <functional>
 
@@ -15,16 +18,19 @@ public:
     // What is said for a box: its words from its title and text.
     using Words = std::function<QString(const QString& title, const QString& text)>;
 
-    SpeakingDialogs(host::DialogProvider& inner, Speaker& speaker, Words words);
+    SpeakingDialogs(host::DialogProvider& inner, Words words, Speaker* speaker = nullptr);
 
-    int messageBox(QWidget* parent, const QString& text, const QString& title, host::MsgIcon icon,
-                   host::MsgButtons buttons) override;
-    QString prompt(QWidget* parent, const QString& text, const QString& title) override;
+    // The voice that reads the boxes opened from now on; null: none.
+    void setSpeaker(Speaker* speaker);
+
+    void messageBox(QWidget* parent, const QString& text, const QString& title, host::MsgIcon icon,
+                    host::MsgButtons buttons, AnswerHandler onAnswer) override;
+    void prompt(QWidget* parent, const QString& text, const QString& title, TextHandler onText) override;
 
 private:
     host::DialogProvider& inner_;
-    Speaker& speaker_;
     Words words_;
+    QPointer<Speaker> speaker_;
 };
 
 } // namespace voice

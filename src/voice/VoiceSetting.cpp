@@ -29,8 +29,6 @@ std::optional<bool> VoiceSetting::stored() const {
     return std::nullopt; // edited by hand into something else: as if never chosen
 }
 
-bool VoiceSetting::isOn(bool voiceAvailable) const { return voiceAvailable && stored().value_or(true); }
-
 bool VoiceSetting::store(bool on) {
     QSettings settings(path_, QSettings::IniFormat);
     settings.setValue(kKey, on);

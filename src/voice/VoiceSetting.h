@@ -16,12 +16,9 @@ public:
     explicit VoiceSetting(QString path = defaultPath());
 
     const QString& path() const { return path_; }
-    // The choice as stored; nothing before the player has chosen.
+    // The choice as stored; nothing before the player has chosen (the game
+    // then reads aloud).
     std::optional<bool> stored() const;
-    // What the check box shows: the stored choice, on when none is stored,
-    // and always off without a Dutch voice (the stored choice is kept for a
-    // later run that has one).
-    bool isOn(bool voiceAvailable) const;
     // Keeps the choice; false when it could not be written.
     bool store(bool on);
 

@@ -5,6 +5,7 @@
 #include "game/GameScreen.h"
 #include "host/Controls.h"
 #include "host/Random.h"
+#include "settings/GameSettings.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -45,8 +46,10 @@ protected:
 TEST_F(InfoScreen, ReplacesTheMainScreenAndBringsItBackWithItsGame) {
     testsupport::TempProgramFolder folder;
     testsupport::ScriptedDialogs dialogs;
-    game::Game game(host::Random::instance());
-    game::GameScreen main(game);
+    host::Random random;
+    settings::GameSettings settings;
+    game::Game game(random);
+    game::GameScreen main(game, settings, dialogs);
     main.showMaximized();
     QTest::mouseClick(main.findChild<QWidget*>(QStringLiteral("cmdStarten")), Qt::LeftButton);
     const QString target = main.findChild<QLabel*>(QStringLiteral("lblOpdracht"))->text();

@@ -34,13 +34,14 @@ protected:
     testsupport::TempProgramFolder folder;
     testsupport::ScriptedDialogs dialogs;
     std::shared_ptr<apptest::Heard> heard = std::make_shared<apptest::Heard>();
-    app::Program program{[h = heard] { return std::make_unique<apptest::SilentPlayer>(h); }};
+    app::Program program{{.makePlayer = [h = heard] { return std::make_unique<apptest::SilentPlayer>(h); },
+                          .dialogs = &dialogs}};
     QPointer<game::GameScreen> main;
 };
 
 TEST_F(Farewell, TheQuestionThenTheTopTenOrTheFarewellAndTheMainScreenAndHelpClose) {
-    for (const int answer : {host::kAnswerYes, host::kAnswerNo}) {
-        SCOPED_TRACE(answer);
+    for (const host::Answer answer : {host::Answer::Yes, host::Answer::No}) {
+        SCOPED_TRACE(answer == host::Answer::Yes ? "yes" : "no");
         if (!main)
             main = &program.openMainScreen();
         if (program.topTenScreenIfMade())
@@ -49,6 +50,7 @@ TEST_F(Farewell, TheQuestionThenTheTopTenOrTheFarewellAndTheMainScreenAndHelpClo
         dialogs.calls.clear();
         dialogs.boxAnswers = {answer};
         QTest::mouseClick(main->findChild<QWidget*>(QStringLiteral("imgSluiten")), Qt::LeftButton);
+        ASSERT_TRUE(dialogs.waitUntilAnswered());
 
         ASSERT_EQ(dialogs.calls.size(), 1u);
         const auto& box = dialogs.calls[0];
@@ -61,8 +63,8 @@ TEST_F(Farewell, TheQuestionThenTheTopTenOrTheFarewellAndTheMainScreenAndHelpClo
         EXPECT_TRUE(help::openHelpScreens().isEmpty());
         const bool topTenShown = program.topTenScreenIfMade() && program.topTenScreenIfMade()->isVisible();
         const bool farewellShown = program.farewellScreenIfMade() && program.farewellScreenIfMade()->isVisible();
-        EXPECT_EQ(topTenShown, answer == host::kAnswerYes);
-        EXPECT_EQ(farewellShown, answer == host::kAnswerNo);
+        EXPECT_EQ(topTenShown, answer == host::Answer::Yes);
+        EXPECT_EQ(farewellShown, answer == host::Answer::No);
         if (farewellShown)
             EXPECT_TRUE(program.farewellScreenIfMade()->isMaximized());
     }

@@ -21,7 +21,10 @@ class Startup : public ::testing::Test {
 protected:
     void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     std::unique_ptr<app::Program> makeProgram() {
-        return std::make_unique<app::Program>([h = heard] { return std::make_unique<apptest::SilentPlayer>(h); });
+        app::Program::Options options;
+        options.makePlayer = [h = heard] { return std::make_unique<apptest::SilentPlayer>(h); };
+        options.dialogs = &dialogs;
+        return std::make_unique<app::Program>(std::move(options));
     }
     testsupport::TempProgramFolder folder;
     testsupport::ScriptedDialogs dialogs;
@@ -89,6 +92,7 @@ TEST_F(Startup, TheNameIsKeptAsTheFileWillHoldItAndAnEmptyAnswerBecomesVriendje)
         auto program = makeProgram();
         program->start();
         apptest::tick(program->splash()->timer());
+        ASSERT_TRUE(dialogs.waitUntilAnswered());
         EXPECT_EQ(program->playerName(), c.stored) << "typed: [" << c.typed.toStdString() << "]";
         EXPECT_FALSE(program->splash() && program->splash()->isVisible());
     }

@@ -38,13 +38,18 @@ protected:
             fake = speaker.get();
             return speaker;
         };
+        options.dialogs = &dialogs;
         auto program = std::make_unique<app::Program>(std::move(options));
         program->start();
         QTest::qWait(0);
         EXPECT_NE(fake, nullptr) << "the voice is made once the splash shows";
         return program;
     }
-    void sequence(app::Program& program) { apptest::tick(program.splash()->timer()); }
+    // Through the splash and the name prompt.
+    void sequence(app::Program& program) {
+        apptest::tick(program.splash()->timer());
+        ASSERT_TRUE(dialogs.waitUntilAnswered());
+    }
     void click(app::Program& program, const char* name) {
         QWidget* w = program.mainScreen()->findChild<QWidget*>(QString::fromLatin1(name));
         ASSERT_NE(w, nullptr) << name;
@@ -86,6 +91,7 @@ TEST_F(Voice, ThePromptTheTargetTheTotalsAndTheBoxesAreSaid) {
     const int silencedBefore = fake->silenced;
     const size_t spokenBefore = fake->spoken.size();
     click(*program, "imgKaart(1)");
+    ASSERT_TRUE(dialogs.waitUntilAnswered());
     ASSERT_EQ(saidWhileOpen.size(), 2u);
     EXPECT_EQ(saidWhileOpen[1], voice::messageBoxSpoken(QStringLiteral("PRIMA !"), game::solvedText(QStringLiteral("7"))));
     EXPECT_EQ(fake->spoken.size(), spokenBefore + 2) << "the box, then the next target; no \"Zeven.\"";
@@ -96,13 +102,31 @@ TEST_F(Voice, ThePromptTheTargetTheTotalsAndTheBoxesAreSaid) {
     click(*program, "imgKaart(2)");
     EXPECT_EQ(lastSpoken(), QStringLiteral("Vijf."));
     click(*program, "imgKaart(2)");
+    ASSERT_TRUE(dialogs.waitUntilAnswered());
     ASSERT_EQ(saidWhileOpen.size(), 3u);
     EXPECT_EQ(saidWhileOpen[2], voice::messageBoxSpoken(QStringLiteral("OEPS !"),
                                                        game::failedText(QStringLiteral("7"), QStringLiteral("10"))));
+}
 
-    // The program puts the test's dialogs back when it goes.
-    program.reset();
-    EXPECT_EQ(host::dialogProvider(), &dialogs);
+// Time up under the quit question: each box is read while it is on top, and
+// the time-up box's answer silences it before the next target is said.
+TEST_F(Voice, ABoxOverAnotherIsReadAndSilencedWhenAnswered) {
+    auto program = open();
+    fake->becomeAvailable();
+    sequence(*program);
+    dialogs.answerFromEventLoop = false;
+    click(*program, "cmdStarten");
+    click(*program, "imgSluiten");
+    EXPECT_EQ(lastSpoken(), voice::messageBoxSpoken(QStringLiteral("EINDE VAN 'TELKIRAN'."),
+                                                    QStringLiteral("Wil je de 10 hoogste scores zien ?")));
+    for (int i = 0; i < game::Game::kCountdownSeconds; ++i)
+        program->game().tick();
+    EXPECT_EQ(lastSpoken(), voice::messageBoxSpoken(QStringLiteral("SORRY !"), game::kTimeUpText));
+    const int silenced = fake->silenced;
+    ASSERT_TRUE(dialogs.answer(host::Answer::Ok));
+    EXPECT_GT(fake->silenced, silenced);
+    EXPECT_EQ(lastSpoken(), voice::dealtTargetSpoken(program->game().target()));
+    ASSERT_TRUE(dialogs.answer(host::Answer::No));
 }
 
 TEST_F(Voice, TheBoxSwitchesTheVoiceOffAndTheChoiceIsKept) {
@@ -161,12 +185,14 @@ TEST_F(Voice, WithoutAVoiceTheBoxIsDisabledAndSaysWhy) {
 }
 
 TEST_F(Voice, AProgramWithoutAVoiceLeavesTheDialogsAndTheBoxAlone) {
-    app::Program program([h = heard] { return std::make_unique<apptest::SilentPlayer>(h); });
+    app::Program program({.makePlayer = [h = heard] { return std::make_unique<apptest::SilentPlayer>(h); },
+                          .dialogs = &dialogs});
     program.start();
     QTest::qWait(0);
     EXPECT_EQ(program.speaker(), nullptr);
-    EXPECT_EQ(host::dialogProvider(), &dialogs);
     apptest::tick(program.splash()->timer());
+    ASSERT_TRUE(dialogs.waitUntilAnswered());
+    ASSERT_EQ(dialogs.calls.size(), 1u) << "the prompt reaches the test's dialogs";
     QCheckBox* chk = program.mainScreen()->findChild<QCheckBox*>(QStringLiteral("chkVoorlezen"));
     ASSERT_NE(chk, nullptr);
     EXPECT_FALSE(chk->isEnabled());

@@ -11,9 +11,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -31,39 +32,86 @@ protected:
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     }
 
+    // A program with silent music whose boxes the test answers.
+    app::Program::Options options(std::shared_ptr<apptest::Heard> heard = std::make_shared<apptest::Heard>()) {
+        app::Program::Options o;
+        o.makePlayer = [heard] { return std::make_unique<apptest::SilentPlayer>(heard); };
+        o.dialogs = &dialogs;
+        return o;
+    }
+
     testsupport::TempProgramFolder folder;
     testsupport::ScriptedDialogs dialogs;
-    app::Program program{[] { return std::make_unique<apptest::SilentPlayer>(std::make_shared<apptest::Heard>()); }};
+    app::Program program{options()};
     QPointer<game::GameScreen> main;
 };
 } // namespace
 
 // Ticks go on under the quit question: when time runs out first, the time-up
-// box comes over it and the next exercise is dealt; the answer then quits.
+// box comes over it and its answer deals the next exercise; the question's
+// answer then quits.
 TEST_F(WholeGame, TimeUpBoxComesOverTheQuitQuestion) {
+    dialogs.answerFromEventLoop = false;
     click(QStringLiteral("cmdStarten"));
-    QTimer* countdown = main->findChild<QTimer*>(QStringLiteral("tmrTijd"));
+    game::Game& game = program.game();
     for (int i = 0; i < 9; ++i)
-        apptest::tick(countdown);
-    QString counterBehindSorry;
-    // The time-up box is answered first (OK), then the question (No).
-    dialogs.boxAnswers = {host::kAnswerOk, host::kAnswerNo};
-    dialogs.whileOpen = [&](const testsupport::ScriptedDialogs::Call& call) {
-        if (call.title == QStringLiteral("EINDE VAN 'TELKIRAN'."))
-            apptest::tick(countdown); // the countdown's last tick, under the question
-        if (call.title == QStringLiteral("SORRY !"))
-            counterBehindSorry = main->findChild<QLabel*>(QStringLiteral("lblAantalOef"))->text();
-    };
+        game.tick();
     click(QStringLiteral("imgSluiten"));
+    ASSERT_EQ(dialogs.openBoxes().size(), 1u);
+    EXPECT_TRUE(game.clockRunning()) << "the question does not halt the countdown";
+    game.tick(); // the countdown's last second, under the question
 
-    ASSERT_EQ(dialogs.calls.size(), 2u);
-    EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("EINDE VAN 'TELKIRAN'."));
-    EXPECT_EQ(dialogs.calls[1].title, QStringLiteral("SORRY !"));
-    EXPECT_EQ(counterBehindSorry, QStringLiteral("1"));
+    const auto open = dialogs.openBoxes();
+    ASSERT_EQ(open.size(), 2u);
+    EXPECT_EQ(open[0].title, QStringLiteral("EINDE VAN 'TELKIRAN'."));
+    EXPECT_EQ(open[1].title, QStringLiteral("SORRY !"));
+    auto* counter = main->findChild<QLabel*>(QStringLiteral("lblAantalOef"));
+    EXPECT_EQ(counter->text(), QStringLiteral("1")) << "behind the time-up box";
+    ASSERT_TRUE(dialogs.answer(host::Answer::Ok));
+    EXPECT_EQ(counter->text(), QStringLiteral("2")) << "the next board, under the question";
+    EXPECT_EQ(game.phase(), game::Game::Phase::Playing);
+    ASSERT_TRUE(dialogs.answer(host::Answer::No));
+    EXPECT_FALSE(game.clockRunning());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(main.isNull()) << "the main screen is closed after the answer";
     EXPECT_TRUE(program.farewellScreen().isVisible());
     EXPECT_FALSE(program.topTenScreenIfMade() && program.topTenScreenIfMade()->isVisible());
+}
+
+// The same on the real boxes: the time-up box opens over the question and
+// takes the keys; once it is answered the question is the box on top again.
+TEST_F(WholeGame, TheRealTimeUpBoxCoversTheQuestionUntilItIsAnswered) {
+    app::Program::Options real = options();
+    real.dialogs = nullptr;
+    app::Program onScreen(std::move(real));
+    QPointer<game::GameScreen> screen = &onScreen.openMainScreen();
+    QTest::mouseClick(screen->findChild<QWidget*>(QStringLiteral("cmdStarten")), Qt::LeftButton);
+    QWidget* quitIcon = screen->findChild<QWidget*>(QStringLiteral("imgSluiten"));
+    QTest::mouseClick(quitIcon, Qt::LeftButton, {}, quitIcon->rect().center());
+    QPointer<QMessageBox> question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->windowTitle(), QStringLiteral("EINDE VAN 'TELKIRAN'."));
+
+    for (int i = 0; i < game::Game::kCountdownSeconds; ++i)
+        onScreen.game().tick();
+    QPointer<QMessageBox> sorry = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(sorry, nullptr);
+    EXPECT_EQ(sorry->windowTitle(), QStringLiteral("SORRY !"));
+    EXPECT_TRUE(question->isVisible());
+    QTest::keyClick(sorry, Qt::Key_Return);
+    EXPECT_EQ(onScreen.game().exerciseCount(), 2);
+    EXPECT_EQ(QApplication::activeModalWidget(), question.data());
+
+    QPushButton* no = nullptr;
+    for (QAbstractButton* button : question->buttons())
+        if (question->buttonRole(button) == QMessageBox::NoRole)
+            no = qobject_cast<QPushButton*>(button);
+    ASSERT_NE(no, nullptr);
+    no->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(screen.isNull());
+    EXPECT_TRUE(onScreen.farewellScreen().isVisible());
+    EXPECT_TRUE(question.isNull() && sorry.isNull()) << "the boxes go when answered";
 }
 
 // A card's value goes from the click through the game to the score file and
@@ -74,6 +122,7 @@ TEST_F(WholeGame, ASolvedExerciseLandsInTheScoreFileAndTheTopTen) {
     program.game().setBoardForTesting(7, {3, 4, 9, 9, 9, 9, 9, 9, 9, 9});
     click(QStringLiteral("imgKaart(0)"));
     click(QStringLiteral("imgKaart(1)"));
+    ASSERT_TRUE(dialogs.waitUntilAnswered());
     QFile file(folder.file(QStringLiteral("Data/scores1.dat")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -90,9 +139,10 @@ TEST_F(WholeGame, ASolvedExerciseLandsInTheScoreFileAndTheTopTen) {
 // The icons reach the music: the loudspeaker switches the tune off and on.
 TEST_F(WholeGame, TheLoudspeakerSwitchesTheMusic) {
     auto heard = std::make_shared<apptest::Heard>();
-    app::Program withMusic([heard] { return std::make_unique<apptest::SilentPlayer>(heard); });
+    app::Program withMusic(options(heard));
     dialogs.promptAnswers = {QStringLiteral("Tim")};
     withMusic.startSequence();
+    ASSERT_TRUE(dialogs.waitUntilAnswered());
     ASSERT_EQ(heard->state, music::MediaPlayer::kPlaying);
     QWidget* speaker = withMusic.mainScreen()->findChild<QWidget*>(QStringLiteral("imgMuziek"));
     QTest::mouseClick(speaker, Qt::LeftButton);
@@ -106,9 +156,10 @@ TEST_F(WholeGame, TheLoudspeakerSwitchesTheMusic) {
 TEST_F(WholeGame, AKeyAfterAClickOnTheLoudspeakerStartsTheGame) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         auto heard = std::make_shared<apptest::Heard>();
-        app::Program withMusic([heard] { return std::make_unique<apptest::SilentPlayer>(heard); });
+        app::Program withMusic(options(heard));
         dialogs.promptAnswers = {QStringLiteral("Tim")};
         withMusic.startSequence();
+        ASSERT_TRUE(dialogs.waitUntilAnswered());
         game::GameScreen* screen = withMusic.mainScreen();
         screen->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(screen));

@@ -14,8 +14,7 @@ using game::Outcome;
 namespace {
 class GameModel : public ::testing::Test {
 protected:
-    void SetUp() override { host::Random::instance().seedForTesting(20261216); }
-    void TearDown() override { host::Random::instance().useClock(); }
+    void SetUp() override { random.seedForTesting(20261216); }
 
     // Picks the cards that hold the target's summands, in the order they lie.
     void solve() {
@@ -43,7 +42,8 @@ protected:
         }
     }
 
-    Game game{host::Random::instance()};
+    host::Random random;
+    Game game{random};
 };
 } // namespace
 
@@ -125,6 +125,16 @@ TEST_F(GameModel, PointsFollowLevelAndClockAtTheMomentOfSolving) {
             EXPECT_LE(game.target(), 20);
         }
     }
+}
+
+// The game keeps its own time: with no screen the seconds run down.
+TEST_F(GameModel, TheGamesOwnClockCountsDown) {
+    game.reset(1);
+    game.start();
+    QSignalSpy seconds(&game, &Game::secondsChanged);
+    ASSERT_TRUE(seconds.wait(5000));
+    EXPECT_EQ(seconds.at(0).at(0).toInt(), Game::kCountdownSeconds - 1);
+    EXPECT_EQ(game.secondsLeft(), Game::kCountdownSeconds - 1);
 }
 
 TEST_F(GameModel, APickedCardCountsAgainAndThePausedClockKeepsItsSeconds) {

@@ -4,6 +4,7 @@
 #include "host/Controls.h"
 #include "host/Fatal.h"
 #include "host/Random.h"
+#include "settings/GameSettings.h"
 
 #include "support/TestSupport.h"
 
@@ -12,7 +13,9 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -21,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using game::GameScreen;
@@ -29,10 +33,9 @@ namespace {
 class MainScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        host::Random::instance().seedForTesting(7);
-        screen = std::make_unique<GameScreen>(game);
+        random.seedForTesting(7);
+        screen = std::make_unique<GameScreen>(game, settings, dialogs);
     }
-    void TearDown() override { host::Random::instance().useClock(); }
 
     template <typename T = QWidget>
     T* child(const QString& name) {
@@ -47,6 +50,7 @@ protected:
     void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
     void click(const char* name) { click(child(QString::fromLatin1(name))); }
     void tick(const char* name) { QMetaObject::invokeMethod(timer(name), "timeout", Qt::DirectConnection); }
+    void answerBoxes() { ASSERT_TRUE(dialogs.waitUntilAnswered()); }
     bool shown(QWidget* w) { return w->isVisibleTo(screen.get()); }
     // Target 7 with card 0 = 3, card 1 = 4, card 2 = 5.
     void target7() { game.setBoardForTesting(7, {3, 4, 5, 9, 9, 9, 9, 9, 9, 9}); }
@@ -54,7 +58,9 @@ protected:
 
     testsupport::TempProgramFolder folder;
     testsupport::ScriptedDialogs dialogs;
-    game::Game game{host::Random::instance()};
+    host::Random random;
+    settings::GameSettings settings;
+    game::Game game{random};
     std::unique_ptr<GameScreen> screen;
 };
 } // namespace
@@ -82,8 +88,7 @@ TEST_F(MainScreen, StartScreenThenABoardWithItsNumbers) {
     EXPECT_EQ(label("lblAntwoord")->text(), QStringLiteral("0"));
     EXPECT_EQ(label("lblTijd")->text() + QLatin1Char(' ') + label("lblTijd2")->text(),
               QStringLiteral("10 seconden over"));
-    EXPECT_TRUE(timer("tmrTijd")->isActive());
-    EXPECT_EQ(timer("tmrTijd")->interval(), 1000);
+    EXPECT_TRUE(game.clockRunning());
     // Each card shows the face of its value in the board's suit.
     for (int i = 0; i < 10; ++i) {
         const QString file = game.suit() + QString::number(game.value(i)) + QStringLiteral(".gif");
@@ -112,8 +117,9 @@ TEST_F(MainScreen, SettingsStopTheCountdownAndTheLevelChangesAtTheirClose) {
     click("imgInstellen");
     EXPECT_TRUE(shown(child("fraInstellen")));
     EXPECT_TRUE(shown(child("fraInstellen2")));
-    EXPECT_FALSE(timer("tmrTijd")->isActive());
-    child<QRadioButton>(QStringLiteral("opt2"))->setChecked(true);
+    EXPECT_FALSE(game.clockRunning());
+    click("opt2");
+    EXPECT_EQ(settings.level(), 2);
     EXPECT_EQ(game.level(), 1);
     // Cards stay clickable while the panel is open.
     target7();
@@ -154,15 +160,16 @@ TEST_F(MainScreen, EveryEndingIsToldThenTheNextBoardComes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs.calls.clear();
-        screen = std::make_unique<GameScreen>(game);
+        screen = std::make_unique<GameScreen>(game, settings, dialogs);
         QSignalSpy solved(&game, &game::Game::solved);
         click("cmdStarten");
         target7();
         QString behindBox;
         dialogs.whileOpen = [&](const auto&) {
-            EXPECT_FALSE(timer("tmrTijd")->isActive()) << "countdown stopped before the box";
+            EXPECT_FALSE(game.clockRunning()) << "countdown stopped before the box";
             EXPECT_FALSE(card(5)->isEnabled());
             EXPECT_EQ(label("lblScore")->text(), QStringLiteral("0")) << "points come after the box";
+            EXPECT_FALSE(shown(image("imgControle"))) << "the face comes after the box";
             behindBox = label("lblTijd")->text() + QLatin1Char(' ') + label("lblTijd2")->text();
         };
         QStringList countdown;
@@ -172,10 +179,11 @@ TEST_F(MainScreen, EveryEndingIsToldThenTheNextBoardComes) {
                 continue;
             }
             while (dialogs.calls.empty()) {
-                tick("tmrTijd");
+                game.tick();
                 countdown << label("lblTijd")->text() + QLatin1Char(' ') + label("lblTijd2")->text();
             }
         }
+        answerBoxes();
         ASSERT_EQ(dialogs.calls.size(), 1u);
         EXPECT_EQ(dialogs.calls[0].title, c.title);
         EXPECT_EQ(dialogs.calls[0].icon, c.icon);
@@ -188,7 +196,7 @@ TEST_F(MainScreen, EveryEndingIsToldThenTheNextBoardComes) {
         EXPECT_EQ(label("lblAantalOef")->text(), QStringLiteral("2"));
         EXPECT_EQ(label("lblAntwoord")->text(), QStringLiteral("0"));
         EXPECT_EQ(label("lblTijd")->text(), QStringLiteral("10"));
-        EXPECT_TRUE(timer("tmrTijd")->isActive());
+        EXPECT_TRUE(game.clockRunning());
         EXPECT_TRUE(card(5)->isEnabled());
         EXPECT_EQ(solved.count(), c.happy ? 1 : 0);
         if (c.picks[0] < 0) {
@@ -204,7 +212,7 @@ TEST_F(MainScreen, APickedCardShowsTheBackAndCountsAgain) {
     child<QCheckBox>(QStringLiteral("chkTijd"))->setChecked(false);
     click("cmdStarten");
     EXPECT_FALSE(shown(label("lblTijd")));
-    EXPECT_FALSE(timer("tmrTijd")->isActive());
+    EXPECT_FALSE(game.clockRunning());
     game.setBoardForTesting(7, {2, 9, 9, 9, 9, 9, 9, 9, 9, 9});
     click(card(0));
     EXPECT_TRUE(card(0)->isEnabled());
@@ -225,6 +233,7 @@ TEST_F(MainScreen, TheTimedPointFollowsTheCheckBoxAtTheMomentOfSolving) {
     target7();
     click(card(0));
     click(card(1));
+    answerBoxes();
     EXPECT_EQ(label("lblScore")->text(), QStringLiteral("2"));
 }
 
@@ -316,6 +325,7 @@ TEST_F(MainScreen, TheKeysPlayAsTheMouseDoes) {
     EXPECT_EQ(game.total(), 6);
     card(0)->setFocus();
     QTest::keyClick(card(0), Qt::Key_Space);
+    answerBoxes();
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("PRIMA !"));
     EXPECT_TRUE(card(0)->hasFocus()) << "the keys stay where they were after the box";
@@ -349,12 +359,17 @@ TEST_F(MainScreen, ADoubleClickOnACardIsOnePick) {
     EXPECT_EQ(game.total(), 3);
     EXPECT_TRUE(dialogs.calls.empty());
 
-    // A first click that ends the exercise locks the cards for its box: a quick
-    // second click on the new board is a pick of its own.
+    // A first click that ends the exercise locks the cards for its box: the
+    // second click of the pair, once the box is answered, is a pick of its own
+    // on the next board.
     game.setBoardForTesting(2, {3, 9, 9, 9, 9, 9, 9, 9, 9, 9});
-    for (const auto& [type, buttons] : sequence)
-        send(type, buttons);
+    send(sequence[0].first, sequence[0].second);
+    send(sequence[1].first, sequence[1].second);
+    answerBoxes();
     ASSERT_EQ(dialogs.calls.size(), 1u);
+    ASSERT_EQ(game.total(), 0);
+    send(sequence[2].first, sequence[2].second);
+    send(sequence[3].first, sequence[3].second);
     EXPECT_GT(game.total(), 0) << "the second click counted on the next board";
 }
 
@@ -404,7 +419,119 @@ TEST_F(MainScreen, EveryControlHasADutchNameAndRole) {
     EXPECT_EQ(game.total(), 3);
     QTRY_COMPARE(game.total(), 6);
     click(card(1));
+    answerBoxes();
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(image("imgControle"));
     EXPECT_EQ(face->role(), QAccessible::Graphic);
     EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("een droevig gezicht: helaas"));
+}
+
+// The settings drive the panel and the game; the panel's clicks change the settings.
+TEST_F(MainScreen, ThePanelShowsAndEditsTheSettingsAndTheGameFollows) {
+    auto* timed = child<QCheckBox>(QStringLiteral("chkTijd"));
+    auto* low = child<QRadioButton>(QStringLiteral("opt1"));
+    auto* high = child<QRadioButton>(QStringLiteral("opt2"));
+    EXPECT_TRUE(timed->isChecked());
+    EXPECT_TRUE(low->isChecked());
+
+    settings.setTimed(false);
+    settings.setLevel(2);
+    EXPECT_FALSE(timed->isChecked());
+    EXPECT_TRUE(high->isChecked());
+    EXPECT_FALSE(low->isChecked());
+    EXPECT_FALSE(game.timed());
+    EXPECT_EQ(game.level(), 1) << "the level changes at the next start screen";
+    click("imgInstellen");
+    click("cmdInstellen");
+    EXPECT_EQ(game.level(), 2);
+    click("cmdStarten");
+    EXPECT_GE(game.target(), 10);
+    EXPECT_FALSE(game.clockRunning());
+    EXPECT_FALSE(shown(label("lblTijd")));
+
+    click("imgInstellen");
+    QTest::mouseClick(timed, Qt::LeftButton, {}, QPoint(8, timed->height() / 2));
+    EXPECT_TRUE(settings.timed());
+    EXPECT_TRUE(game.timed());
+    QTest::mouseClick(low, Qt::LeftButton, {}, QPoint(8, low->height() / 2));
+    EXPECT_EQ(settings.level(), 1);
+    EXPECT_FALSE(high->isChecked());
+}
+
+// A locked setting: its control greyed out at every scale, and it keeps its value.
+TEST_F(MainScreen, ALockedSettingIsGreyedOutAndKeepsItsValue) {
+    screen->setVoiceAvailable(true, QString());
+    struct Case {
+        settings::Setting setting;
+        const char* control;
+        std::function<QVariant()> value;
+    };
+    const Case cases[] = {
+        {settings::Setting::Timed, "chkTijd", [&] { return QVariant(settings.timed()); }},
+        {settings::Setting::ReadAloud, "chkVoorlezen", [&] { return QVariant(settings.readAloud()); }},
+        {settings::Setting::Level, "opt2", [&] { return QVariant(settings.level()); }},
+    };
+    // Grey text, none of the red the free controls wear.
+    const auto greyedOut = [](QWidget* control) {
+        const QImage image = control->grab().toImage();
+        int grey = 0, red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                grey += p == qRgb(0x90, 0x90, 0x90);
+                red += p == qRgb(0xFF, 0, 0);
+            }
+        return grey > 0 && red == 0;
+    };
+    screen->show();
+    click("imgInstellen");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        auto* control = child<QAbstractButton>(QString::fromLatin1(c.control));
+        EXPECT_TRUE(control->isEnabled());
+        EXPECT_FALSE(greyedOut(control));
+        const QVariant before = c.value();
+        settings.setLocked(c.setting, true);
+        EXPECT_TRUE(settings.isLocked(c.setting));
+        EXPECT_FALSE(control->isEnabled());
+        for (const QSize size : {QSize(1272, 916), QSize(1920, 1080)}) {
+            screen->resize(size);
+            EXPECT_TRUE(greyedOut(control)) << size.width();
+        }
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, control->height() / 2));
+        control->click();
+        settings.setTimed(!settings.timed());
+        settings.setReadAloud(!settings.readAloud());
+        settings.setLevel(3 - settings.level());
+        EXPECT_EQ(c.value(), before);
+        settings.setLocked(c.setting, false);
+        EXPECT_TRUE(control->isEnabled());
+    }
+}
+
+// The real box: the click that ends an exercise returns with the box open,
+// and the next board follows from its answer; Enter answers it.
+TEST_F(MainScreen, TheEndingsBoxLeavesTheClickAndEnterClosesIt) {
+    host::QtDialogProvider real;
+    screen = std::make_unique<GameScreen>(game, settings, real);
+    screen->show();
+    click("cmdStarten");
+    target7();
+    click(card(0));
+    click(card(1));
+
+    QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("PRIMA !"));
+    EXPECT_EQ(game.phase(), game::Game::Phase::Ending);
+    EXPECT_EQ(game.exerciseCount(), 1);
+    EXPECT_FALSE(shown(image("imgControle")));
+
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(game.phase(), game::Game::Phase::Playing);
+    EXPECT_EQ(game.exerciseCount(), 2);
+    EXPECT_EQ(game.score(), 2);
+    EXPECT_TRUE(shown(image("imgControle")));
+    QTRY_VERIFY(box.isNull());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

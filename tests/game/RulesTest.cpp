@@ -14,9 +14,8 @@ using namespace game;
 namespace {
 class SeededRandom : public ::testing::Test {
 protected:
-    void SetUp() override { host::Random::instance().seedForTesting(20261216); }
-    void TearDown() override { host::Random::instance().useClock(); }
-    host::Random& random = host::Random::instance();
+    void SetUp() override { random.seedForTesting(20261216); }
+    host::Random random;
 };
 
 // Can some subset of the cards make the target?

@@ -5,6 +5,7 @@
 #include "game/GameScreen.h"
 #include "host/Fatal.h"
 #include "host/Random.h"
+#include "settings/GameSettings.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -29,9 +30,11 @@ TEST(FatalChild, FaceRemovedDuringPlay) {
     host::setFatalHandler({});
     testsupport::TempProgramFolder folder;
     testsupport::ScriptedDialogs dialogs; // answers the ending's message box
-    host::Random::instance().seedForTesting(11);
-    game::Game game(host::Random::instance());
-    game::GameScreen screen(game);
+    host::Random random;
+    random.seedForTesting(11);
+    settings::GameSettings settings;
+    game::Game game(random);
+    game::GameScreen screen(game, settings, dialogs);
     screen.show();
 
     QTimer::singleShot(0, &screen, [&] {

@@ -10,7 +10,7 @@
 using host::Random;
 
 TEST(Random, DrawsLieInHalfOpenUnitIntervalAndRangeIsUniform) {
-    Random& random = Random::instance();
+    Random random;
     random.seedForTesting(42);
     constexpr int kDraws = 200000;
     std::array<int, 10> counts{};
@@ -25,14 +25,12 @@ TEST(Random, DrawsLieInHalfOpenUnitIntervalAndRangeIsUniform) {
     }
     for (int c : counts)
         EXPECT_NEAR(c / double(kDraws), 0.1, 0.005);
-    random.useClock();
 }
 
 // Reseeds follow one another far faster than the clock ticks; a reseed that
 // replaced the state with the clock would repeat the same draws.
 TEST(Random, ReseedsInATightLoopNeverRepeatASequence) {
-    Random& random = Random::instance();
-    random.useClock();
+    Random random;
     std::vector<double> first;
     std::set<double> seen;
     for (int i = 0; i < 10000; ++i) {
@@ -53,7 +51,7 @@ TEST(Random, ReseedsInATightLoopNeverRepeatASequence) {
 }
 
 TEST(Random, FixedSeedIsRepeatableThroughReseeds) {
-    Random& random = Random::instance();
+    Random random;
     auto run = [&] {
         random.seedForTesting(7);
         std::vector<int> values;
@@ -64,5 +62,4 @@ TEST(Random, FixedSeedIsRepeatableThroughReseeds) {
         return values;
     };
     EXPECT_EQ(run(), run());
-    random.useClock();
 }

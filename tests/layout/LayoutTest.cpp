@@ -10,6 +10,7 @@
 #include "host/Controls.h"
 #include "host/Dialogs.h"
 #include "host/Random.h"
+#include "settings/GameSettings.h"
 #include "host/Scale.h"
 #include "host/Twips.h"
 #include "music/MediaPlayer.h"
@@ -26,7 +27,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -141,9 +141,11 @@ protected:
 };
 
 TEST_F(Layout, MainScreenInPlayWithSettingsAndChooser) {
-    game::Game game(host::Random::instance());
+    host::Random random;
+    settings::GameSettings settings;
+    game::Game game(random);
     music::MusicPlayer player(std::make_unique<SilentPlayer>());
-    game::GameScreen screen(game);
+    game::GameScreen screen(game, settings, dialogs);
     new music::MusicChooser(&screen, screen.findChild<QWidget*>(QStringLiteral("imgMuziek2")), player);
     EXPECT_EQ(screen.size(), host::mainScreenContent().size());
     EXPECT_DOUBLE_EQ(screen.scaledLayout()->scale(), 1.0);
@@ -248,7 +250,7 @@ TEST_F(Layout, HelpScreen) {
 
 // The dialogs' text grows with the scale of the screen they come up on.
 TEST_F(Layout, DialogsAtTheScaleOfTheirScreen) {
-    host::setDialogProvider(nullptr);
+    host::QtDialogProvider real;
     std::map<QString, int> fontPx;
     for (QScreen* screen : QGuiApplication::screens()) {
         QWidget parent;
@@ -256,20 +258,18 @@ TEST_F(Layout, DialogsAtTheScaleOfTheirScreen) {
         parent.move(screen->availableGeometry().topLeft());
         parent.show();
         ASSERT_EQ(parent.screen(), screen);
-        QSize boxSize;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            fontPx[screen->name()] = QFontInfo(box->font()).pixelSize();
-            boxSize = box->size();
-            box->accept();
-        });
-        host::messageBox(&parent, QStringLiteral("Wil je de 10 hoogste scores zien ?"), QStringLiteral("EINDE"),
-                         host::MsgIcon::Information);
+        bool answered = false;
+        real.messageBox(&parent, QStringLiteral("Wil je de 10 hoogste scores zien ?"), QStringLiteral("EINDE"),
+                        host::MsgIcon::Information, host::MsgButtons::Ok, [&](host::Answer) { answered = true; });
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        fontPx[screen->name()] = QFontInfo(box->font()).pixelSize();
+        const QSize boxSize = box->size();
+        box->accept();
+        EXPECT_TRUE(answered);
         EXPECT_TRUE(screen->availableSize().width() >= boxSize.width() &&
                     screen->availableSize().height() >= boxSize.height());
     }
-    host::setDialogProvider(&dialogs);
     double small = 0, uhd = 0;
     for (QScreen* screen : QGuiApplication::screens()) {
         if (screen->name() == QLatin1String("small"))

@@ -7,38 +7,95 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace testsupport {
 
-ScriptedDialogs::ScriptedDialogs() { host::setDialogProvider(this); }
-ScriptedDialogs::~ScriptedDialogs() { host::setDialogProvider(nullptr); }
+ScriptedDialogs::ScriptedDialogs() = default;
+ScriptedDialogs::~ScriptedDialogs() = default;
 
-int ScriptedDialogs::messageBox(QWidget*, const QString& text, const QString& title, host::MsgIcon icon,
-                                host::MsgButtons buttons) {
-    Call call{false, text, title, icon, buttons};
-    calls.push_back(call);
-    if (whileOpen)
-        whileOpen(call);
-    if (!boxAnswers.empty()) {
-        const int answer = boxAnswers.front();
-        boxAnswers.pop_front();
-        return answer;
-    }
-    return buttons == host::MsgButtons::YesNo ? host::kAnswerYes : host::kAnswerOk;
+void ScriptedDialogs::messageBox(QWidget* parent, const QString& text, const QString& title, host::MsgIcon icon,
+                                 host::MsgButtons buttons, AnswerHandler onAnswer) {
+    open(Open{nextId_++, Call{false, text, title, icon, buttons}, parent != nullptr, parent, std::move(onAnswer), {}});
 }
 
-QString ScriptedDialogs::prompt(QWidget*, const QString& text, const QString& title) {
-    Call call{true, text, title, host::MsgIcon::Information, host::MsgButtons::Ok};
-    calls.push_back(call);
-    if (whileOpen)
+void ScriptedDialogs::prompt(QWidget* parent, const QString& text, const QString& title, TextHandler onText) {
+    open(Open{nextId_++, Call{true, text, title, host::MsgIcon::Information, host::MsgButtons::Ok}, parent != nullptr,
+              parent, {}, std::move(onText)});
+}
+
+void ScriptedDialogs::open(Open box) {
+    calls.push_back(box.call);
+    const quint64 id = box.id;
+    open_.push_back(std::move(box));
+    if (answerFromEventLoop)
+        QTimer::singleShot(0, &context_, [this, id] { answerScripted(id); });
+}
+
+std::vector<ScriptedDialogs::Call> ScriptedDialogs::openBoxes() const {
+    std::vector<Call> boxes;
+    for (const Open& box : open_)
+        if (!box.hasParent || box.parent)
+            boxes.push_back(box.call);
+    return boxes;
+}
+
+void ScriptedDialogs::answerScripted(quint64 id) {
+    const auto find = [this, id] {
+        return std::find_if(open_.begin(), open_.end(), [id](const Open& box) { return box.id == id; });
+    };
+    auto it = find();
+    if (it == open_.end())
+        return;
+    if (whileOpen) {
+        const Call call = it->call;
         whileOpen(call);
-    if (promptAnswers.empty())
-        return QString();
-    QString answer = promptAnswers.front();
-    promptAnswers.pop_front();
-    return answer;
+        it = find();
+        if (it == open_.end())
+            return;
+    }
+    Open box = std::move(*it);
+    open_.erase(it);
+    host::Answer answer = box.call.buttons == host::MsgButtons::YesNo ? host::Answer::Yes : host::Answer::Ok;
+    QString typed;
+    if (box.call.isPrompt) {
+        if (!promptAnswers.empty()) {
+            typed = promptAnswers.front();
+            promptAnswers.pop_front();
+        }
+    } else if (!boxAnswers.empty()) {
+        answer = boxAnswers.front();
+        boxAnswers.pop_front();
+    }
+    deliver(std::move(box), answer, typed);
+}
+
+bool ScriptedDialogs::answer(host::Answer answer, const QString& typed) {
+    // Boxes whose parent has gone went with it.
+    std::erase_if(open_, [](const Open& box) { return box.hasParent && !box.parent; });
+    if (open_.empty())
+        return false;
+    Open box = std::move(open_.back());
+    open_.pop_back();
+    deliver(std::move(box), answer, typed);
+    return true;
+}
+
+void ScriptedDialogs::deliver(Open box, host::Answer answer, const QString& typed) {
+    if (box.hasParent && !box.parent)
+        return;
+    if (box.call.isPrompt)
+        box.onText(typed);
+    else
+        box.onAnswer(answer);
+}
+
+bool ScriptedDialogs::waitUntilAnswered(int timeoutMs) {
+    return QTest::qWaitFor([this] { return openBoxes().empty(); }, timeoutMs);
 }
 
 QString builtProgramFolder() { return QStringLiteral(TELKIRAN_PROGRAM_DIR); }

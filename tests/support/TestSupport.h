@@ -3,7 +3,10 @@
 
 #include "host/Dialogs.h"
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <QTemporaryDir>
 
 #include <deque>
@@ -12,8 +15,9 @@
 
 namespace testsupport {
 
-// Answers every dialog without a person and records what was asked.
-// While installed it replaces the real dialogs.
+// Answers every dialog without a person and records what was asked. Handed
+// to what opens boxes in place of the real dialogs. As the real ones, a box
+// opens and the call returns; its answer comes later.
 class ScriptedDialogs : public host::DialogProvider {
 public:
     struct Call {
@@ -29,17 +33,48 @@ public:
 
     // Answers to give, first in first out; when empty, message boxes answer
     // OK or Yes and prompts answer an empty text.
-    std::deque<int> boxAnswers;
+    std::deque<host::Answer> boxAnswers;
     std::deque<QString> promptAnswers;
-    // Runs while a dialog is "open", before it is answered (for example to
-    // let timers tick as they do under a real modal dialog).
+    // On: each box is answered from the event loop (a queued call), in the
+    // order they opened. Off: boxes stay open until answer().
+    bool answerFromEventLoop = true;
+    // Runs from the event loop while a box is open, just before its queued
+    // answer (for example to let the countdown tick under it).
     std::function<void(const Call&)> whileOpen;
 
     std::vector<Call> calls;
 
-    int messageBox(QWidget* parent, const QString& text, const QString& title, host::MsgIcon icon,
-                   host::MsgButtons buttons) override;
-    QString prompt(QWidget* parent, const QString& text, const QString& title) override;
+    // The boxes open now, oldest first.
+    std::vector<Call> openBoxes() const;
+    // Answers the newest open box, which covers the others, as a player
+    // would; a prompt gets typed. False when none is open.
+    bool answer(host::Answer answer, const QString& typed = QString());
+    // Lets the event loop run until no box is open; false when one still is
+    // after timeoutMs.
+    bool waitUntilAnswered(int timeoutMs = 5000);
+
+    void messageBox(QWidget* parent, const QString& text, const QString& title, host::MsgIcon icon,
+                    host::MsgButtons buttons, AnswerHandler onAnswer) override;
+    void prompt(QWidget* parent, const QString& text, const QString& title, TextHandler onText) override;
+
+private:
+    struct Open {
+        quint64 id;
+        Call call;
+        // A box goes with its parent: then no answer comes.
+        bool hasParent;
+        QPointer<QWidget> parent;
+        AnswerHandler onAnswer;
+        TextHandler onText;
+    };
+    void open(Open box);
+    void answerScripted(quint64 id);
+    void deliver(Open box, host::Answer answer, const QString& typed);
+
+    std::vector<Open> open_;
+    quint64 nextId_ = 0;
+    // Queued answers are dropped with the script.
+    QObject context_;
 };
 
 // A fresh program folder with copies of the built Beeld, Data and Geluid,

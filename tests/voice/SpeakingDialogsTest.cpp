@@ -7,56 +7,69 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
-TEST(SpeakingDialogs, ABoxIsReadWhileOpenAndSilencedWhenClosed) {
+TEST(SpeakingDialogs, ABoxIsReadWhileOpenAndSilencedWhenAnswered) {
     testsupport::ScriptedDialogs scripted;
+    scripted.answerFromEventLoop = false;
     testsupport::FakeSpeaker speaker;
     speaker.becomeAvailable();
-    voice::SpeakingDialogs dialogs(scripted, speaker, voice::messageBoxSpoken);
+    voice::SpeakingDialogs dialogs(scripted, voice::messageBoxSpoken, &speaker);
 
-    std::vector<QString> heardWhileOpen;
-    int silencedWhileOpen = -1;
-    scripted.whileOpen = [&](const testsupport::ScriptedDialogs::Call&) {
-        heardWhileOpen = speaker.spoken;
-        silencedWhileOpen = speaker.silenced;
-    };
-    scripted.boxAnswers.push_back(host::kAnswerNo);
-    const int answer = dialogs.messageBox(nullptr, QStringLiteral("Wil je de 10 hoogste scores zien ?"),
-                                          QStringLiteral("TELKIRAN"), host::MsgIcon::Information,
-                                          host::MsgButtons::YesNo);
-    EXPECT_EQ(answer, host::kAnswerNo);
-    EXPECT_EQ(heardWhileOpen, std::vector<QString>{QStringLiteral("TELKIRAN. Wil je de 10 hoogste scores zien ?")});
-    EXPECT_EQ(silencedWhileOpen, 0);
-    EXPECT_EQ(speaker.silenced, 1);
-    ASSERT_EQ(scripted.calls.size(), 1u);
-    EXPECT_EQ(scripted.calls[0].title, QStringLiteral("TELKIRAN"));
+    std::optional<host::Answer> answer;
+    int silencedAtAnswer = -1;
+    dialogs.messageBox(nullptr, QStringLiteral("Wil je de 10 hoogste scores zien ?"), QStringLiteral("TELKIRAN"),
+                       host::MsgIcon::Information, host::MsgButtons::YesNo, [&](host::Answer a) {
+                           answer = a;
+                           silencedAtAnswer = speaker.silenced;
+                       });
+    EXPECT_EQ(speaker.spoken, std::vector<QString>{QStringLiteral("TELKIRAN. Wil je de 10 hoogste scores zien ?")});
+    EXPECT_EQ(speaker.silenced, 0) << "read while open";
+    ASSERT_EQ(scripted.openBoxes().size(), 1u);
+    EXPECT_EQ(scripted.openBoxes()[0].title, QStringLiteral("TELKIRAN"));
+
+    ASSERT_TRUE(scripted.answer(host::Answer::No));
+    EXPECT_EQ(answer, host::Answer::No);
+    EXPECT_EQ(silencedAtAnswer, 1) << "silenced before the answer is passed on";
 }
 
 TEST(SpeakingDialogs, ThePromptIsReadAndItsAnswerPassedOn) {
     testsupport::ScriptedDialogs scripted;
     testsupport::FakeSpeaker speaker;
-    voice::SpeakingDialogs dialogs(scripted, speaker, voice::messageBoxSpoken);
+    voice::SpeakingDialogs dialogs(scripted, voice::messageBoxSpoken, &speaker);
     scripted.promptAnswers.push_back(QStringLiteral("Anna"));
     // The voice is still starting: the prompt is kept for it, then forgotten
     // once the prompt has closed.
-    EXPECT_EQ(dialogs.prompt(nullptr, QStringLiteral("Vul even je naam in."), QStringLiteral("JE NAAM IS ...")),
-              QStringLiteral("Anna"));
+    QString typed;
+    dialogs.prompt(nullptr, QStringLiteral("Vul even je naam in."), QStringLiteral("JE NAAM IS ..."),
+                   [&](const QString& text) { typed = text; });
+    ASSERT_TRUE(scripted.waitUntilAnswered());
+    EXPECT_EQ(typed, QStringLiteral("Anna"));
     speaker.becomeAvailable();
     EXPECT_TRUE(speaker.spoken.empty());
 }
 
-TEST(SpeakingDialogs, SwitchedOffTheBoxStillOpensAndAnswers) {
+TEST(SpeakingDialogs, SwitchedOffOrWithoutASpeakerTheBoxStillOpensAndAnswers) {
     testsupport::ScriptedDialogs scripted;
     testsupport::FakeSpeaker speaker;
     speaker.becomeAvailable();
     speaker.setEnabled(false);
-    voice::SpeakingDialogs dialogs(scripted, speaker, voice::messageBoxSpoken);
-    EXPECT_EQ(dialogs.messageBox(nullptr, game::solvedText(QStringLiteral("7")), QStringLiteral("PRIMA !"),
-                                 host::MsgIcon::Information, host::MsgButtons::Ok),
-              host::kAnswerOk);
+    voice::SpeakingDialogs dialogs(scripted, voice::messageBoxSpoken, &speaker);
+    std::vector<host::Answer> answers;
+    const auto open = [&] {
+        dialogs.messageBox(nullptr, game::solvedText(QStringLiteral("7")), QStringLiteral("PRIMA !"),
+                           host::MsgIcon::Information, host::MsgButtons::Ok,
+                           [&](host::Answer a) { answers.push_back(a); });
+    };
+    open();
+    dialogs.setSpeaker(nullptr);
+    open();
+    ASSERT_TRUE(scripted.waitUntilAnswered());
+    EXPECT_EQ(answers, (std::vector<host::Answer>{host::Answer::Ok, host::Answer::Ok}));
     EXPECT_TRUE(speaker.spoken.empty());
-    EXPECT_EQ(scripted.calls.size(), 1u);
+    EXPECT_EQ(scripted.calls.size(), 2u);
 }
 
 } // namespace

@@ -31,11 +31,8 @@ TEST_F(VoiceSettingTest, LivesInTheUsersConfigurationFolder) {
     EXPECT_EQ(voice::VoiceSetting::defaultPath(), config.path() + QStringLiteral("/telkiran/telkiran.conf"));
 }
 
-TEST_F(VoiceSettingTest, OnByDefaultWhereADutchVoiceExists) {
-    voice::VoiceSetting setting;
-    EXPECT_FALSE(setting.stored().has_value());
-    EXPECT_TRUE(setting.isOn(true));
-    EXPECT_FALSE(setting.isOn(false));
+TEST_F(VoiceSettingTest, NothingIsStoredBeforeTheFirstChoice) {
+    EXPECT_FALSE(voice::VoiceSetting().stored().has_value());
 }
 
 TEST_F(VoiceSettingTest, TheChoiceIsKeptForTheNextRun) {
@@ -43,12 +40,8 @@ TEST_F(VoiceSettingTest, TheChoiceIsKeptForTheNextRun) {
     EXPECT_TRUE(QFile::exists(config.path() + QStringLiteral("/telkiran/telkiran.conf")));
     voice::VoiceSetting nextRun;
     EXPECT_EQ(nextRun.stored(), std::optional<bool>(false));
-    EXPECT_FALSE(nextRun.isOn(true));
 
     ASSERT_TRUE(nextRun.store(true));
-    EXPECT_TRUE(voice::VoiceSetting().isOn(true));
-    // Without a voice the box shows off, but the choice stays for a run that has one.
-    EXPECT_FALSE(voice::VoiceSetting().isOn(false));
     EXPECT_EQ(voice::VoiceSetting().stored(), std::optional<bool>(true));
 }
 
@@ -60,7 +53,6 @@ TEST_F(VoiceSettingTest, AHandEditedValueCountsAsNoChoice) {
     file.close();
     voice::VoiceSetting setting(path);
     EXPECT_FALSE(setting.stored().has_value());
-    EXPECT_TRUE(setting.isOn(true));
 }
 
 TEST_F(VoiceSettingTest, AnUnwritableFolderIsReported) {

@@ -1,0 +1,38 @@
+#include "settings/GameSettings.h"
+
+namespace settings {
+
+GameSettings::GameSettings(QObject* parent) : QObject(parent) {}
+
+void GameSettings::setLevel(int level) {
+    if (isLocked(Setting::Level) || level_ == level || (level != kLowLevel && level != kHighLevel))
+        return;
+    level_ = level;
+    emit levelChanged(level_);
+}
+
+void GameSettings::setTimed(bool timed) {
+    if (isLocked(Setting::Timed) || timed_ == timed)
+        return;
+    timed_ = timed;
+    emit timedChanged(timed_);
+}
+
+void GameSettings::setReadAloud(bool on) {
+    if (isLocked(Setting::ReadAloud) || readAloud_ == on)
+        return;
+    readAloud_ = on;
+    emit readAloudChanged(readAloud_);
+}
+
+bool GameSettings::isLocked(Setting setting) const { return locked_.at(static_cast<size_t>(setting)); }
+
+void GameSettings::setLocked(Setting setting, bool locked) {
+    bool& current = locked_.at(static_cast<size_t>(setting));
+    if (current == locked)
+        return;
+    current = locked;
+    emit lockChanged(setting, locked);
+}
+
+} // namespace settings
