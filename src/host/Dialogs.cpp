@@ -78,13 +78,20 @@ void QtDialogProvider::messageBox(QWidget* parent, const QString& text, const QS
         box->setEscapeButton(ok);
     }
     // The box is the context: gone with its parent, it answers nothing.
-    QObject::connect(box, &QDialog::finished, box, [box, yes, buttons, onAnswer = std::move(onAnswer)] {
-        const Answer answer = buttons == MsgButtons::Ok ? Answer::Ok
-                              : box->clickedButton() == yes ? Answer::Yes
-                                                            : Answer::No;
-        box->deleteLater();
-        onAnswer(answer);
-    });
+    // Queued, so the key or click that answered is handled in full before
+    // the game goes on (windows open and close in its wake).
+    QObject::connect(
+        box, &QDialog::finished, box,
+        [box, yes, buttons, onAnswer = std::move(onAnswer)]() mutable {
+            const Answer answer = buttons == MsgButtons::Ok ? Answer::Ok
+                                  : box->clickedButton() == yes ? Answer::Yes
+                                                                : Answer::No;
+            // Gone before the game goes on, as a box closed by exec() was.
+            const AnswerHandler handler = std::move(onAnswer);
+            delete box;
+            handler(answer);
+        },
+        Qt::QueuedConnection);
     showModal(box);
 }
 
@@ -101,11 +108,15 @@ void QtDialogProvider::prompt(QWidget* parent, const QString& text, const QStrin
     dialog->setInputMode(QInputDialog::TextInput);
     dialog->setOkButtonText(QStringLiteral("OK"));
     dialog->setCancelButtonText(QStringLiteral("Annuleren"));
-    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, onText = std::move(onText)](int result) {
-        const QString typed = result == QDialog::Accepted ? dialog->textValue() : QString();
-        dialog->deleteLater();
-        onText(typed);
-    });
+    QObject::connect(
+        dialog, &QDialog::finished, dialog,
+        [dialog, onText = std::move(onText)](int result) mutable {
+            const QString typed = result == QDialog::Accepted ? dialog->textValue() : QString();
+            const TextHandler handler = std::move(onText);
+            delete dialog;
+            handler(typed);
+        },
+        Qt::QueuedConnection);
     showModal(dialog);
 }
 

@@ -99,7 +99,7 @@ TEST_F(WholeGame, TheRealTimeUpBoxCoversTheQuestionUntilItIsAnswered) {
     EXPECT_EQ(sorry->windowTitle(), QStringLiteral("SORRY !"));
     EXPECT_TRUE(question->isVisible());
     QTest::keyClick(sorry, Qt::Key_Return);
-    EXPECT_EQ(onScreen.game().exerciseCount(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return onScreen.game().exerciseCount() == 2; }));
     EXPECT_EQ(QApplication::activeModalWidget(), question.data());
 
     QPushButton* no = nullptr;
@@ -108,8 +108,7 @@ TEST_F(WholeGame, TheRealTimeUpBoxCoversTheQuestionUntilItIsAnswered) {
             no = qobject_cast<QPushButton*>(button);
     ASSERT_NE(no, nullptr);
     no->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(screen.isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.isNull(); }));
     EXPECT_TRUE(onScreen.farewellScreen().isVisible());
     EXPECT_TRUE(question.isNull() && sorry.isNull()) << "the boxes go when answered";
 }

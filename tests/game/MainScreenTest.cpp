@@ -528,8 +528,8 @@ TEST_F(MainScreen, TheEndingsBoxLeavesTheClickAndEnterClosesIt) {
     EXPECT_FALSE(shown(image("imgControle")));
 
     QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.exerciseCount() == 2; }));
     EXPECT_EQ(game.phase(), game::Game::Phase::Playing);
-    EXPECT_EQ(game.exerciseCount(), 2);
     EXPECT_EQ(game.score(), 2);
     EXPECT_TRUE(shown(image("imgControle")));
     QTRY_VERIFY(box.isNull());

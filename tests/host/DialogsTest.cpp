@@ -55,6 +55,7 @@ TEST(Dialogs, TheCallReturnsWithTheBoxOpenAndTheAnswerFollowsThePlayer) {
         EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
         EXPECT_FALSE(answer) << "not answered before the player does";
         c.player(box);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }));
         EXPECT_EQ(answer, c.answer);
         QTRY_VERIFY(box.isNull());
     }
@@ -71,6 +72,7 @@ TEST(Dialogs, ThePromptGivesTheTypedTextOrNothingWhenCancelled) {
         EXPECT_FALSE(typed);
         QTest::keyClicks(prompt->focusWidget(), QStringLiteral("Anna"));
         QTest::keyClick(prompt, confirm ? Qt::Key_Return : Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return typed.has_value(); }));
         EXPECT_EQ(typed, confirm ? QStringLiteral("Anna") : QString());
     }
 }

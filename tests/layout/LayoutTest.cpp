@@ -266,7 +266,7 @@ TEST_F(Layout, DialogsAtTheScaleOfTheirScreen) {
         fontPx[screen->name()] = QFontInfo(box->font()).pixelSize();
         const QSize boxSize = box->size();
         box->accept();
-        EXPECT_TRUE(answered);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }));
         EXPECT_TRUE(screen->availableSize().width() >= boxSize.width() &&
                     screen->availableSize().height() >= boxSize.height());
     }
