@@ -265,14 +265,13 @@ void ResultsWindow::buildSessionList() {
     host::setDesignStyleSheet(sessionList_,
                               QStringLiteral("QTableWidget{background-color:#FFFFF4;alternate-background-color:#F6F6E4;"
                                              "border:[[1]]px solid #808080;color:#000080;}"
+                                             "QHeaderView{font-size:[[13]]px;}"
                                              "QHeaderView::section{background-color:#EDEDC8;color:#000080;border:0;"
                                              "border-bottom:[[1]]px solid #B0B090;padding:[[1]]px [[3]]px;}"));
     sessionList_->setAlternatingRowColors(true);
 }
 
 void ResultsWindow::fitSessionList() {
-    // The header has a font of its own from the platform; it takes the list's.
-    sessionList_->horizontalHeader()->setFont(sessionList_->font());
     const int rowHeight = sessionList_->fontMetrics().height() * 4 / 3;
     sessionList_->verticalHeader()->setMinimumSectionSize(1);
     sessionList_->verticalHeader()->setDefaultSectionSize(rowHeight);
@@ -477,7 +476,7 @@ void ResultsWindow::forgetChild() {
     const QString title = QStringLiteral("Resultaten wissen");
     if (!dialogs_->confirm(this, title,
                            QStringLiteral("Alle resultaten van %1 wissen?\n\nDit kan niet ongedaan gemaakt worden. "
-                                          "Wilt u ze bewaren, kies dan eerst \"Exporteren (CSV)\".")
+                                          "Wilt u ze bewaren, kies dan eerst 'Exporteren (CSV)'.")
                                .arg(*who)))
         return;
     if (!source_.forgetChild(*who)) {
