@@ -26,6 +26,8 @@ public:
 
     // A source that cannot export or delete leaves those buttons out.
     virtual bool canExport() const { return false; }
+    // Called on a thread of its own, as a year's export takes seconds; the
+    // view asks for nothing else meanwhile.
     virtual results::ExportResult exportCsv(const QString& file);
     virtual bool canForget() const { return false; }
     virtual bool forgetChild(const QString& child);

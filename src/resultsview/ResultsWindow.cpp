@@ -21,6 +21,9 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QThread>
+
+#include <memory>
 
 namespace resultsview {
 
@@ -158,7 +161,13 @@ ResultsWindow::ResultsWindow(ResultsSource& source, ViewDialogs* dialogs, QWidge
     showStatistics();
 }
 
-ResultsWindow::~ResultsWindow() = default;
+ResultsWindow::~ResultsWindow() {
+    // An export under way is finished, so its file is whole.
+    if (exporter_) {
+        exporter_->wait();
+        delete exporter_;
+    }
+}
 
 void ResultsWindow::buildTop() {
     label(this, QStringLiteral("title"), QRect(12, 4, 176, 40), QStringLiteral("Resultaten"), 21.75, true,
@@ -254,7 +263,7 @@ void ResultsWindow::buildSessionList() {
     sessionList_->setFont(host::font(kArial, 9.75));
     host::setDesignPlace(sessionList_, QRect(8, 48, 297, 207));
     sessionList_->setHorizontalHeaderLabels(
-        {QStringLiteral("Getal"), QStringLiteral("Gekozen kaarten"), QStringLiteral("Uitkomst"), QStringLiteral("Tijd")});
+        {QStringLiteral("Getal"), QStringLiteral("Gekozen"), QStringLiteral("Uitkomst"), QStringLiteral("Tijd")});
     sessionList_->verticalHeader()->hide();
     sessionList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sessionList_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -445,7 +454,7 @@ void ResultsWindow::fillSessionList() {
 }
 
 void ResultsWindow::exportCsv() {
-    if (!source_.canExport())
+    if (!source_.canExport() || exporter_)
         return;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
@@ -455,12 +464,31 @@ void ResultsWindow::exportCsv() {
     const QString file = dialogs_->saveFileName(this, QStringLiteral("Resultaten exporteren"), suggested);
     if (file.isEmpty())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const results::ExportResult done = source_.exportCsv(file);
+    // The source's thread is busy with the file meanwhile: nothing else is asked.
+    for (QWidget* w : std::initializer_list<QWidget*>{childPicker_, exportButton_, forgetButton_})
+        w->setEnabled(false);
+    exportButton_->setText(QStringLiteral("Bezig met exporteren…"));
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    auto done = std::make_shared<results::ExportResult>();
+    exporter_ = QThread::create([this, done, file] { *done = source_.exportCsv(file); });
+    connect(exporter_, &QThread::finished, this, [this, done, file] {
+        exporter_->deleteLater();
+        exporter_ = nullptr;
+        exported(*done, file);
+    });
+    exporter_->start();
+}
+
+void ResultsWindow::exported(const results::ExportResult& done, const QString& file) {
     QApplication::restoreOverrideCursor();
+    exportButton_->setText(QStringLiteral("Exporteren (CSV)…"));
+    exportButton_->setEnabled(true);
+    childPicker_->setEnabled(true);
+    forgetButton_->setEnabled(child().has_value());
+    emit exportFinished(done.ok);
     if (done.ok) {
         dialogs_->tell(this, QStringLiteral("Resultaten exporteren"),
-                       QStringLiteral("%1 oefeningen staan nu in\n%2")
+                       QStringLiteral("%1 oefeningen (ook de gestopte) staan nu in\n%2")
                            .arg(countText(done.exercises), QDir::toNativeSeparators(file)),
                        false);
     } else {

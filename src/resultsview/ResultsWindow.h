@@ -19,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QThread;
 
 namespace host {
 class ScaledLayout;
@@ -43,13 +44,18 @@ public:
     bool showChild(const std::optional<QString>& child);
     // Reads the names, the figures and the state of the record again.
     void refresh();
-    // Asks for a file and writes every exercise to it.
+    // Asks for a file and writes every exercise to it, beside the window's
+    // thread; exportFinished follows.
     void exportCsv();
+    bool exporting() const { return exporter_ != nullptr; }
     // Asks first, then deletes the results of the child shown.
     void forgetChild();
 
     host::ScaledLayout* scaledLayout() const { return layout_; }
     const results::Statistics& statistics() const { return shown_; }
+
+signals:
+    void exportFinished(bool ok);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -66,6 +72,7 @@ private:
     void fillSessionList();
     void fitSessionList();
     void fitFigures();
+    void exported(const results::ExportResult& done, const QString& file);
 
     ResultsSource& source_;
     std::unique_ptr<ViewDialogs> ownDialogs_;
@@ -86,6 +93,7 @@ private:
     QLabel* sessionWhen_ = nullptr;
     QTableWidget* sessionList_ = nullptr;
     host::ScaledLayout* layout_ = nullptr;
+    QThread* exporter_ = nullptr;
 };
 
 } // namespace resultsview

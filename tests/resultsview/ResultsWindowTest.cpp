@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -241,6 +242,7 @@ TEST_F(ResultsWindowTest, DeletingAsksFirstThenTheChildIsGone) {
 TEST_F(ResultsWindowTest, ExportWritesEveryExerciseToTheFileChosen) {
     dialogs.file = dir.filePath(QStringLiteral("uit.csv"));
     button("exportButton")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->exporting(); }, 10'000));
     QFile file(dialogs.file);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     bool ok = false;
@@ -252,9 +254,12 @@ TEST_F(ResultsWindowTest, ExportWritesEveryExerciseToTheFileChosen) {
     EXPECT_FALSE(dialogs.toldWarning);
     EXPECT_TRUE(dialogs.told.first().startsWith(QStringLiteral("7 oefeningen"))) << dialogs.told.first().toStdString();
 
+    EXPECT_TRUE(window->findChild<QComboBox*>(QStringLiteral("childPicker"))->isEnabled());
+
     // Cancelled: nothing written, nothing said.
     dialogs.file.clear();
     button("exportButton")->click();
+    EXPECT_FALSE(window->exporting());
     EXPECT_EQ(dialogs.told.size(), 1);
 }
 
