@@ -156,7 +156,7 @@ ResultsWindow::ResultsWindow(ResultsSource& source, ViewDialogs* dialogs, QWidge
         move(screen->availableGeometry().center() - rect().center());
     layout_->relayout();
 
-    // All children first: one read, and no child's name shown unasked.
+    // It opens on all children together: no child is picked for the grown-up.
     fillChildren();
     showStatistics();
 }
