@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the record of results on a school year's file: the file's size
-# and where it goes, what the grown-ups' view waits for, what recording an
-# exercise costs the game, and the export.
+# and where it goes, what the grown-ups' view waits for (the figures, and the
+# window made and painted), what recording an exercise costs the game, and
+# the export. With DISPLAY set the window is timed on that display too.
 # usage: bench/measure-results.sh [build dir] [results file]
 # Without a file, one of 10^6 exercises is generated (RESULTS_EXERCISES to
 # change that) in a temporary folder and removed afterwards.
@@ -32,4 +33,9 @@ except sqlite3.OperationalError:
 PY
 echo "load average before the benchmark: $(cut -d' ' -f1-3 /proc/loadavg)"
 RESULTS_BENCH_DB=$file QT_QPA_PLATFORM=offscreen "$build/bin/results_bench" --benchmark_counters_tabular=true
+if [ -n "${DISPLAY:-}" ]; then
+  echo "the window on $DISPLAY:"
+  RESULTS_BENCH_DB=$file QT_QPA_PLATFORM=xcb "$build/bin/results_bench" --benchmark_filter=ResultsWindow \
+    --benchmark_counters_tabular=true
+fi
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -1,9 +1,16 @@
 // The record of results on a school year's file (RESULTS_BENCH_DB, made by
 // results_generate; bench/measure-results.sh makes one): what the grown-ups'
-// view waits for when it opens, what recording an exercise costs the game's
+// view waits for when it opens (the figures alone, and the window made and
+// painted), what recording an exercise costs the game's
 // user-interface thread, and how long the store's thread takes to commit it.
 #include "ResultsYear.h"
 #include "results/Store.h"
+#include "resultsview/DayChart.h"
+#include "resultsview/ResultsWindow.h"
+#include "resultsview/TargetGrid.h"
+
+#include <QApplication>
+#include <QTableWidget>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include <fcntl.h>
 #include <time.h>
@@ -28,6 +36,12 @@ bool needYearFile(benchmark::State& state) {
         return true;
     state.SkipWithError("set RESULTS_BENCH_DB to a file made by results_generate");
     return false;
+}
+
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 // Drops the file's pages from the system's cache, as after a reboot.
@@ -89,6 +103,80 @@ void BM_ViewOpens(benchmark::State& state) {
     state.counters["process_cpu_ms"] = cpuMs / double(state.iterations());
 }
 BENCHMARK(BM_ViewOpens)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Lets events run until each widget has had a paint event; painting is done
+// once the event loop returns after the last one.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(std::vector<QObject*> widgets) : waiting_(std::move(widgets)) {
+        qApp->installEventFilter(this);
+    }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+    void wait() {
+        while (!waiting_.empty())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            std::erase(waiting_, watched);
+        return false;
+    }
+
+private:
+    std::vector<QObject*> waiting_;
+};
+
+// What a grown-up waits for: the file opened, the window made (the names and
+// the figures of all children read) and its first frame painted, at
+// 1920 x 1050 (offscreen, or on the display QT_QPA_PLATFORM names).
+void BM_ResultsWindowOpens(benchmark::State& state) {
+    if (!needYearFile(state))
+        return;
+    const bool cold = state.range(0) != 0;
+    double cpuSeconds = 0;
+    for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            evict(yearFile());
+            state.ResumeTiming();
+        }
+        const double cpuBefore = processCpuSeconds();
+        results::Store store(at(yearFile()));
+        resultsview::StoreSource source(store);
+        resultsview::ResultsWindow window(source);
+        window.resize(1920, 1050);
+        PaintWatch watch({&window, window.findChild<resultsview::DayChart*>(), window.findChild<resultsview::TargetGrid*>()->tile(20),
+                          window.findChild<QTableWidget*>()->viewport()});
+        window.show();
+        watch.wait();
+        cpuSeconds += processCpuSeconds() - cpuBefore;
+        state.PauseTiming();
+        window.hide();
+        state.ResumeTiming();
+    }
+    // Every thread's work, which a busy machine does not stretch.
+    state.counters["cpu_ms"] = cpuSeconds * 1e3 / double(state.iterations());
+}
+BENCHMARK(BM_ResultsWindowOpens)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+// A child picked in the window: the child's figures read and shown.
+void BM_ResultsWindowPicksAChild(benchmark::State& state) {
+    if (!needYearFile(state))
+        return;
+    results::Store store(at(yearFile()));
+    resultsview::StoreSource source(store);
+    resultsview::ResultsWindow window(source);
+    window.resize(1920, 1050);
+    window.show();
+    QCoreApplication::processEvents();
+    bool sanne = false;
+    for (auto _ : state) {
+        sanne = !sanne;
+        window.showChild(sanne ? std::optional(QStringLiteral("Sanne")) : std::nullopt);
+        window.repaint();
+    }
+}
+BENCHMARK(BM_ResultsWindowPicksAChild)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 void BM_StatisticsOfAllChildren(benchmark::State& state) {
     if (!needYearFile(state))

@@ -1,6 +1,8 @@
 // Times the start of the game as a player sees it: from exec to the first
 // window of the game viewable on the X server, and to the main screen.
-// usage: startup_probe <program> [timeout-ms]; prints "splash_ms main_ms".
+// usage: startup_probe <program> [timeout-ms [arguments...]]; prints
+// "splash_ms main_ms" (the first window, and the first as large as the main
+// screen).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -13,6 +15,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -53,7 +56,7 @@ int largestViewable(Display* d, Window w, int depth = 0) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: startup_probe <program> [timeout-ms]\n");
+        std::fprintf(stderr, "usage: startup_probe <program> [timeout-ms [arguments...]]\n");
         return 2;
     }
     const int timeoutMs = argc > 2 ? std::atoi(argv[2]) : 10000;
@@ -66,8 +69,12 @@ int main(int argc, char** argv) {
     }
     const auto t0 = Clock::now();
     pid_t pid;
-    char* args[] = {argv[1], nullptr};
-    if (posix_spawn(&pid, argv[1], nullptr, nullptr, args, environ) != 0) {
+    // The program's name, then whatever follows the timeout.
+    std::vector<char*> args{argv[1]};
+    for (int i = 3; i < argc; ++i)
+        args.push_back(argv[i]);
+    args.push_back(nullptr);
+    if (posix_spawn(&pid, argv[1], nullptr, nullptr, args.data(), environ) != 0) {
         std::perror("posix_spawn");
         return 2;
     }

@@ -5,5 +5,7 @@
 int main(int argc, char* argv[]) {
     if (const std::optional<int> exitCode = app::runWithoutDisplay(argc, argv))
         return *exitCode;
+    if (app::parseCommandLine(argc, argv).action == app::CommandLine::Action::ShowResults)
+        return app::runResults(argc, argv);
     return app::run(argc, argv);
 }

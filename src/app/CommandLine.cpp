@@ -82,11 +82,15 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     return line;
 }
 
-std::optional<int> runWithoutDisplay(int argc, char* argv[]) {
+CommandLine parseCommandLine(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine line = parseCommandLine(arguments);
+    return parseCommandLine(arguments);
+}
+
+std::optional<int> runWithoutDisplay(int argc, char* argv[]) {
+    const CommandLine line = parseCommandLine(argc, argv);
     switch (line.action) {
     case CommandLine::Action::Play:
     case CommandLine::Action::ShowResults:

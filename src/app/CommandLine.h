@@ -19,6 +19,7 @@ struct CommandLine {
 
 // arguments begin with the program's name, as argv does.
 CommandLine parseCommandLine(const QStringList& arguments);
+CommandLine parseCommandLine(int argc, char* argv[]);
 
 // Does what needs no display: the help, the version, the export and the
 // message about a wrong command line. Returns the exit code when the program

@@ -2,6 +2,8 @@
 
 #include "app/Program.h"
 #include "host/Fatal.h"
+#include "results/Store.h"
+#include "resultsview/ResultsWindow.h"
 #include "voice/Speech.h"
 
 #include <QApplication>
@@ -15,13 +17,23 @@
 
 namespace app {
 
-int run(int argc, char* argv[]) {
+namespace {
+
+bool haveDisplay() {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         std::fprintf(stderr, "telkiran: no display found. Start the game on a desktop, or set DISPLAY "
                              "(for example under Xvfb) or QT_QPA_PLATFORM=offscreen.\n");
-        return 2;
+        return false;
     }
+    return true;
+}
+
+} // namespace
+
+int run(int argc, char* argv[]) {
+    if (!haveDisplay())
+        return 2;
     // Reading the font configuration is the largest single piece of work
     // before the splash; it runs beside the connection to the display.
     std::thread fontConfiguration([] { FcInit(); });
@@ -41,6 +53,19 @@ int run(int argc, char* argv[]) {
     program.start();
     if (host::fatalRaised())
         return 1;
+    return application.exec();
+}
+
+int runResults(int argc, char* argv[]) {
+    if (!haveDisplay())
+        return 2;
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Telkiran"));
+    results::Store store;
+    resultsview::StoreSource source(store);
+    resultsview::ResultsWindow window(source);
+    // Like the game's main screen: as large as the screen allows.
+    window.showMaximized();
     return application.exec();
 }
 

@@ -17,6 +17,7 @@
 #include "music/MusicChooser.h"
 #include "music/MusicPlayer.h"
 #include "scores/TopTenScreen.h"
+#include "resultsview/ResultsWindow.h"
 
 #include "support/TestSupport.h"
 
@@ -171,6 +172,34 @@ TEST_F(Layout, FarewellScreen) {
     app::FarewellScreen farewell(QStringLiteral("Roos"));
     farewell.timer()->stop();
     expectFillsEveryWindow(&farewell, host::rectTw(2520, 0, 6735, 8055));
+}
+
+// A school year of a class: the widest figures the grown-ups' view shows.
+class YearSource : public resultsview::ResultsSource {
+public:
+    results::Statistics statistics(const std::optional<QString>&) override {
+        results::Statistics st;
+        st.daysPlayed = 190;
+        st.total = {1'000'000, 666'666, 10'000, 75'500};
+        st.perLevel = {st.total, st.total};
+        st.perClock = {st.total, st.total};
+        for (int d = 0; d < 190; ++d)
+            st.days.push_back({QDate(2025, 9, 1).addDays(d), 5263, 3500});
+        for (int t = 2; t <= 20; ++t)
+            st.targets.push_back({t, 52'000, 35'000, 3050 + t * 100});
+        return st;
+    }
+    QStringList children() override { return {QStringLiteral("Sanne"), QStringLiteral("Bram")}; }
+    results::Status status() override { return {results::State::Ok, {}}; }
+};
+
+TEST_F(Layout, ResultsWindow) {
+    YearSource source;
+    resultsview::ResultsWindow window(source);
+    expectFillsEveryWindow(&window, host::mainScreenContent());
+    // A figure that is too wide is written smaller.
+    for (QLabel* figure : window.findChildren<QLabel*>(QStringLiteral("exercises")))
+        EXPECT_LE(figure->fontMetrics().horizontalAdvance(figure->text()), figure->width()) << qPrintable(figure->text());
 }
 
 // A window of a fixed size on each screen: the main screen's scale there,

@@ -28,6 +28,11 @@ done
 [[ $(readlink -f "$prefix/bin/telkiran") == "$prefix/lib/telkiran/telkiran" ]]
 appstreamcli validate --no-net "$prefix/share/metainfo/org.example.Telkiran.metainfo.xml"
 desktop-file-validate "$prefix/share/applications/org.example.Telkiran.desktop"
+# The grown-ups' view has an entry of its own, which opens the view, not the game.
+results_entry=$prefix/share/applications/org.example.Telkiran.Resultaten.desktop
+desktop-file-validate "$results_entry"
+grep -qx 'Name=Telkiran resultaten' "$results_entry" || fail "the results entry is not called \"Telkiran resultaten\""
+grep -qx 'Exec=telkiran --resultaten' "$results_entry" || fail "the results entry does not open telkiran --resultaten"
 
 # The layout of a system install under root $1 (a staging folder).
 check_system_layout() {

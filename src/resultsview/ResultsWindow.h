@@ -1,0 +1,99 @@
+// The grown-ups' view ("Resultaten"): for one child or all children
+// together, how much and how well they practised, a chart over the days,
+// which numbers are hard, and the last session's exercises; with an export
+// to CSV and the deletion of a child's results. A window of its own, laid out
+// like the game's screens at the main screen's scale.
+#pragma once
+
+#include "results/Statistics.h"
+#include "resultsview/ResultsSource.h"
+#include "resultsview/ViewDialogs.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QThread;
+
+namespace host {
+class ScaledLayout;
+}
+
+namespace resultsview {
+
+class DayChart;
+class TargetGrid;
+
+class ResultsWindow : public QWidget {
+    Q_OBJECT
+public:
+    // dialogs: nullptr for Qt's own.
+    explicit ResultsWindow(ResultsSource& source, ViewDialogs* dialogs = nullptr, QWidget* parent = nullptr);
+    ~ResultsWindow() override;
+
+    // The child whose figures are shown; nothing for all children together.
+    std::optional<QString> child() const;
+    // Shows a child (one of the picker's names) or all children; returns
+    // whether the picker has that choice.
+    bool showChild(const std::optional<QString>& child);
+    // Reads the names, the figures and the state of the record again.
+    void refresh();
+    // Asks for a file and writes every exercise to it, beside the window's
+    // thread; exportFinished follows.
+    void exportCsv();
+    bool exporting() const { return exporter_ != nullptr; }
+    // Asks first, then deletes the results of the child shown.
+    void forgetChild();
+
+    host::ScaledLayout* scaledLayout() const { return layout_; }
+    const results::Statistics& statistics() const { return shown_; }
+
+signals:
+    void exportFinished(bool ok);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildTop();
+    void buildSummary();
+    void buildSessionList();
+    void fillChildren();
+    void showStatistics();
+    void showStatus();
+    void fillSummary();
+    void fillSessionList();
+    void fitSessionList();
+    void fitFigures();
+    void exported(const results::ExportResult& done, const QString& file);
+
+    ResultsSource& source_;
+    std::unique_ptr<ViewDialogs> ownDialogs_;
+    ViewDialogs* dialogs_ = nullptr;
+    results::Statistics shown_;
+
+    QComboBox* childPicker_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    QPushButton* forgetButton_ = nullptr;
+    QLabel* statusMessage_ = nullptr;
+    QLabel* period_ = nullptr;
+    QGroupBox* summaryFrame_ = nullptr;
+    QGroupBox* dayFrame_ = nullptr;
+    QGroupBox* targetFrame_ = nullptr;
+    QGroupBox* sessionFrame_ = nullptr;
+    DayChart* dayChart_ = nullptr;
+    TargetGrid* targetGrid_ = nullptr;
+    QLabel* sessionWhen_ = nullptr;
+    QTableWidget* sessionList_ = nullptr;
+    host::ScaledLayout* layout_ = nullptr;
+    QThread* exporter_ = nullptr;
+};
+
+} // namespace resultsview

@@ -1,0 +1,308 @@
+// The grown-ups' view on a small store of known exercises: the figures it
+// shows for all children and for each child, deleting (asked first),
+// exporting, a store that cannot keep results, and a source of another kind.
+#include "results/Csv.h"
+#include "results/Store.h"
+#include "resultsview/DayChart.h"
+#include "resultsview/ResultsWindow.h"
+#include "resultsview/TargetGrid.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using results::Ending;
+using resultsview::ResultsWindow;
+
+namespace {
+
+// Answers the view's dialogs as a test says and keeps what they said.
+struct ScriptedViewDialogs : resultsview::ViewDialogs {
+    bool answer = false;
+    QString file;
+    QStringList questions;
+    QStringList told;
+    bool toldWarning = false;
+    bool confirm(QWidget*, const QString&, const QString& text) override {
+        questions << text;
+        return answer;
+    }
+    QString saveFileName(QWidget*, const QString&, const QString&) override { return file; }
+    void tell(QWidget*, const QString&, const QString& text, bool warning) override {
+        told << text;
+        toldWarning = warning;
+    }
+};
+
+QDateTime at(int day, int hour, int minute) {
+    return QDateTime(QDate(2026, 3, 2).addDays(day), QTime(hour, minute), Qt::OffsetFromUTC, 3600);
+}
+
+struct Played {
+    const char* child;
+    const char* session;
+    int day;
+    int minute;
+    int level;
+    bool timed;
+    int target;
+    std::vector<int> picks;
+    Ending ending;
+    qint64 ms;
+};
+
+// Solving times are kept to a tenth of a second (a median is the middle of
+// its tenth): over ten seconds they read as whole seconds.
+const Played kPlayed[] = {
+    {"Sanne", "a", 0, 0, 1, false, 9, {4, 5}, Ending::Solved, 15'000},
+    {"Sanne", "a", 0, 1, 1, false, 9, {4, 6}, Ending::Overshot, 11'000},
+    {"Sanne", "a", 0, 2, 1, false, 3, {1, 2}, Ending::Solved, 12'000},
+    {"Sanne", "b", 1, 0, 2, false, 14, {10, 4}, Ending::Solved, 20'000},
+    {"Sanne", "b", 1, 1, 2, true, 12, {}, Ending::TimeUp, 10'000},
+    {"Sanne", "b", 1, 2, 1, false, 5, {2}, Ending::Stopped, 1'500},
+    {"Bram", "c", 1, 30, 1, false, 10, {5, 5}, Ending::Solved, 30'000},
+};
+
+QString sessionId(const char* name) {
+    return QStringLiteral("00000000-0000-4000-8000-00000000000") + QString::fromLatin1(name);
+}
+
+void fill(results::Store& store) {
+    std::map<QString, bool> started;
+    int n = 0;
+    for (const Played& p : kPlayed) {
+        const QString session = sessionId(p.session);
+        if (!started[session]) {
+            store.startSession(session, QString::fromLatin1(p.child), at(p.day, 9, p.minute));
+            started[session] = true;
+        }
+        results::ExerciseRecord r;
+        r.id = QStringLiteral("10000000-0000-4000-8000-%1").arg(++n, 12, 10, QLatin1Char('0'));
+        r.sessionId = session;
+        r.child = QString::fromLatin1(p.child);
+        r.began = at(p.day, 9, p.minute);
+        r.level = p.level;
+        r.timed = p.timed;
+        r.target = p.target;
+        r.cards = {1, 2, 3, 4, 5, 6, 10, 4, 5, 2};
+        r.suit = QLatin1Char('h');
+        qint64 after = 0;
+        for (const int value : p.picks)
+            r.picks.push_back({0, value, after += 500});
+        r.ending = p.ending;
+        r.durationMs = p.ms;
+        store.record(r);
+    }
+    store.waitForWrites();
+}
+
+class ResultsWindowTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::unique_ptr<results::Store> store;
+    std::unique_ptr<resultsview::StoreSource> source;
+    ScriptedViewDialogs dialogs;
+    std::unique_ptr<ResultsWindow> window;
+
+    void open(const QString& path, bool filled) {
+        results::Store::Options options;
+        options.path = path;
+        store = std::make_unique<results::Store>(options);
+        if (filled)
+            fill(*store);
+        source = std::make_unique<resultsview::StoreSource>(*store);
+        window = std::make_unique<ResultsWindow>(*source, &dialogs);
+    }
+    void SetUp() override { open(dir.filePath(QStringLiteral("results.sqlite")), true); }
+
+    QString text(const char* name) const {
+        const auto* label = window->findChild<QLabel*>(QString::fromLatin1(name));
+        return label ? label->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
+    }
+    QStringList pickerNames() const {
+        QStringList names;
+        const auto* picker = window->findChild<QComboBox*>(QStringLiteral("childPicker"));
+        for (int i = 0; i < picker->count(); ++i)
+            names << picker->itemText(i);
+        return names;
+    }
+    QStringList sessionRow(int row) const {
+        const auto* list = window->findChild<QTableWidget*>(QStringLiteral("sessionList"));
+        QStringList cells;
+        for (int c = 0; c < list->columnCount(); ++c)
+            cells << (list->item(row, c) ? list->item(row, c)->text() : QString());
+        return cells;
+    }
+    int sessionRows() const { return window->findChild<QTableWidget*>(QStringLiteral("sessionList"))->rowCount(); }
+    resultsview::TargetTile* tile(int target) const {
+        return window->findChild<resultsview::TargetGrid*>(QStringLiteral("targetGrid"))->tile(target);
+    }
+    QPushButton* button(const char* name) const { return window->findChild<QPushButton*>(QString::fromLatin1(name)); }
+};
+
+struct Shown {
+    const char* who; // empty: all children
+    std::map<std::string, QString> labels;
+    int days;
+    std::vector<QStringList> session;
+};
+
+class ResultsWindowFigures : public ResultsWindowTest, public ::testing::WithParamInterface<Shown> {};
+
+TEST_P(ResultsWindowFigures, ShowsTheChildsFigures) {
+    const Shown& shown = GetParam();
+    const std::optional<QString> who =
+        *shown.who ? std::optional(QString::fromLatin1(shown.who)) : std::nullopt;
+    ASSERT_TRUE(window->showChild(who));
+    EXPECT_EQ(window->child(), who);
+    for (const auto& [name, expected] : shown.labels)
+        EXPECT_EQ(text(name.c_str()), expected) << name;
+    EXPECT_EQ(int(window->findChild<resultsview::DayChart*>(QStringLiteral("dayChart"))->days().size()), shown.days);
+    ASSERT_EQ(sessionRows(), int(shown.session.size()));
+    for (int row = 0; row < sessionRows(); ++row)
+        EXPECT_EQ(sessionRow(row), shown.session[size_t(row)]) << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Children, ResultsWindowFigures,
+    ::testing::Values(
+        Shown{"",
+              {{"daysPlayed", "2"}, {"exercises", "6"}, {"shareSolved", "67%"}, {"medianTime", "15 s"},
+               {"level1Exercises", "4"}, {"level1Solved", "75%"}, {"level2Exercises", "2"}, {"clockExercises", "1"},
+               {"clockTime", "–"}},
+              2,
+              {{"10", "5 + 5 = 10", "PRIMA", "30 s"}}},
+        Shown{"Sanne",
+              {{"daysPlayed", "2"}, {"exercises", "5"}, {"shareSolved", "60%"}, {"medianTime", "15 s"},
+               {"level1Exercises", "3"}, {"level1Solved", "67%"}, {"level1Time", "12 s"},
+               {"level2Exercises", "2"}, {"level2Solved", "50%"}, {"level2Time", "20 s"},
+               {"noClockExercises", "4"}, {"noClockSolved", "75%"}, {"noClockTime", "15 s"},
+               {"clockExercises", "1"}, {"clockSolved", "0%"}, {"clockTime", "–"}},
+              2,
+              {{"14", "10 + 4 = 14", "PRIMA", "20 s"}, {"12", "–", "SORRY", "10 s"}, {"5", "2", "gestopt", "1,5 s"}}},
+        Shown{"Bram",
+              {{"daysPlayed", "1"}, {"exercises", "1"}, {"shareSolved", "100%"}, {"medianTime", "30 s"},
+               {"level2Exercises", "0"}, {"level2Solved", "–"}},
+              1,
+              {{"10", "5 + 5 = 10", "PRIMA", "30 s"}}}),
+    [](const ::testing::TestParamInfo<Shown>& info) {
+        return *info.param.who ? std::string(info.param.who) : std::string("AllChildren");
+    });
+
+TEST_F(ResultsWindowTest, OpensOnAllChildrenWithTheNamesMostRecentFirst) {
+    EXPECT_EQ(window->child(), std::nullopt);
+    EXPECT_EQ(pickerNames(), (QStringList{"Alle kinderen", "Bram", "Sanne"}));
+    EXPECT_FALSE(window->findChild<QLabel*>(QStringLiteral("statusMessage"))->isVisibleTo(window.get()));
+    EXPECT_FALSE(button("forgetButton")->isEnabled()) << "deleting is for one child at a time";
+}
+
+TEST_F(ResultsWindowTest, TheNumbersShowHowOftenTheyWereSolvedAndHowFast) {
+    ASSERT_TRUE(window->showChild(QStringLiteral("Sanne")));
+    ASSERT_TRUE(tile(9)->tally());
+    EXPECT_EQ(tile(9)->tally()->attempts, 2);
+    EXPECT_EQ(tile(9)->tally()->solved, 1);
+    EXPECT_EQ(tile(9)->accessibleName(), QStringLiteral("9: 2 keer, 50% opgelost, tijd 15 s"));
+    EXPECT_EQ(tile(12)->accessibleName(), QStringLiteral("12: 1 keer, 0% opgelost, tijd –"));
+    EXPECT_FALSE(tile(10)->tally()) << "Bram's number is not Sanne's";
+    ASSERT_TRUE(window->showChild(std::nullopt));
+    ASSERT_TRUE(tile(10)->tally());
+    EXPECT_EQ(tile(10)->tally()->attempts, 1);
+}
+
+TEST_F(ResultsWindowTest, DeletingAsksFirstThenTheChildIsGone) {
+    ASSERT_TRUE(window->showChild(QStringLiteral("Sanne")));
+    ASSERT_TRUE(button("forgetButton")->isEnabled());
+    dialogs.answer = false;
+    button("forgetButton")->click();
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(dialogs.questions.first().contains(QStringLiteral("Sanne")));
+    EXPECT_EQ(window->child(), QStringLiteral("Sanne"));
+    EXPECT_EQ(store->statistics(QStringLiteral("Sanne")).total.exercises, 5);
+
+    dialogs.answer = true;
+    button("forgetButton")->click();
+    EXPECT_EQ(dialogs.questions.size(), 2);
+    EXPECT_EQ(window->child(), std::nullopt);
+    EXPECT_EQ(pickerNames(), (QStringList{"Alle kinderen", "Bram"}));
+    EXPECT_EQ(text("exercises"), QStringLiteral("1"));
+    EXPECT_EQ(store->statistics(QStringLiteral("Sanne")).total.exercises, 0);
+    EXPECT_FALSE(window->showChild(QStringLiteral("Sanne")));
+}
+
+TEST_F(ResultsWindowTest, ExportWritesEveryExerciseToTheFileChosen) {
+    dialogs.file = dir.filePath(QStringLiteral("uit.csv"));
+    button("exportButton")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->exporting(); }, 10'000));
+    QFile file(dialogs.file);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    bool ok = false;
+    const std::vector<QStringList> rows = results::readCsv(file.readAll(), &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(rows.size(), std::size(kPlayed) + 1);
+    EXPECT_EQ(rows.front().join(QLatin1Char(';')), QString::fromLatin1(results::kCsvHeader));
+    ASSERT_EQ(dialogs.told.size(), 1);
+    EXPECT_FALSE(dialogs.toldWarning);
+    EXPECT_TRUE(dialogs.told.first().startsWith(QStringLiteral("7 oefeningen"))) << dialogs.told.first().toStdString();
+
+    EXPECT_TRUE(window->findChild<QComboBox*>(QStringLiteral("childPicker"))->isEnabled());
+
+    // Cancelled: nothing written, nothing said.
+    dialogs.file.clear();
+    button("exportButton")->click();
+    EXPECT_FALSE(window->exporting());
+    EXPECT_EQ(dialogs.told.size(), 1);
+}
+
+TEST_F(ResultsWindowTest, AStoreThatCannotKeepResultsSaysSoAtTheTop) {
+    const QString folder = dir.filePath(QStringLiteral("a-folder"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    window.reset();
+    open(folder, false);
+    const auto* message = window->findChild<QLabel*>(QStringLiteral("statusMessage"));
+    EXPECT_TRUE(message->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->findChild<QLabel*>(QStringLiteral("period"))->isVisibleTo(window.get()));
+    EXPECT_EQ(message->text(), store->status().message);
+    EXPECT_TRUE(message->text().startsWith(QStringLiteral("De resultaten konden niet bewaard worden"))) << message->text().toStdString();
+    EXPECT_EQ(message->geometry().top(), 48) << "at the top, under the title";
+    EXPECT_EQ(pickerNames(), QStringList{"Alle kinderen"});
+    EXPECT_EQ(text("exercises"), QStringLiteral("0"));
+    EXPECT_EQ(text("shareSolved"), QStringLiteral("–"));
+}
+
+// A source with nothing to export or delete (a classroom server's reader):
+// its figures are shown and its buttons left out.
+struct FixedSource : resultsview::ResultsSource {
+    results::Statistics statistics(const std::optional<QString>& child) override {
+        asked.push_back(child);
+        results::Statistics st;
+        st.total.exercises = child ? 3 : 40;
+        return st;
+    }
+    QStringList children() override { return {QStringLiteral("Noor")}; }
+    results::Status status() override { return {results::State::Ok, {}}; }
+    std::vector<std::optional<QString>> asked;
+};
+
+TEST(ResultsWindowSource, ReadsThroughTheSourceItIsGiven) {
+    FixedSource source;
+    ScriptedViewDialogs dialogs;
+    ResultsWindow window(source, &dialogs);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("exercises"))->text(), QStringLiteral("40"));
+    ASSERT_TRUE(window.showChild(QStringLiteral("Noor")));
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("exercises"))->text(), QStringLiteral("3"));
+    EXPECT_EQ(source.asked, (std::vector<std::optional<QString>>{std::nullopt, QStringLiteral("Noor")}));
+    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("exportButton"))->isVisibleTo(&window));
+    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("forgetButton"))->isVisibleTo(&window));
+}
+
+} // namespace
