@@ -254,7 +254,7 @@ TEST_F(SettingsStore, KeepsTheValueAndEveryOtherLineOfTheFile) {
 }
 
 TEST_F(SettingsStore, SharesTheFileWithTheVoiceChoice) {
-    host::VoiceSetting voice(userFile());
+    voice::VoiceSetting voice(userFile());
     ASSERT_TRUE(voice.store(false));
     SettingsFiles files({system()}, home());
     EXPECT_FALSE(files.readAloud());
