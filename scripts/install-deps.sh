@@ -23,7 +23,7 @@ if [[ "${1:-}" == "--play" ]]; then
   # Playing needs only the build and the run time, not the test tools.
   packages=(
     build-essential cmake pkgconf qt6-base-dev libfluidsynth-dev libpulse-dev libgif-dev
-    timgm6mb-soundfont fonts-liberation fonts-dejavu-core libgtest-dev libbenchmark-dev
+    timgm6mb-soundfont fonts-liberation fonts-dejavu-core
     "${voice[@]}"
   )
 fi

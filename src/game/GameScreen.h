@@ -16,6 +16,7 @@ class QTimer;
 
 namespace host {
 class Image;
+class KeyboardUse;
 class ScaledLayout;
 }
 
@@ -59,6 +60,13 @@ protected:
 
 private:
     void buildControls();
+    void buildScoreCorner();
+    void buildIconBar();
+    void buildCaptions();
+    void buildCards();
+    void buildCountdown();
+    void setTabOrderOfCardsAndIcons();
+    void connectControls();
     void connectGame();
     void reset();
     void openSettings();
@@ -78,6 +86,8 @@ private:
     int focusedCard_ = -1;
     QPixmap hand_;
     host::ScaledLayout* layout_ = nullptr;
+    // Whether the keys are in use: the focused card or icon then wears its ring.
+    host::KeyboardUse* keys_ = nullptr;
 
     std::array<host::Image*, 10> cards_{};
     // The captions, and the numbers they name.

@@ -20,15 +20,26 @@ namespace {
 class Startup : public ::testing::Test {
 protected:
     void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // The splash stands for kSplashMs, a tenth of the real game's.
+    static constexpr int kSplashMs = 300;
     std::unique_ptr<app::Program> makeProgram() {
-        return std::make_unique<app::Program>([h = heard] { return std::make_unique<apptest::SilentPlayer>(h); });
+        app::Program::Options options;
+        options.makePlayer = [h = heard] { return std::make_unique<apptest::SilentPlayer>(h); };
+        options.splashMs = kSplashMs;
+        return std::make_unique<app::Program>(std::move(options));
     }
     testsupport::TempProgramFolder folder;
     testsupport::ScriptedDialogs dialogs;
     std::shared_ptr<apptest::Heard> heard = std::make_shared<apptest::Heard>();
 };
 
-TEST_F(Startup, AfterThreeSecondsTheTuneThenTheMainScreenThenThePromptOnce) {
+TEST_F(Startup, TheRealGameShowsTheSplashThreeSecondsAndTheFarewellThreeAndAHalf) {
+    const app::Program::Options real;
+    EXPECT_EQ(real.splashMs, 3000);
+    EXPECT_EQ(real.farewellMs, 3500);
+}
+
+TEST_F(Startup, AfterTheSplashTimeTheTuneThenTheMainScreenThenThePromptOnce) {
     dialogs.promptAnswers = {QStringLiteral("Anna")};
     auto program = makeProgram();
     QElapsedTimer clock;
@@ -37,7 +48,7 @@ TEST_F(Startup, AfterThreeSecondsTheTuneThenTheMainScreenThenThePromptOnce) {
     QPointer<app::SplashScreen> splash = program->splash();
     ASSERT_TRUE(splash);
     EXPECT_TRUE(splash->isVisible());
-    ASSERT_EQ(splash->timer()->interval(), 3000);
+    ASSERT_EQ(splash->timer()->interval(), kSplashMs);
 
     qint64 promptAt = -1;
     bool tuneAtPrompt = false, mainShownAtPrompt = false;
@@ -47,7 +58,7 @@ TEST_F(Startup, AfterThreeSecondsTheTuneThenTheMainScreenThenThePromptOnce) {
         mainShownAtPrompt = program->mainScreen() && program->mainScreen()->isVisible() &&
                             program->mainScreen()->isMaximized();
         // Ticks go on under a modal prompt: a slow player must not start a second round.
-        testsupport::processEventsFor(3300);
+        testsupport::processEventsFor(kSplashMs + 300);
     };
     while (splash && clock.elapsed() < 10000) {
         testsupport::processEventsFor(20);
@@ -55,7 +66,7 @@ TEST_F(Startup, AfterThreeSecondsTheTuneThenTheMainScreenThenThePromptOnce) {
     }
 
     EXPECT_FALSE(splash) << "the splash screen closes at the end of the sequence";
-    EXPECT_GE(promptAt, 2900) << "the sequence waits for the splash's three seconds";
+    EXPECT_GE(promptAt, kSplashMs - 5) << "the sequence waits for the splash's time";
     EXPECT_TRUE(tuneAtPrompt);
     EXPECT_TRUE(mainShownAtPrompt);
     ASSERT_EQ(dialogs.calls.size(), 1u);

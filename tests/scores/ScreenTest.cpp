@@ -51,9 +51,12 @@ protected:
     const QByteArray threeRecords_ = "\"Anna\",12,1\r\n\"Bram\",7,2\r\n\"Cas\",3,1\r\n";
 };
 
-TEST_F(TopTenScreen, LoadsHiddenWithTheFilesTenLines) {
+TEST_F(TopTenScreen, ShowsTheTenPlacesOfTheFileAsItWasRead) {
     writeBytes(scores::scoreFilePath(), threeRecords_);
+    TopTen t;
+    scores::readScoreFile(t);
     scores::TopTenScreen screen;
+    screen.showTable(t);
     EXPECT_FALSE(screen.isVisible());
     const QStringList l = lines(screen);
     ASSERT_EQ(l.size(), 10);
@@ -62,7 +65,8 @@ TEST_F(TopTenScreen, LoadsHiddenWithTheFilesTenLines) {
     EXPECT_EQ(l[9], "10." + QString(27, ' ') + "0    0");
 }
 
-TEST_F(TopTenScreen, WithoutAScoreFileItStillShowsTenLines) {
+TEST_F(TopTenScreen, BeforeItIsHandedATableItShowsTenEmptyPlaces) {
+    writeBytes(scores::scoreFilePath(), threeRecords_);
     scores::TopTenScreen screen;
     ASSERT_EQ(lines(screen).size(), 10);
     EXPECT_EQ(lines(screen)[0], "1. " + QString(27, ' ') + "0    0");
@@ -151,9 +155,7 @@ TEST_F(TopTenScreen, TheFileReadsIntoTheTableAndTheScreenListsIt) {
     const QStringList l = lines(screen);
     ASSERT_EQ(l.size(), 10);
     for (int k = 1; k <= 10; ++k)
-        EXPECT_EQ(l[k - 1], scores::listLine(t, k));  // entries 4..10 show the table's former values
-    // The screen's own table only holds what its own load read.
-    EXPECT_EQ(screen.ownTable(), table({{"Anna", 12, 1}, {"Bram", 7, 2}, {"Cas", 3, 1}}));
+        EXPECT_EQ(l[k - 1], scores::listLine(t[k - 1], k));  // places 4..10 show the table's former values
 }
 
 TEST_F(TopTenScreen, UpdateInsertsSavesAndRefreshes) {

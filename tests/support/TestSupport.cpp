@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include "host/Fatal.h"
 #include "host/Folders.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -65,6 +68,16 @@ TempProgramFolder::TempProgramFolder(bool withAssets) {
 }
 
 TempProgramFolder::~TempProgramFolder() { host::setProgramFolderForTesting(QString()); }
+
+void failOnFatal() {
+    host::setFatalHandler([](const QString& message) { ADD_FAILURE() << "fatal error: " << message.toStdString(); });
+}
+
+FatalMessages::FatalMessages() {
+    host::setFatalHandler([this](const QString& message) { messages_.append(message); });
+}
+
+FatalMessages::~FatalMessages() { failOnFatal(); }
 
 void processEventsFor(int milliseconds) {
     QDeadlineTimer deadline(milliseconds);
