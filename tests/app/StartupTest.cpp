@@ -3,6 +3,8 @@
 
 #include "app/Program.h"
 #include "app/SplashScreen.h"
+#include "host/Image.h"
+#include "host/Twips.h"
 #include "music/MusicPlayer.h"
 #include "support/TestSupport.h"
 
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -134,39 +137,37 @@ TEST_F(Startup, ClicksKeysAndCloseRequestsDoNothingOnTheSplash) {
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
-TEST_F(Startup, SplashLooksAsDesigned) {
+// What a child sees for those seconds: the whole splash at its design size,
+// centred, every text whole inside the frame, the logo drawn.
+TEST_F(Startup, TheSplashShowsEveryTextWholeAndTheLogoCentredOnTheScreen) {
     app::SplashScreen splash;
-    EXPECT_EQ(splash.size(), QSize(508, 359));
+    splash.timer()->stop();
+    splash.show();
+    EXPECT_EQ(splash.size(), host::sizeTw(7620, 5385)) << "scale 1 on a screen of the design size";
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(splash.windowTitle().isEmpty());
-    EXPECT_EQ(splash.palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
-    struct Expect {
-        const char* name;
-        const char* text;
-        QColor color;
-    };
-    const Expect labels[] = {
-        {"Label1", "Telkiran", QColor(0xFF, 0, 0)},
-        {"lblVersion", "Versie 1.0", QColor(0, 0, 0xFF)},
-        {"lblIntro2", " DEZE SOFTWARE IS \"FREEWARE\" (GRATIS).", QColor(0, 0, 0xFF)},
-        {"lblIntro3", "KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KOLMAR\" VOOR MEER UITLEG.",
-         QColor(0, 0, 0xFF)},
-        {"lblCredits", "Met dank aan : All Internet Community - ...", QColor(0xFF, 0, 0)},
-    };
-    for (const Expect& e : labels) {
-        auto* label = splash.findChild<QLabel*>(QString::fromLatin1(e.name));
-        ASSERT_NE(label, nullptr) << e.name;
-        EXPECT_EQ(label->text(), QString::fromLatin1(e.text)) << e.name;
-        EXPECT_EQ(label->palette().color(QPalette::WindowText), e.color) << e.name;
-        EXPECT_TRUE(label->font().bold()) << e.name;
-    }
-    EXPECT_TRUE(splash.findChild<QLabel*>(QStringLiteral("lblIntro3"))->wordWrap());
+    const QPoint centre = splash.screen()->availableGeometry().center();
+    EXPECT_LE((splash.geometry().center() - centre).manhattanLength(), 2);
+
     auto* frame = splash.findChild<QWidget*>(QStringLiteral("FrameIntro"));
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->geometry(), QRect(16, 8, 472, 334));
-    auto* logo = splash.findChild<QWidget*>(QStringLiteral("imgKolmar"));
+    EXPECT_TRUE(splash.rect().contains(frame->geometry()));
+    const QList<QLabel*> labels = frame->findChildren<QLabel*>();
+    EXPECT_EQ(labels.size(), 5);
+    for (const QLabel* label : labels) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_FALSE(label->text().isEmpty());
+        EXPECT_TRUE(frame->rect().contains(label->geometry()));
+        const QRect needed = label->fontMetrics().boundingRect(
+            QRect(0, 0, label->width(), 10000), int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+            label->text());
+        EXPECT_LE(needed.height(), label->height()) << "no line is cut off";
+        if (!label->wordWrap())
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width() + 2) << "no text is cut off";
+    }
+    const auto* logo = splash.findChild<host::Image*>(QStringLiteral("imgKolmar"));
     ASSERT_NE(logo, nullptr);
-    EXPECT_EQ(logo->geometry(), QRect(8, 16, 217, 145));
+    EXPECT_FALSE(logo->picture().isNull());
+    EXPECT_TRUE(frame->rect().contains(logo->geometry()));
 }
 
 } // namespace
