@@ -50,6 +50,43 @@ void pictures::clearDecoded() {
     sized().bytes = 0;
 }
 
+namespace {
+
+// The size to decode at. A large picture whose source is at most an eighth
+// larger than asked is kept at the source's size and stretched when drawn:
+// decoding it to the size asked would hold the source's pixels and the scaled
+// ones at once, the peak of the game's memory on a big screen.
+QSize decodeSize(const PictureSource& source, QSize devicePixels, qint64 cacheLimit) {
+    const bool large = qint64(devicePixels.width()) * devicePixels.height() * 4 > cacheLimit / 4;
+    const bool close = source.size.width() >= devicePixels.width() && source.size.height() >= devicePixels.height() &&
+                       qint64(source.size.width()) * 8 <= qint64(devicePixels.width()) * 9 &&
+                       qint64(source.size.height()) * 8 <= qint64(devicePixels.height()) * 9;
+    return large && close ? QSize() : devicePixels;
+}
+
+// Keeps a picture just decoded, in place of the size it had before (no
+// longer on screen). Large pictures (a start picture on a big screen) are held
+// only by the control that shows them, so they are gone once it lets them go.
+void remember(SizedCache& cache, Decoded decoded) {
+    for (auto it = cache.entries.begin(); it != cache.entries.end();) {
+        if (it->path == decoded.path && it->ratio == decoded.ratio) {
+            cache.bytes -= SizedCache::weight(it->pixmap);
+            it = cache.entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const qint64 weight = SizedCache::weight(decoded.pixmap);
+    if (weight > cache.limit / 4)
+        return;
+    cache.trim(weight);
+    decoded.used = ++cache.clock;
+    cache.entries.push_back(std::move(decoded));
+    cache.bytes += weight;
+}
+
+} // namespace
+
 QPixmap loadPictureAt(const QString& path, QSize devicePixels, qreal devicePixelRatio) {
     const PictureSource source = pickPictureSource(path, devicePixels);
     if (source.path.isEmpty())
@@ -63,35 +100,12 @@ QPixmap loadPictureAt(const QString& path, QSize devicePixels, qreal devicePixel
             return d.pixmap;
         }
     }
-    // A large picture whose source is at most an eighth larger than asked
-    // is kept at the source's size and stretched when drawn: decoding it to
-    // the size asked would hold the source's pixels and the scaled ones at
-    // once, the peak of the game's memory on a big screen.
-    const bool large = qint64(devicePixels.width()) * devicePixels.height() * 4 > cache.limit / 4;
-    const bool close = source.size.width() >= devicePixels.width() && source.size.height() >= devicePixels.height() &&
-                       qint64(source.size.width()) * 8 <= qint64(devicePixels.width()) * 9 &&
-                       qint64(source.size.height()) * 8 <= qint64(devicePixels.height()) * 9;
-    QPixmap pixmap = QPixmap::fromImage(pictures::decode(source.path, large && close ? QSize() : devicePixels));
+    QPixmap pixmap =
+        QPixmap::fromImage(pictures::decode(source.path, decodeSize(source, devicePixels, cache.limit)));
     if (pixmap.isNull())
         return pixmap;
     pixmap.setDevicePixelRatio(devicePixelRatio);
-    // One size per picture: the size it had before is no longer on screen.
-    for (auto it = cache.entries.begin(); it != cache.entries.end();) {
-        if (it->path == path && it->ratio == devicePixelRatio) {
-            cache.bytes -= SizedCache::weight(it->pixmap);
-            it = cache.entries.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    // Large pictures (a start picture on a big screen) are held only by the
-    // control that shows them, so they are gone once it lets them go.
-    const qint64 weight = SizedCache::weight(pixmap);
-    if (weight <= cache.limit / 4) {
-        cache.trim(weight);
-        cache.entries.push_back({path, devicePixels, devicePixelRatio, source.path, pixmap, ++cache.clock});
-        cache.bytes += weight;
-    }
+    remember(cache, {path, devicePixels, devicePixelRatio, source.path, pixmap, 0});
     return pixmap;
 }
 
