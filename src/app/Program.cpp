@@ -35,7 +35,7 @@ Program::Program(Options options, QObject* parent)
 Program::~Program() {
     // A score still waiting for another game's lock is written first.
     scores::waitForTopTenUpdates();
-    host::useForDialogs(nullptr);
+    host::stopUsingForDialogs(&scales_);
     // Windows first, while the music and the game they show still exist.
     for (help::HelpScreen* screen : helpScreens_.screens())
         delete screen;

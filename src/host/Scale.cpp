@@ -245,6 +245,11 @@ double screenScale(const QScreen* screen) { return dialogScales ? dialogScales->
 
 void useForDialogs(const ScreenScale* scales) { dialogScales = scales; }
 
+void stopUsingForDialogs(const ScreenScale* scales) {
+    if (dialogScales == scales)
+        dialogScales = nullptr;
+}
+
 void paintBackgroundGradient(QPainter& painter, const QRect& rect) {
     QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
     gradient.setColorAt(0, QColor(0x9C, 0xD2, 0xF6));

@@ -109,9 +109,11 @@ private:
 
 // The scale of the message boxes and the name prompt on a screen: as the
 // ScreenScale the program lends them (useForDialogs), else as the main
-// screen would have it there.
+// screen would have it there. The program takes its own back with
+// stopUsingForDialogs.
 double screenScale(const QScreen* screen);
 void useForDialogs(const ScreenScale* scales);
+void stopUsingForDialogs(const ScreenScale* scales);
 
 // The windows' background: a vertical gradient from light blue at the top to
 // almost white at the bottom of rect, drawn at any size.
