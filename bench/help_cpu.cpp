@@ -39,8 +39,9 @@ int main(int argc, char** argv) {
     file.close();
     host::setProgramFolderForTesting(dir.path());
 
+    help::HelpScreens helpScreens;
     for (int i = 0; i < screens; ++i)
-        help::openHelpScreen();
+        helpScreens.open();
 
     const double cpuStart = cpuSeconds();
     QElapsedTimer wall;
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
         const double cpu = cpuSeconds() - cpuStart;
         std::printf("%d screen(s), %d lines: %.3f s CPU in %.1f s = %.2f %% of one core\n", screens, lines, cpu,
                     wall.elapsed() / 1000.0, 100.0 * cpu / (wall.elapsed() / 1000.0));
-        help::closeAllHelpScreens();
+        helpScreens.closeAll();
         app.quit();
     });
     return app.exec();

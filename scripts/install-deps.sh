@@ -25,8 +25,7 @@ if [[ "${1:-}" == "--play" ]]; then
   # Playing needs only the build and the run time, not the test tools.
   packages=(
     build-essential cmake pkgconf qt6-base-dev libqt6sql6-sqlite libfluidsynth-dev libpulse-dev libgif-dev
-    timgm6mb-soundfont fonts-liberation fonts-dejavu-core libgtest-dev libbenchmark-dev
-    libqt6sql6-psql
+    timgm6mb-soundfont fonts-liberation fonts-dejavu-core libqt6sql6-psql
     "${voice[@]}"
   )
 fi

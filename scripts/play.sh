@@ -3,7 +3,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" --play
-TELKIRAN_BUILD_DIR=${TELKIRAN_BUILD_DIR:-$root/build} "$root/scripts/build.sh"
+# Only the game: the tests and benchmarks are ./scripts/test.sh's.
+TELKIRAN_BUILD_DIR=${TELKIRAN_BUILD_DIR:-$root/build} "$root/scripts/build.sh" \
+  -DTELKIRAN_BUILD_TESTS=OFF -DTELKIRAN_BUILD_BENCHMARKS=OFF
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "play.sh: no display (DISPLAY or WAYLAND_DISPLAY is not set). Start it from a desktop session," >&2
   echo "or under Xvfb: Xvfb :5 -screen 0 1600x1000x24 & DISPLAY=:5 openbox & DISPLAY=:5 scripts/play.sh" >&2

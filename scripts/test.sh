@@ -4,7 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 build=${TELKIRAN_BUILD_DIR:-$root/build}
-TELKIRAN_BUILD_DIR=$build "$root/scripts/build.sh"
+TELKIRAN_BUILD_DIR=$build "$root/scripts/build.sh" -DTELKIRAN_BUILD_TESTS=ON -DTELKIRAN_BUILD_BENCHMARKS=ON
 
 # Widget tests run headless; a dialog that nothing answers fails fast.
 export QT_QPA_PLATFORM=offscreen

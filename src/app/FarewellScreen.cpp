@@ -15,7 +15,7 @@
 
 namespace app {
 
-FarewellScreen::FarewellScreen(const QString& playerName, QWidget* parent)
+FarewellScreen::FarewellScreen(const QString& playerName, int showMs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     using host::font;
     using host::rectTw;
@@ -45,7 +45,7 @@ FarewellScreen::FarewellScreen(const QString& playerName, QWidget* parent)
 
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("farewellTimer"));
-    timer_->setInterval(3500);
+    timer_->setInterval(showMs);
     timer_->setTimerType(Qt::PreciseTimer);
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, &FarewellScreen::timeUp);

@@ -1,5 +1,5 @@
-// The farewell screen: thanks the player by name; 3.5 seconds after it was
-// loaded the program's time is up.
+// The farewell screen: thanks the player by name; 3.5 seconds (tests shorten
+// it) after it was loaded the program's time is up.
 #pragma once
 
 #include <QPixmap>
@@ -18,10 +18,13 @@ inline constexpr const char* kFarewellText =
     "Vond je het de moeite waard ?                  Fijn zo !                Bedankt voor je moeite en ...  "
     "        tot een volgende keer !";
 
+// How long the farewell stands before the program ends.
+inline constexpr int kFarewellMs = 3500;
+
 class FarewellScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit FarewellScreen(const QString& playerName, QWidget* parent = nullptr);
+    explicit FarewellScreen(const QString& playerName, int showMs = kFarewellMs, QWidget* parent = nullptr);
 
     QTimer* timer() const { return timer_; }
 

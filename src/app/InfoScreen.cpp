@@ -64,21 +64,36 @@ void fitToText(QLabel* label) {
 InfoScreen::InfoScreen(QWidget* mainScreen, const ContactInfo& contact, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       mainScreen_(mainScreen), contact_(contact) {
-    using host::font;
-    using host::rectTw;
-    using host::rgb;
     setObjectName(QStringLiteral("InfoScreen"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromLatin1(kInfoCaption));
-    host::setBackground(this, rgb(0xE0E0E0));
+    host::setBackground(this, host::rgb(0xE0E0E0));
     move(host::pointTw(60, 360));
 
-    host::Image* logo = host::makeImage(this, QStringLiteral("imgKolmar"), rectTw(360, 240, 3240, 2220));
+    host::Image* logo = host::makeImage(this, QStringLiteral("imgKolmar"), host::rectTw(360, 240, 3240, 2220));
     if (QFile::exists(QStringLiteral(":/art/logo.png")))
         logo->setPictureFile(QStringLiteral(":/art/logo.png"));
+    buildLinks();
+    buildAgreement();
 
-    const QFont link = font(QStringLiteral("Arial"), 12, true);
-    const QColor blue = rgb(0x0000FF);
+    // The logo, the links, the agreement and its button with their margins,
+    // fitted into the window; at scale 1 that is the normal size.
+    auto* layout = new host::ScaledLayout(this, host::rectTw(0, 0, 12255, 8415));
+    resize(layout->windowSizeAt(1.0));
+
+    // The links show the pointing hand.
+    const QPixmap hand = host::builtInPicture(QStringLiteral(":/art/hand.png"));
+    const QCursor pointer = hand.isNull() ? QCursor(Qt::PointingHandCursor) : host::handCursor(hand);
+    for (QLabel* label : {mailLink_, websiteLink_}) {
+        label->setCursor(pointer);
+        label->installEventFilter(this);
+    }
+}
+
+void InfoScreen::buildLinks() {
+    using host::rectTw;
+    const QFont link = host::font(QStringLiteral("Arial"), 12, true);
+    const QColor blue = host::rgb(0x0000FF);
     host::makeLabel(this, QStringLiteral("lblEmail"), rectTw(3840, 240, 1095, 375), QStringLiteral("E-mail : "), link,
                     blue);
     mailLink_ = host::makeLabel(this, QStringLiteral("lblMail"), rectTw(5760, 240, 3255, 375), contact_.email(), link,
@@ -89,6 +104,12 @@ InfoScreen::InfoScreen(QWidget* mainScreen, const ContactInfo& contact, QWidget*
                                    contact_.websiteShown(), link, blue);
     fitToText(mailLink_);
     fitToText(websiteLink_);
+}
+
+void InfoScreen::buildAgreement() {
+    using host::font;
+    using host::rectTw;
+    using host::rgb;
     host::makeLabel(this, QStringLiteral("lblGebruik"), rectTw(360, 2760, 4455, 495),
                     QStringLiteral("GEBRUIKSOVEREENKOMST"), font(QStringLiteral("Arial"), 14.25, true, true),
                     rgb(0xFF0000));
@@ -113,19 +134,6 @@ InfoScreen::InfoScreen(QWidget* mainScreen, const ContactInfo& contact, QWidget*
     acceptButton_->setFont(font(QStringLiteral("Arial"), 9.75, true));
     host::setDesignPlace(acceptButton_, acceptButton_->geometry());
     connect(acceptButton_, &QPushButton::clicked, this, &InfoScreen::acceptAgreement);
-
-    // The logo, the links, the agreement and its button with their margins,
-    // fitted into the window; at scale 1 that is the normal size.
-    auto* layout = new host::ScaledLayout(this, rectTw(0, 0, 12255, 8415));
-    resize(layout->windowSizeAt(1.0));
-
-    // The links show the pointing hand.
-    const QPixmap hand = host::builtInPicture(QStringLiteral(":/art/hand.png"));
-    const QCursor pointer = hand.isNull() ? QCursor(Qt::PointingHandCursor) : host::handCursor(hand);
-    for (QLabel* label : {mailLink_, websiteLink_}) {
-        label->setCursor(pointer);
-        label->installEventFilter(this);
-    }
 }
 
 bool InfoScreen::eventFilter(QObject* watched, QEvent* event) {

@@ -31,6 +31,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The e-mail and website lines, their links as wide as their text.
+    void buildLinks();
+    // The agreement's heading, its text and the button that accepts it.
+    void buildAgreement();
+
     QPointer<QWidget> mainScreen_;
     ContactInfo contact_;
     QLabel* mailLink_ = nullptr;

@@ -10,6 +10,7 @@
 #include "music/MediaPlayer.h"
 #include "music/MusicChooser.h"
 #include "music/MusicPlayer.h"
+#include "scores/ScoreFile.h"
 #include "scores/TopTenScreen.h"
 #include "scores/TopTenUpdate.h"
 #include "voice/Narrator.h"
@@ -21,8 +22,9 @@
 
 namespace app {
 namespace {
-std::unique_ptr<host::DialogProvider> realDialogsUnless(const host::DialogProvider* given) {
-    return given ? nullptr : std::make_unique<host::QtDialogProvider>();
+std::unique_ptr<host::DialogProvider> realDialogsUnless(const host::DialogProvider* given,
+                                                        const host::ScreenScale* scales) {
+    return given ? nullptr : std::make_unique<host::QtDialogProvider>(scales);
 }
 } // namespace
 
@@ -30,11 +32,10 @@ Program::Program(PlayerFactory makePlayer, QObject* parent) : Program(Options{st
 
 Program::Program(Options options, QObject* parent)
     : QObject(parent),
-      makePlayer_(std::move(options.makePlayer)),
-      makeSpeaker_(std::move(options.makeSpeaker)),
-      ownDialogs_(realDialogsUnless(options.dialogs)),
-      dialogs_(options.dialogs ? *options.dialogs : *ownDialogs_, &voice::messageBoxSpoken),
-      game_(options.random ? *options.random : ownRandom_) {
+      options_(std::move(options)),
+      ownDialogs_(realDialogsUnless(options_.dialogs, &scales_)),
+      dialogs_(options_.dialogs ? *options_.dialogs : *ownDialogs_, &voice::messageBoxSpoken),
+      game_(options_.random ? *options_.random : ownRandom_) {
     settings_.setReadAloud(voice::VoiceSetting().stored().value_or(true));
     connect(&settings_, &settings::GameSettings::readAloudChanged, this, &Program::applyReadAloud);
     connect(&game_, &game::Game::solved, this, &Program::updateTopTen);
@@ -44,11 +45,11 @@ Program::~Program() {
     // A score still waiting for another game's lock is written first.
     scores::waitForTopTenUpdates();
     // Windows first, while the music and the game they show still exist.
-    for (help::HelpScreen* screen : help::openHelpScreens())
+    for (help::HelpScreen* screen : helpScreens_.screens())
         delete screen;
     delete info_.data();
     delete main_.data();
-    delete topTen_.data();
+    delete topTenScreen_.data();
     delete farewell_.data();
     delete splash_.data();
     // Before the music it softens, and before the application goes.
@@ -58,7 +59,7 @@ Program::~Program() {
 voice::Speaker* Program::speaker() const { return narrator_ ? &narrator_->speaker() : nullptr; }
 
 void Program::start() {
-    splash_ = new SplashScreen();
+    splash_ = new SplashScreen(options_.splashMs);
     connect(splash_, &SplashScreen::timeUp, this, &Program::startSequence);
     splash_->show();
     // The engine takes seconds to start; it starts on its own thread once the
@@ -67,9 +68,9 @@ void Program::start() {
 }
 
 void Program::startVoice() {
-    if (narrator_ || !makeSpeaker_)
+    if (narrator_ || !options_.makeSpeaker)
         return;
-    std::unique_ptr<voice::Speaker> speaker = makeSpeaker_();
+    std::unique_ptr<voice::Speaker> speaker = options_.makeSpeaker();
     if (!speaker)
         return;
     speaker->setEnabled(settings_.readAloud());
@@ -100,7 +101,7 @@ void Program::applyReadAloud(bool on) {
 void Program::startSequence() {
     startVoice();
     if (!music_) {
-        music_ = std::make_unique<music::MusicPlayer>(makePlayer_ ? makePlayer_() : nullptr);
+        music_ = std::make_unique<music::MusicPlayer>(options_.makePlayer ? options_.makePlayer() : nullptr);
         // Softer from its first note when the voice is speaking.
         if (narrator_)
             narrator_->setMusic(music_.get());
@@ -125,6 +126,7 @@ game::GameScreen& Program::openMainScreen() {
     auto* main = new game::GameScreen(game_, settings_, dialogs_);
     main->setAttribute(Qt::WA_DeleteOnClose);
     main_ = main;
+    scales_.setMainLayout(main->scaledLayout());
     if (music_)
         new music::MusicChooser(main, main->findChild<QWidget*>(QStringLiteral("imgMuziek2")), *music_);
     connect(main, &game::GameScreen::infoRequested, this, [this] {
@@ -140,8 +142,8 @@ game::GameScreen& Program::openMainScreen() {
             chooser->open();
     });
     // Kept above the main screen, so a click on an icon does not bury it.
-    connect(main, &game::GameScreen::helpRequested, this, [this] { help::openHelpScreen(main_); });
-    connect(main, &game::GameScreen::closeHelpRequested, this, [] { help::closeAllHelpScreens(); });
+    connect(main, &game::GameScreen::helpRequested, this, [this] { helpScreens_.open(main_); });
+    connect(main, &game::GameScreen::closeHelpRequested, &helpScreens_, &help::HelpScreens::closeAll);
     connect(main, &game::GameScreen::quitRequested, this, &Program::quit);
     showVoiceAvailability();
     main->showMaximized();
@@ -159,33 +161,38 @@ void Program::quit() {
 void Program::leaveGame(bool showTopTen) {
     // The clock stops with the screen that shows it.
     game_.pauseClock();
-    if (showTopTen)
+    if (showTopTen) {
+        if (!topTenRead_)
+            scores::readScoreFile(topTen_);
+        topTenRead_ = true;
+        topTenScreen().showTable(topTen_);
         topTenScreen().show();
-    else
+    } else {
         showFarewellScreen();
-    help::closeAllHelpScreens();
+    }
+    helpScreens_.closeAll();
     // The music plays on until the program ends.
     if (main_)
         main_->close();
 }
 
 scores::TopTenScreen& Program::topTenScreen() {
-    if (!topTen_) {
-        topTen_ = new scores::TopTenScreen();
-        connect(topTen_, &scores::TopTenScreen::leaving, this, &Program::leaveTopTen);
+    if (!topTenScreen_) {
+        topTenScreen_ = new scores::TopTenScreen(&scales_);
+        connect(topTenScreen_, &scores::TopTenScreen::leaving, this, &Program::leaveTopTen);
     }
-    return *topTen_;
+    return *topTenScreen_;
 }
 
 void Program::leaveTopTen() {
     showFarewellScreen();
-    if (topTen_)
-        topTen_->close();
+    if (topTenScreen_)
+        topTenScreen_->close();
 }
 
 FarewellScreen& Program::farewellScreen() {
     if (!farewell_) {
-        farewell_ = new FarewellScreen(playerName_);
+        farewell_ = new FarewellScreen(playerName_, options_.farewellMs);
         connect(farewell_, &FarewellScreen::timeUp, this, [this] { emit ended(0); });
     }
     return *farewell_;
@@ -194,13 +201,18 @@ FarewellScreen& Program::farewellScreen() {
 void Program::showFarewellScreen() { farewellScreen().showMaximized(); }
 
 void Program::updateTopTen(qint64 score, int level) {
-    // The screen exists, and has read the file on its own, before the update.
-    topTenScreen();
-    scores::updateTopTen(table_, playerName_, static_cast<double>(score), level,
+    topTenRead_ = true;
+    scores::updateTopTen(topTen_, playerName_, static_cast<double>(score), level,
                          [self = QPointer<Program>(this)](const scores::TopTen& table) {
-                             if (self && self->topTen_)
-                                 self->topTen_->showTable(table);
+                             if (self)
+                                 self->showTopTen(table);
                          });
+}
+
+void Program::showTopTen(const scores::TopTen& table) {
+    topTen_ = table;
+    if (topTenScreen_)
+        topTenScreen_->showTable(topTen_);
 }
 
 } // namespace app

@@ -1,5 +1,6 @@
-// The whole program: owns the game, its screens and the music, and connects
-// them. The program ends when the farewell screen's time is up.
+// The whole program: owns the game, its screens, the music, the voice and the
+// top ten, and connects them. The program ends when the farewell screen's
+// time is up.
 #pragma once
 
 #include "app/FarewellScreen.h"
@@ -7,7 +8,9 @@
 #include "app/SplashScreen.h"
 #include "game/Game.h"
 #include "game/GameScreen.h"
+#include "help/HelpScreen.h"
 #include "host/Random.h"
+#include "host/Scale.h"
 #include "scores/TopTen.h"
 #include "scores/TopTenScreen.h"
 #include "settings/GameSettings.h"
@@ -51,6 +54,9 @@ public:
         host::DialogProvider* dialogs = nullptr;
         // None: the program's own, seeded from the clock.
         host::Random* random = nullptr;
+        // How long the splash and the farewell screen stand.
+        int splashMs = kSplashMs;
+        int farewellMs = kFarewellMs;
     };
 
     // Without a factory the music plays on the real synthesizer.
@@ -73,9 +79,12 @@ public:
     // Made by the start-up sequence.
     music::MusicPlayer* music() const { return music_.get(); }
     game::GameScreen* mainScreen() const { return main_; }
-    // Made hidden at the first top-ten update or at the quit question's yes.
+    // The top ten as last read or updated.
+    const scores::TopTen& topTen() const { return topTen_; }
+    // Made at the quit question's yes, showing the top ten.
     scores::TopTenScreen& topTenScreen();
-    scores::TopTenScreen* topTenScreenIfMade() const { return topTen_; }
+    scores::TopTenScreen* topTenScreenIfMade() const { return topTenScreen_; }
+    help::HelpScreens& helpScreens() { return helpScreens_; }
     // Made at the first call; its time runs from then.
     FarewellScreen& farewellScreen();
     FarewellScreen* farewellScreenIfMade() const { return farewell_; }
@@ -101,6 +110,7 @@ signals:
 
 private:
     void updateTopTen(qint64 score, int level);
+    void showTopTen(const scores::TopTen& table);
     // Makes the voice once, with the narrator that reads the board, the
     // totals and every box.
     void startVoice();
@@ -110,21 +120,25 @@ private:
     void applyReadAloud(bool on);
     void takePlayerName(const QString& typed);
 
-    PlayerFactory makePlayer_;
-    SpeakerFactory makeSpeaker_;
+    Options options_;
+    // The scale of the windows of a fixed size, from the main screen's.
+    host::ScreenScale scales_;
+    help::HelpScreens helpScreens_{&scales_};
     host::Random ownRandom_;
     std::unique_ptr<host::DialogProvider> ownDialogs_;
     voice::SpeakingDialogs dialogs_;
     settings::GameSettings settings_;
     std::unique_ptr<voice::Narrator> narrator_;
     game::Game game_;
-    scores::TopTen table_;
+    scores::TopTen topTen_;
+    // Whether topTen_ holds the file yet (the first update reads it too).
+    bool topTenRead_ = false;
     QString playerName_;
     std::unique_ptr<music::MusicPlayer> music_;
     QPointer<SplashScreen> splash_;
     QPointer<game::GameScreen> main_;
     QPointer<InfoScreen> info_;
-    QPointer<scores::TopTenScreen> topTen_;
+    QPointer<scores::TopTenScreen> topTenScreen_;
     QPointer<FarewellScreen> farewell_;
 };
 

@@ -17,7 +17,7 @@
 
 namespace app {
 
-SplashScreen::SplashScreen(QWidget* parent)
+SplashScreen::SplashScreen(int showMs, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
     using host::font;
     using host::rectTw;
@@ -65,7 +65,7 @@ SplashScreen::SplashScreen(QWidget* parent)
 
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("splashTimer"));
-    timer_->setInterval(3000);
+    timer_->setInterval(showMs);
     timer_->setTimerType(Qt::PreciseTimer);
     // Stopped first: ticks would go on under the modal prompt that follows,
     // and the sequence must run once.

@@ -1,5 +1,5 @@
-// The splash screen: shown for three seconds; then the start-up sequence runs
-// and the splash closes.
+// The splash screen: shown for three seconds (tests shorten it); then the
+// start-up sequence runs and the splash closes.
 #pragma once
 
 #include <QWidget>
@@ -14,17 +14,20 @@ inline constexpr const char* kNamePromptText =
     "Gebruik in dit scherm even de knop 'HELP'\r\n"
     "voor iets meer uitleg bij dit programma.";
 
+// How long the splash stands before the start-up sequence.
+inline constexpr int kSplashMs = 3000;
+
 class SplashScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit SplashScreen(QWidget* parent = nullptr);
+    explicit SplashScreen(int showMs = kSplashMs, QWidget* parent = nullptr);
 
     QTimer* timer() const { return timer_; }
     // Closes the splash at the end of the start-up sequence.
     void finish();
 
 signals:
-    // Three seconds are over: time for the start-up sequence (once).
+    // Its time is over: time for the start-up sequence (once).
     void timeUp();
 
 protected:

@@ -5,6 +5,7 @@
 #include "host/Controls.h"
 #include "host/Dialogs.h"
 #include "host/Folders.h"
+#include "host/KeyboardUse.h"
 #include "host/Pictures.h"
 #include "host/Scale.h"
 #include "host/Twips.h"
@@ -39,6 +40,9 @@ constexpr std::array<std::array<int, 2>, 10> kCardPlaces{{
     {5520, 2520}, {2880, 840}, {2880, 2520}, {5520, 840}, {4200, 840},
 }};
 const QString kTitle = QStringLiteral("  TELKIRAN");
+const QColor kNavy = QColor(0x00, 0x00, 0x80), kRed = QColor(0xC0, 0x00, 0x00), kBlue = QColor(0x00, 0x00, 0xC0);
+QFont captionFont() { return host::font(QStringLiteral("Arial"), 15.75, true); }
+QFont numberFont() { return host::font(QStringLiteral("Arial"), 27.75, true); }
 // The cards as they lie, row by row from the top left: reading order for
 // the keyboard.
 constexpr std::array<std::array<int, 5>, 2> kCardRows{{{0, 3, 6, 9, 8}, {1, 4, 7, 2, 5}}};
@@ -64,11 +68,11 @@ GameScreen::GameScreen(Game& game, settings::GameSettings& settings, host::Dialo
     // Painted whole by paintEvent: no grey flash under a resize.
     setAttribute(Qt::WA_OpaquePaintEvent);
     hand_ = QPixmap(QStringLiteral(":/art/hand.png"));
+    keys_ = new host::KeyboardUse(this);
     buildControls();
     // The play area at scale 1 is the normal size, so the screen looks as
     // designed also where nothing maximises it.
     layout_ = new host::ScaledLayout(this, host::mainScreenContent());
-    host::setMainLayout(layout_);
     resize(layout_->windowSizeAt(1.0));
     connectGame();
     connectSettings();
@@ -78,77 +82,17 @@ GameScreen::GameScreen(Game& game, settings::GameSettings& settings, host::Dialo
 GameScreen::~GameScreen() = default;
 
 void GameScreen::buildControls() {
-    const QFont caption = host::font(QStringLiteral("Arial"), 15.75, true);
-    const QFont number = host::font(QStringLiteral("Arial"), 27.75, true);
-    const QColor navy = rgb(0x000080), red = rgb(0xC00000), blue = rgb(0x0000C0);
-
     // Created from the lowest in the stack to the highest.
-    startPicture_ = host::makeImage(this, QStringLiteral("img01"), rectTw(0, 0, 12015, 8385));
-    iconBar_ = new QWidget(this);
-    iconBar_->setObjectName(QStringLiteral("shp1"));
-    iconBar_->setGeometry(rectTw(240, 7440, 4455, 855));
-    host::setDesignPlace(iconBar_, iconBar_->geometry());
-    host::setDesignStyleSheet(iconBar_, QStringLiteral("QWidget#shp1{background-color:#FFFFC0;border:[[1]]px solid black;}"));
-    iconBar_->setAttribute(Qt::WA_StyledBackground);
-    scoreLabel_ = host::makeLabel(this, QStringLiteral("lblScore"), rectTw(3840, 6120, 615, 615), QStringLiteral("0"),
-                               number, red);
-    scoreCaption_ = host::makeLabel(this, QStringLiteral("lbl03"), rectTw(1920, 6360, 1695, 375),
-                            QStringLiteral("je punten :"), caption, blue, Qt::AlignRight | Qt::AlignTop);
-    verdictFace_ = host::makeImage(this, QStringLiteral("imgControle"), rectTw(1080, 6480, 615, 615));
-
-    struct Icon {
-        host::Image** field;
-        const char* name;
-        int left;
-        const char* art;
-        const char* tip;
-    };
-    const Icon icons[] = {
-        {&infoIcon_, "imgInfo", 360, "icon_info", "Over KOLMAR"},
-        {&musicIcon_, "imgMuziek", 1080, "icon_speaker", "MUZIEK : aan / uit"},
-        {&musicChooserIcon_, "imgMuziek2", 1800, "icon_notes", "ACHTERGRONDMUZIEK : maak je keuze"},
-        {&helpIcon_, "imgHelp", 2520, "icon_help", "HELP : Uitleg"},
-        {&settingsIcon_, "imgInstellen", 3240, "icon_settings", "INSTELLINGEN"},
-        {&quitIcon_, "imgSluiten", 3960, "icon_exit", "AFSLUITEN"},
-    };
-    for (const Icon& icon : icons) {
-        auto* image = host::makeImage(this, QString::fromLatin1(icon.name), rectTw(icon.left, 7560, 630, 630));
-        image->setPictureFile(QStringLiteral(":/art/%1.png").arg(QLatin1String(icon.art)));
-        image->setToolTip(QString::fromUtf8(icon.tip));
-        *icon.field = image;
-    }
-
-    exerciseCaption_ = host::makeLabel(this, QStringLiteral("lbl04"), rectTw(1920, 6960, 1695, 375),
-                            QStringLiteral("oefening :"), caption, blue, Qt::AlignRight | Qt::AlignTop);
-    exerciseCountLabel_ = host::makeLabel(this, QStringLiteral("lblAantalOef"), rectTw(3840, 6720, 615, 615),
-                                   QStringLiteral("0"), number, red);
-    totalCaption_ = host::makeLabel(this, QStringLiteral("lbl02"), rectTw(240, 4560, 2235, 360),
-                            QStringLiteral("Je hebt nu al : "), caption, navy);
-    host::autoSize(totalCaption_);
-    instructionLabel_ = host::makeLabel(this, QStringLiteral("lbl01"), rectTw(240, 240, 5505, 360),
-                            QStringLiteral("Klik op de kaarten en maak het getal"), caption, navy);
-    host::autoSize(instructionLabel_);
-    totalLabel_ = host::makeLabel(this, QStringLiteral("lblAntwoord"), rectTw(2520, 4320, 615, 615),
-                                  QStringLiteral("0"), number, red);
-    targetLabel_ = host::makeLabel(this, QStringLiteral("lblOpdracht"), rectTw(6000, 0, 615, 615),
-                                  QStringLiteral("0"), number, red);
-    for (int i = 9; i >= 0; --i) {
-        auto* card = host::makeImage(this, QStringLiteral("imgKaart(%1)").arg(i),
-                                     rectTw(kCardPlaces[i][0], kCardPlaces[i][1], 1095, 1455));
-        connect(card, &host::Image::clicked, &game_, [this, i] { game_.pick(i); });
-        cards_[i] = card;
-    }
-    secondsLabel_ = host::makeLabel(this, QStringLiteral("lblTijd"), rectTw(2160, 5640, 495, 495), QStringLiteral("10"),
-                              host::font(QStringLiteral("Arial"), 21.75, true), rgb(0xFF0000), Qt::AlignHCenter | Qt::AlignTop);
-    secondsAfterLabel_ = host::makeLabel(this, QStringLiteral("lblTijd2"), rectTw(2760, 5760, 2415, 495),
-                               QStringLiteral("seconden over"), caption, blue);
-    secondsBeforeLabel_ = host::makeLabel(this, QStringLiteral("lblTijd3"), rectTw(240, 5760, 1935, 495),
-                               QStringLiteral("Je hebt nog"), caption, blue);
+    buildScoreCorner();
+    buildIconBar();
+    buildCaptions();
+    buildCards();
+    buildCountdown();
     productPicture_ = host::makeImage(this, QStringLiteral("img02"), rectTw(6720, 240, 5295, 8385));
+    productPicture_->setAccessibleName(QStringLiteral("Telkiran"));
     // The two large pictures take turns: only the one on screen is kept.
     startPicture_->setReleaseWhenHidden(true);
     productPicture_->setReleaseWhenHidden(true);
-
     for (QLabel* label : {instructionLabel_, totalCaption_, scoreCaption_, exerciseCaption_, targetLabel_, totalLabel_, scoreLabel_, exerciseCountLabel_, secondsLabel_,
                           secondsAfterLabel_, secondsBeforeLabel_})
         label->hide();
@@ -157,6 +101,8 @@ void GameScreen::buildControls() {
     // Buttons and frames lie above every picture and label.
     startButton_ = host::makeButton(this, QStringLiteral("cmdStarten"), rectTw(7320, 7320, 1695, 855),
                                   QStringLiteral("Starten"), host::font(QStringLiteral("Arial"), 21.75), rgb(0xFFFF00));
+    // Enter starts as Space does.
+    startButton_->setAutoDefault(true);
 
     const QFont frameFont = host::font(QStringLiteral("Arial"), 14.25);
     const QFont choice = host::font(QStringLiteral("Arial"), 15.75, true);
@@ -185,17 +131,100 @@ void GameScreen::buildControls() {
                                     rgb(0x00FF00));
     rangeFrame_->hide();
 
-    for (host::Image* card : cards_) {
-        card->setPointer(hand_);
-        card->setPressable(true, host::Image::Ring::Around);
-    }
-    for (host::Image* icon : {infoIcon_, musicIcon_, musicChooserIcon_, helpIcon_, settingsIcon_, quitIcon_}) {
-        icon->setPressable(true);
+    setTabOrderOfCardsAndIcons();
+
+    titleTimer_ = new QTimer(this);
+    titleTimer_->setObjectName(QStringLiteral("tmrTitel"));
+    titleTimer_->setInterval(600);
+    connect(titleTimer_, &QTimer::timeout, this, &GameScreen::titleTick);
+    titleTimer_->start();
+
+    connectControls();
+}
+
+void GameScreen::buildScoreCorner() {
+    startPicture_ = host::makeImage(this, QStringLiteral("img01"), rectTw(0, 0, 12015, 8385));
+    startPicture_->setAccessibleName(QStringLiteral("een dier in de wei"));
+    iconBar_ = new QWidget(this);
+    iconBar_->setObjectName(QStringLiteral("shp1"));
+    iconBar_->setGeometry(rectTw(240, 7440, 4455, 855));
+    host::setDesignPlace(iconBar_, iconBar_->geometry());
+    host::setDesignStyleSheet(iconBar_, QStringLiteral("QWidget#shp1{background-color:#FFFFC0;border:[[1]]px solid black;}"));
+    iconBar_->setAttribute(Qt::WA_StyledBackground);
+    scoreLabel_ = host::makeLabel(this, QStringLiteral("lblScore"), rectTw(3840, 6120, 615, 615), QStringLiteral("0"),
+                               numberFont(), kRed);
+    scoreCaption_ = host::makeLabel(this, QStringLiteral("lbl03"), rectTw(1920, 6360, 1695, 375),
+                            QStringLiteral("je punten :"), captionFont(), kBlue, Qt::AlignRight | Qt::AlignTop);
+    verdictFace_ = host::makeImage(this, QStringLiteral("imgControle"), rectTw(1080, 6480, 615, 615));
+}
+
+void GameScreen::buildIconBar() {
+    struct Icon {
+        host::Image** field;
+        const char* name;
+        int left;
+        const char* art;
+        const char* tip;
+    };
+    const Icon icons[] = {
+        {&infoIcon_, "imgInfo", 360, "icon_info", "Over KOLMAR"},
+        {&musicIcon_, "imgMuziek", 1080, "icon_speaker", "MUZIEK : aan / uit"},
+        {&musicChooserIcon_, "imgMuziek2", 1800, "icon_notes", "ACHTERGRONDMUZIEK : maak je keuze"},
+        {&helpIcon_, "imgHelp", 2520, "icon_help", "HELP : Uitleg"},
+        {&settingsIcon_, "imgInstellen", 3240, "icon_settings", "INSTELLINGEN"},
+        {&quitIcon_, "imgSluiten", 3960, "icon_exit", "AFSLUITEN"},
+    };
+    for (const Icon& icon : icons) {
+        auto* image = host::makeImage(this, QString::fromLatin1(icon.name), rectTw(icon.left, 7560, 630, 630));
+        image->setPictureFile(QStringLiteral(":/art/%1.png").arg(QLatin1String(icon.art)));
+        image->setToolTip(QString::fromUtf8(icon.tip));
+        image->setPressable(true, host::Image::Ring::Inside, keys_);
         // As toolbar buttons: a click leaves the focus where it was, so Enter
         // after switching the music off still presses "Starten".
-        icon->setFocusPolicy(Qt::TabFocus);
-        icon->setAccessibleName(icon->toolTip());
+        image->setFocusPolicy(Qt::TabFocus);
+        image->setAccessibleName(image->toolTip());
+        *icon.field = image;
     }
+}
+
+void GameScreen::buildCaptions() {
+    exerciseCaption_ = host::makeLabel(this, QStringLiteral("lbl04"), rectTw(1920, 6960, 1695, 375),
+                            QStringLiteral("oefening :"), captionFont(), kBlue, Qt::AlignRight | Qt::AlignTop);
+    exerciseCountLabel_ = host::makeLabel(this, QStringLiteral("lblAantalOef"), rectTw(3840, 6720, 615, 615),
+                                   QStringLiteral("0"), numberFont(), kRed);
+    totalCaption_ = host::makeLabel(this, QStringLiteral("lbl02"), rectTw(240, 4560, 2235, 360),
+                            QStringLiteral("Je hebt nu al : "), captionFont(), kNavy);
+    host::autoSize(totalCaption_);
+    instructionLabel_ = host::makeLabel(this, QStringLiteral("lbl01"), rectTw(240, 240, 5505, 360),
+                            QStringLiteral("Klik op de kaarten en maak het getal"), captionFont(), kNavy);
+    host::autoSize(instructionLabel_);
+    totalLabel_ = host::makeLabel(this, QStringLiteral("lblAntwoord"), rectTw(2520, 4320, 615, 615),
+                                  QStringLiteral("0"), numberFont(), kRed);
+    targetLabel_ = host::makeLabel(this, QStringLiteral("lblOpdracht"), rectTw(6000, 0, 615, 615),
+                                  QStringLiteral("0"), numberFont(), kRed);
+}
+
+void GameScreen::buildCards() {
+    for (int i = 9; i >= 0; --i) {
+        auto* card = host::makeImage(this, QStringLiteral("imgKaart(%1)").arg(i),
+                                     rectTw(kCardPlaces[i][0], kCardPlaces[i][1], 1095, 1455));
+        connect(card, &host::Image::clicked, &game_, [this, i] { game_.pick(i); });
+        card->setPointer(hand_);
+        card->setPressable(true, host::Image::Ring::Around, keys_);
+        cards_[i] = card;
+    }
+}
+
+void GameScreen::buildCountdown() {
+    secondsLabel_ = host::makeLabel(this, QStringLiteral("lblTijd"), rectTw(2160, 5640, 495, 495), QStringLiteral("10"),
+                              host::font(QStringLiteral("Arial"), 21.75, true), rgb(0xFF0000), Qt::AlignHCenter | Qt::AlignTop);
+    secondsAfterLabel_ = host::makeLabel(this, QStringLiteral("lblTijd2"), rectTw(2760, 5760, 2415, 495),
+                               QStringLiteral("seconden over"), captionFont(), kBlue);
+    secondsBeforeLabel_ = host::makeLabel(this, QStringLiteral("lblTijd3"), rectTw(240, 5760, 1935, 495),
+                               QStringLiteral("Je hebt nog"), captionFont(), kBlue);
+}
+
+void GameScreen::setTabOrderOfCardsAndIcons() {
     // Tab goes through the cards in reading order, then the icon bar.
     QWidget* previous = nullptr;
     for (const auto& row : kCardRows) {
@@ -209,17 +238,9 @@ void GameScreen::buildControls() {
         setTabOrder(previous, icon);
         previous = icon;
     }
-    // Enter starts as Space does.
-    startButton_->setAutoDefault(true);
-    startPicture_->setAccessibleName(QStringLiteral("een dier in de wei"));
-    productPicture_->setAccessibleName(QStringLiteral("Telkiran"));
+}
 
-    titleTimer_ = new QTimer(this);
-    titleTimer_->setObjectName(QStringLiteral("tmrTitel"));
-    titleTimer_->setInterval(600);
-    connect(titleTimer_, &QTimer::timeout, this, &GameScreen::titleTick);
-    titleTimer_->start();
-
+void GameScreen::connectControls() {
     connect(startButton_, &QPushButton::clicked, this, &GameScreen::start);
     connect(closeSettingsButton_, &QPushButton::clicked, this, &GameScreen::closeSettings);
     connect(settingsIcon_, &host::Image::clicked, this, &GameScreen::openSettings);
@@ -268,7 +289,7 @@ void GameScreen::paintEvent(QPaintEvent*) {
     // The keys' card wears its ring in the space around it, so its corner
     // values stay in view.
     for (host::Image* card : cards_) {
-        if (card->hasFocus() && card->isVisible() && host::Image::keyboardInUse()) {
+        if (card->isVisible() && card->showsRing()) {
             const int band = host::Image::ringWidth(card->size());
             const int gap = std::max(1, band / 3);
             host::Image::paintRing(painter, QRectF(card->geometry()).adjusted(-band - gap, -band - gap, band + gap, band + gap), band);

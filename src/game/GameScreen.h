@@ -17,6 +17,7 @@ class QTimer;
 namespace host {
 class DialogProvider;
 class Image;
+class KeyboardUse;
 class ScaledLayout;
 }
 namespace settings {
@@ -64,6 +65,13 @@ protected:
 
 private:
     void buildControls();
+    void buildScoreCorner();
+    void buildIconBar();
+    void buildCaptions();
+    void buildCards();
+    void buildCountdown();
+    void setTabOrderOfCardsAndIcons();
+    void connectControls();
     void connectGame();
     void connectSettings();
     // The panel as the settings and their locks are now.
@@ -90,6 +98,8 @@ private:
     int focusedCard_ = -1;
     QPixmap hand_;
     host::ScaledLayout* layout_ = nullptr;
+    // Whether the keys are in use: the focused card or icon then wears its ring.
+    host::KeyboardUse* keys_ = nullptr;
 
     std::array<host::Image*, 10> cards_{};
     // The captions, and the numbers they name.

@@ -22,15 +22,6 @@ namespace {
 
 constexpr int kTickMs = 100;
 
-QList<QPointer<HelpScreen>>& registry() {
-    static QList<QPointer<HelpScreen>> screens;
-    return screens;
-}
-
-void forget(HelpScreen* screen) {
-    registry().removeIf([screen](const QPointer<HelpScreen>& p) { return p.isNull() || p.data() == screen; });
-}
-
 // Both images have the same size and format: a plain copy of the pixels.
 void copyPixels(const QImage& from, QImage& to) {
     if (from.size() == to.size() && from.format() == to.format() && from.bytesPerLine() == to.bytesPerLine()) {
@@ -55,7 +46,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, image_);
 }
 
-HelpScreen::HelpScreen(QScreen* screen, QWidget* parent)
+HelpScreen::HelpScreen(QScreen* screen, const host::ScreenScale* scales, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       bufferFont_(host::font(QStringLiteral("Arial"), kFontPoints, true)),
       bufferMetrics_(bufferFont_),
@@ -84,17 +75,16 @@ HelpScreen::HelpScreen(QScreen* screen, QWidget* parent)
     // colour and the end of a pass keep going by the design's pixels.
     layout_ = new host::ScaledLayout(this, QRect(QPoint(), host::sizeTw(8415, 4920)));
     connect(layout_, &host::ScaledLayout::laidOut, this, &HelpScreen::makeBuffers);
-    layout_->followScreenScale();
+    layout_->followScreenScale(scales);
 
     scrollTimer_ = new QTimer(this);
     scrollTimer_->setObjectName(QStringLiteral("tmrVeld"));
     connect(scrollTimer_, &QTimer::timeout, this, &HelpScreen::scrollOneStep);
 
-    startPass(false);
-    registry().append(this);
+    hasText_ = startPass(false);
 }
 
-HelpScreen::~HelpScreen() { forget(this); }
+HelpScreen::~HelpScreen() = default;
 
 void HelpScreen::makeBuffers(double scale) {
     const QSize size = textArea_->size();
@@ -194,12 +184,26 @@ void HelpScreen::closeByButton() {
 
 void HelpScreen::closeEvent(QCloseEvent* event) {
     scrollTimer_->stop();
-    forget(this);
     QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
 }
 
-HelpScreen* openHelpScreen(QWidget* owner) {
-    auto* screen = new HelpScreen(owner ? owner->window()->screen() : nullptr);
+HelpScreens::HelpScreens(const host::ScreenScale* scales, QObject* parent) : QObject(parent), scales_(scales) {}
+
+HelpScreens::~HelpScreens() {
+    for (HelpScreen* screen : screens())
+        delete screen;
+}
+
+HelpScreen* HelpScreens::open(QWidget* owner) {
+    auto* screen = new HelpScreen(owner ? owner->window()->screen() : nullptr, scales_);
+    if (!screen->hasText()) {
+        delete screen;
+        return nullptr;
+    }
+    screens_.append(screen);
+    connect(screen, &HelpScreen::closed, this, [this, screen] { screens_.removeAll(screen); });
     if (owner && owner->window()->windowHandle()) {
         screen->winId();
         screen->windowHandle()->setTransientParent(owner->window()->windowHandle());
@@ -208,18 +212,17 @@ HelpScreen* openHelpScreen(QWidget* owner) {
     return screen;
 }
 
-void closeAllHelpScreens() {
-    const QList<HelpScreen*> screens = openHelpScreens();
-    for (HelpScreen* screen : screens)
+void HelpScreens::closeAll() {
+    for (HelpScreen* screen : screens())
         screen->close();
 }
 
-QList<HelpScreen*> openHelpScreens() {
-    QList<HelpScreen*> screens;
-    for (const QPointer<HelpScreen>& p : registry())
-        if (!p.isNull())
-            screens.append(p.data());
-    return screens;
+QList<HelpScreen*> HelpScreens::screens() const {
+    QList<HelpScreen*> open;
+    for (const QPointer<HelpScreen>& screen : screens_)
+        if (screen)
+            open.append(screen.data());
+    return open;
 }
 
 } // namespace help

@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -17,6 +19,7 @@ class QTimer;
 
 namespace host {
 class ScaledLayout;
+class ScreenScale;
 }
 
 namespace help {
@@ -39,8 +42,10 @@ private:
 class HelpScreen : public QWidget {
     Q_OBJECT
 public:
-    // Opens on the given screen, else on the main one.
-    explicit HelpScreen(QScreen* screen = nullptr, QWidget* parent = nullptr);
+    // Opens on the given screen, else on the main one, at the scale `scales`
+    // gives there (see host::ScaledLayout::followScreenScale).
+    explicit HelpScreen(QScreen* screen = nullptr, const host::ScreenScale* scales = nullptr,
+                        QWidget* parent = nullptr);
     ~HelpScreen() override;
 
     // Tick of scrollTimer; tests call it directly instead of waiting.
@@ -53,6 +58,11 @@ public:
     int helpLineCount() const { return lineCount_; }
     int scrollOffset() const { return scrollOffset_; }
     const QString& helpLine(int index) const { return lines_[static_cast<size_t>(index)]; }
+    // Whether the opening pass read the help file (else that was fatal).
+    bool hasText() const { return hasText_; }
+
+signals:
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -79,18 +89,33 @@ private:
     double scale_ = 0.0;
     int designHeight_ = 0;
 
+    bool hasText_ = false;
     std::vector<QString> lines_;
     qint16 lineCount_ = 0;
     qint32 scrollOffset_ = 0;
 };
 
-// Opens one more help screen (not modal) and returns it; with an owner it
-// stays above that window.
-HelpScreen* openHelpScreen(QWidget* owner = nullptr);
-// Closes every open help screen; nothing happens when none is open.
-void closeAllHelpScreens();
-// The help screens open now, oldest first.
-QList<HelpScreen*> openHelpScreens();
+// The help screens of one program: any number can be open at once.
+class HelpScreens : public QObject {
+    Q_OBJECT
+public:
+    explicit HelpScreens(const host::ScreenScale* scales = nullptr, QObject* parent = nullptr);
+    // Closes those still open.
+    ~HelpScreens() override;
+
+    // Opens one more help screen (not modal) and returns it; with an owner it
+    // stays above that window. Null when the help file cannot be read (which
+    // is fatal).
+    HelpScreen* open(QWidget* owner = nullptr);
+    // Closes every open help screen; nothing happens when none is open.
+    void closeAll();
+    // The help screens open now, oldest first.
+    QList<HelpScreen*> screens() const;
+
+private:
+    const host::ScreenScale* scales_;
+    QList<QPointer<HelpScreen>> screens_;
+};
 
 // Where the help text lives: the program folder, Data, Help.txt.
 QString helpFile();

@@ -15,11 +15,6 @@ namespace host {
 namespace {
 QString toDisplay(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
-// The scale of the main screen on the screen the dialog comes up on.
-double dialogScale(const QWidget* parent) {
-    return screenScale(parent && parent->window() ? parent->window()->screen() : QGuiApplication::primaryScreen());
-}
-
 // The dialog's text at the scale, as the screens around it.
 void scaleFont(QWidget* dialog, double scale) {
     if (scale == 1.0)
@@ -49,6 +44,11 @@ void showModal(QDialog* dialog) {
 }
 } // namespace
 
+double QtDialogProvider::scaleFor(const QWidget* parent) const {
+    const QScreen* screen = parent && parent->window() ? parent->window()->screen() : QGuiApplication::primaryScreen();
+    return scales_ ? scales_->on(screen) : screenScale(screen);
+}
+
 void QtDialogProvider::messageBox(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
                                   MsgButtons buttons, AnswerHandler onAnswer) {
     if (fatalRaised()) {
@@ -59,7 +59,7 @@ void QtDialogProvider::messageBox(QWidget* parent, const QString& text, const QS
                                 toDisplay(text), QMessageBox::NoButton, parent);
     box->setObjectName(QStringLiteral("messageBox"));
     box->setTextFormat(Qt::PlainText);
-    const double scale = dialogScale(parent);
+    const double scale = scaleFor(parent);
     if (scale != 1.0) {
         scaleFont(box, scale);
         const int side = scaledLength(box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box), scale);
@@ -102,7 +102,7 @@ void QtDialogProvider::prompt(QWidget* parent, const QString& text, const QStrin
     }
     auto* dialog = new QInputDialog(parent);
     dialog->setObjectName(QStringLiteral("prompt"));
-    scaleFont(dialog, dialogScale(parent));
+    scaleFont(dialog, scaleFor(parent));
     dialog->setWindowTitle(title);
     dialog->setLabelText(toDisplay(text));
     dialog->setInputMode(QInputDialog::TextInput);

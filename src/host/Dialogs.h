@@ -11,6 +11,8 @@ class QWidget;
 
 namespace host {
 
+class ScreenScale;
+
 enum class MsgIcon { Information, Warning };
 enum class MsgButtons { Ok, YesNo };
 // What the player answered: Ok for an Ok box, Yes or No for a Yes/No box.
@@ -34,12 +36,20 @@ public:
 
 // The boxes the player sees. Application modal, so the newest box covers
 // the others and blocks every window until it is answered; Yes is the
-// default of Yes/No and Enter presses the default button.
+// default of Yes/No and Enter presses the default button. Their text is at
+// the scale the main screen has on their screen, as `scales` tells (without
+// it, as the main screen would have it there).
 class QtDialogProvider : public DialogProvider {
 public:
+    explicit QtDialogProvider(const ScreenScale* scales = nullptr) : scales_(scales) {}
     void messageBox(QWidget* parent, const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons,
                     AnswerHandler onAnswer) override;
     void prompt(QWidget* parent, const QString& text, const QString& title, TextHandler onText) override;
+
+private:
+    double scaleFor(const QWidget* parent) const;
+
+    const ScreenScale* scales_;
 };
 
 } // namespace host

@@ -16,8 +16,10 @@ bool raised = false;
 } // namespace
 
 void fatal(const QString& message) {
-    if (handler())
+    if (handler()) {
         handler()(message);
+        return;
+    }
     if (raised)
         return;
     raised = true;

@@ -4,14 +4,8 @@
 #include <QString>
 
 #include <functional>
-#include <stdexcept>
 
 namespace host {
-
-// Thrown by the test handler instead of ending the program.
-struct FatalError : std::runtime_error {
-    explicit FatalError(const QString& message) : std::runtime_error(message.toStdString()) {}
-};
 
 // Shows the message (stderr, and a box when there is a screen), then ends the
 // event loop with code 1, so every window and the sound are released on the
@@ -23,7 +17,8 @@ void fatal(const QString& message);
 // the program then ends at once with code 1).
 bool fatalRaised();
 
-// Tests install a handler that throws FatalError; an empty handler restores the default.
+// A handler takes the place of all of that: tests record the message and
+// carry on. An empty handler restores the default.
 void setFatalHandler(std::function<void(const QString&)> handler);
 
 } // namespace host

@@ -192,12 +192,14 @@ void ScaledLayout::relayout() {
     emit laidOut(fit_.scale);
 }
 
-bool ScaledLayout::followScreenScale() {
+bool ScaledLayout::followScreenScale(const ScreenScale* scales) {
     followsScreen_ = true;
+    if (scales)
+        scales_ = scales;
     if (!root_)
         return false;
     const QScreen* screen = root_->screen() ? root_->screen() : QGuiApplication::primaryScreen();
-    const double scale = screenScale(screen);
+    const double scale = scales_ ? scales_->on(screen) : ScreenScale().on(screen);
     const bool changed = scale != fixed_;
     if (changed) {
         fixed_ = scale;
@@ -218,23 +220,14 @@ bool ScaledLayout::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-namespace {
-QPointer<ScaledLayout>& mainLayout() {
-    static QPointer<ScaledLayout> layout;
-    return layout;
-}
-} // namespace
-
 QRect mainScreenContent() { return rectTw(0, 0, 12255, 8625); }
 
-void setMainLayout(ScaledLayout* layout) { mainLayout() = layout; }
-
-double screenScale(const QScreen* screen) {
+double ScreenScale::on(const QScreen* screen) const {
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return 1.0;
-    const ScaledLayout* main = mainLayout();
+    const ScaledLayout* main = main_;
     const QWidget* root = main ? qobject_cast<const QWidget*>(main->parent()) : nullptr;
     // The window manager's frame, as it has it around the main screen.
     QSize frame(0, 0);
@@ -247,6 +240,8 @@ double screenScale(const QScreen* screen) {
         return main->scale();
     return fitScale(mainScreenContent(), free).scale;
 }
+
+double screenScale(const QScreen* screen) { return ScreenScale().on(screen); }
 
 void paintBackgroundGradient(QPainter& painter, const QRect& rect) {
     QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());

@@ -18,6 +18,8 @@ class QWidget;
 
 namespace host {
 
+class ScreenScale;
+
 // What the make* helpers of Controls record by themselves; call these for
 // controls made otherwise. setDesignPlace also takes the widget's own font as
 // its design font when one was set with a pixel size.
@@ -64,10 +66,11 @@ public:
 
     // 0 goes back to fitting the window.
     void setFixedScale(double scale);
-    // For a window of a fixed size: takes the scale of screenScale on the
-    // window's screen, with the window's size, now and whenever it is shown
-    // or moves to another screen. Returns whether the scale changed.
-    bool followScreenScale();
+    // For a window of a fixed size: takes the scale the main screen has on
+    // the window's screen (as `scales` tells; without it, the scale the main
+    // screen would have there), with the window's size, now and whenever it
+    // is shown or moves to another screen. Returns whether the scale changed.
+    bool followScreenScale(const ScreenScale* scales = nullptr);
     double scale() const { return fit_.scale; }
     QPoint offset() const { return fit_.offset; }
     // The window size that holds the design content at a scale.
@@ -85,6 +88,7 @@ private:
     QRect content_;
     double fixed_ = 0.0;
     bool followsScreen_ = false;
+    const ScreenScale* scales_ = nullptr;
     Fit fit_;
     QSize laidOutFor_;
 };
@@ -93,11 +97,21 @@ private:
 // cards, the icon bar and the product picture): what its scale fits into
 // its window.
 QRect mainScreenContent();
-// The main screen's layout, once it exists: the other windows take its scale.
-void setMainLayout(ScaledLayout* layout);
-// The scale the main screen has on a screen, maximised there; before it is
-// shown there, the scale it would have filling the screen's free area. The
-// windows of a fixed size take it, so the whole game is in proportion.
+// The scale of the windows of a fixed size, so the whole game is in
+// proportion: the scale the main screen has on a screen, maximised there;
+// before it is shown there, the scale it would have filling the screen's
+// free area. Owned by the program, which tells it the main screen's layout.
+class ScreenScale {
+public:
+    void setMainLayout(const ScaledLayout* layout) { main_ = layout; }
+    double on(const QScreen* screen) const;
+
+private:
+    QPointer<const ScaledLayout> main_;
+};
+
+// The scale the main screen would have on a screen, maximised there, for
+// windows made without the program's ScreenScale.
 double screenScale(const QScreen* screen);
 
 // The windows' background: a vertical gradient from light blue at the top to

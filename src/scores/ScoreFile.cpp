@@ -60,6 +60,24 @@ void shareWithFolderGroup(int dirfd, int fd) {
         ::fchmod(fd, 0664);
 }
 
+// Reads up to max bytes of the file; false (with errno) when reading fails.
+bool readAtMost(int fd, qsizetype max, QByteArray& bytes) {
+    bytes = QByteArray(max, Qt::Uninitialized);
+    qsizetype size = 0;
+    while (size < max) {
+        const ssize_t n = ::read(fd, bytes.data() + size, static_cast<size_t>(max - size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        size += n;
+    }
+    bytes.truncate(size);
+    return true;
+}
+
 void removeLeftovers(int dirfd, const QString& scoreFileName) {
     const int copy = ::dup(dirfd);
     if (copy < 0)
@@ -116,24 +134,15 @@ ReadResult readScoreFileAt(const QString& path, TopTen& table) {
         return result;
     }
     // One byte more than ten records can take tells whether there is more.
-    QByteArray bytes(kMaxScoreFileBytes + 1, Qt::Uninitialized);
-    qsizetype size = 0;
-    while (size < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + size, static_cast<size_t>(bytes.size() - size));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            result.status = ReadResult::Failed;
-            result.error = errorText(errno);
-            ::close(fd);
-            return result;
-        }
-        if (n == 0)
-            break;
-        size += n;
-    }
+    QByteArray bytes;
+    const bool read = readAtMost(fd, kMaxScoreFileBytes + 1, bytes);
+    const int readError = errno;
     ::close(fd);
-    bytes.truncate(size);
+    if (!read) {
+        result.status = ReadResult::Failed;
+        result.error = errorText(readError);
+        return result;
+    }
     bool beyond = false;
     if (bytes.size() > kMaxScoreFileBytes) {
         // The last line read is cut off: it could read as a record with a
@@ -182,6 +191,47 @@ bool isTemporaryScoreFileName(const QString& fileName, const QString& scoreFileN
     return true;
 }
 
+namespace {
+
+// A new file beside the score file, made exclusively and never through a
+// link: only a file we make ourselves is written. -1 (with errno) when none can be made.
+int makeTemporaryFile(int dirfd, const QString& scoreFileName, QByteArray& temp) {
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = native(scoreFileName) + ".new-";
+        for (int i = 0; i < 6; ++i)
+            temp += kLetters[QRandomGenerator::system()->bounded(62)];
+        fd = retryOnInterrupt([&] {
+            return ::openat(dirfd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        });
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    return fd;
+}
+
+// The table into the temporary file, synced; an empty text, or why it failed.
+QString writeTemporaryFile(int dirfd, int fd, const TopTen& table) {
+    shareWithFolderGroup(dirfd, fd);
+    const bool written = writeAll(fd, scoreFileBytes(table)) && ::fsync(fd) == 0;
+    const int writeError = errno;
+    if (::close(fd) != 0 || !written)
+        return errorText(written ? errno : writeError);
+    return QString();
+}
+
+// The old score file also as target + ".bad": a second name keeps the score
+// file in place meanwhile; where a link is not allowed, it moves.
+bool keepAside(int dirfd, const QByteArray& target) {
+    const QByteArray bad = target + ".bad";
+    ::unlinkat(dirfd, bad.constData(), 0);
+    return ::linkat(dirfd, target.constData(), dirfd, bad.constData(), 0) == 0 || errno == ENOENT ||
+           ::renameat(dirfd, target.constData(), dirfd, bad.constData()) == 0 || errno == ENOENT;
+}
+
+} // namespace
+
 bool writeScoreFileAt(const QString& path, const TopTen& table, bool keepOldAside, QString* error) {
     auto fail = [&](const QString& why) {
         if (error)
@@ -195,60 +245,75 @@ bool writeScoreFileAt(const QString& path, const TopTen& table, bool keepOldAsid
     if (dirfd < 0)
         return fail(errorText(errno));
     removeLeftovers(dirfd, name);
-
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    // Whatever goes wrong, the temporary file goes and the old file stays whole.
     QByteArray temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = native(name) + ".new-";
-        for (int i = 0; i < 6; ++i)
-            temp += kLetters[QRandomGenerator::system()->bounded(62)];
-        // Exclusive and not following links: only a file we make ourselves is written.
-        fd = retryOnInterrupt([&] {
-            return ::openat(dirfd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        });
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
+    auto giveUp = [&](const QString& why) {
+        if (!temp.isEmpty())
+            ::unlinkat(dirfd, temp.constData(), 0);
+        ::close(dirfd);
+        return fail(why);
+    };
+    const int fd = makeTemporaryFile(dirfd, name, temp);
     if (fd < 0) {
         const QString why = errorText(errno);
-        ::close(dirfd);
-        return fail(why);
+        temp.clear();
+        return giveUp(why);
     }
-    shareWithFolderGroup(dirfd, fd);
-    const bool written = writeAll(fd, scoreFileBytes(table)) && ::fsync(fd) == 0;
-    const int writeError = errno;
-    if (::close(fd) != 0 || !written) {
-        ::unlinkat(dirfd, temp.constData(), 0);
-        ::close(dirfd);
-        return fail(errorText(written ? errno : writeError));
-    }
-
+    if (const QString why = writeTemporaryFile(dirfd, fd, table); !why.isEmpty())
+        return giveUp(why);
     const QByteArray target = native(name);
-    if (keepOldAside) {
-        const QByteArray bad = target + ".bad";
-        ::unlinkat(dirfd, bad.constData(), 0);
-        // A second name keeps the score file in place meanwhile; where a link
-        // is not allowed, it moves.
-        if (::linkat(dirfd, target.constData(), dirfd, bad.constData(), 0) != 0 && errno != ENOENT &&
-            ::renameat(dirfd, target.constData(), dirfd, bad.constData()) != 0 && errno != ENOENT) {
-            const QString why = errorText(errno);
-            ::unlinkat(dirfd, temp.constData(), 0);
-            ::close(dirfd);
-            return fail(QStringLiteral("cannot keep the old file aside: ") + why);
-        }
-    }
+    if (keepOldAside && !keepAside(dirfd, target))
+        return giveUp(QStringLiteral("cannot keep the old file aside: ") + errorText(errno));
     // rename replaces whatever has the name, a link included, and never writes through it.
-    if (::renameat(dirfd, temp.constData(), dirfd, target.constData()) != 0) {
-        const QString why = errorText(errno);
-        ::unlinkat(dirfd, temp.constData(), 0);
-        ::close(dirfd);
-        return fail(why);
-    }
+    if (::renameat(dirfd, temp.constData(), dirfd, target.constData()) != 0)
+        return giveUp(errorText(errno));
     ::fsync(dirfd);
     ::close(dirfd);
     return true;
 }
+
+namespace {
+
+// Opens (or makes) the lock file, never through a link; writable tells
+// whether it could be opened for writing. -1 (with errno) when it cannot be opened.
+int openLockFile(const QByteArray& path, bool& writable) {
+    constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
+    writable = true;
+    int fd = retryOnInterrupt([&] { return ::open(path.constData(), O_RDWR | O_CREAT | kFlags, 0666); });
+    if (fd < 0 && errno == EACCES) {
+        // A lock another player left behind: reading is enough to lock it.
+        writable = false;
+        fd = retryOnInterrupt([&] { return ::open(path.constData(), O_RDONLY | kFlags); });
+    }
+    return fd;
+}
+
+// The holder before us removes the file as it lets go; a lock on a file no
+// longer at the path holds nothing.
+bool stillAtPath(int fd, const QByteArray& path, struct stat& held) {
+    struct stat now {};
+    return ::fstat(fd, &held) == 0 && ::lstat(path.constData(), &now) == 0 && held.st_dev == now.st_dev &&
+           held.st_ino == now.st_ino;
+}
+
+// Who holds the lock, as QLockFile writes it, for people and older games.
+void writeHolder(int fd, const struct stat& held, const QString& lockPath) {
+    const QByteArray who = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                           QCoreApplication::applicationName().toUtf8() + '\n' +
+                           QSysInfo::machineHostName().toUtf8() + '\n';
+    if (::ftruncate(fd, 0) == 0)
+        writeAll(fd, who);
+    if (held.st_uid != ::geteuid())
+        return;
+    const QByteArray folder = native(QFileInfo(lockPath).path());
+    const int dirfd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirfd >= 0) {
+        shareWithFolderGroup(dirfd, fd);
+        ::close(dirfd);
+    }
+}
+
+} // namespace
 
 ScoreFileLock::ScoreFileLock(const QString& scoreFile, int waitMs) : path_(scoreFile + QStringLiteral(".lock")) {
     // The lock lies beside the score file, so its folder must be there first.
@@ -257,39 +322,16 @@ ScoreFileLock::ScoreFileLock(const QString& scoreFile, int waitMs) : path_(score
     const QDeadlineTimer deadline(waitMs);
     for (;;) {
         bool writable = true;
-        constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
-        int fd = retryOnInterrupt([&] { return ::open(path.constData(), O_RDWR | O_CREAT | kFlags, 0666); });
-        if (fd < 0 && errno == EACCES) {
-            // A lock another player left behind: reading is enough to lock it.
-            writable = false;
-            fd = retryOnInterrupt([&] { return ::open(path.constData(), O_RDONLY | kFlags); });
-        }
+        const int fd = openLockFile(path, writable);
         if (fd < 0) {
             error_ = path_ + QStringLiteral(": ") + errorText(errno);
             return;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            // The holder before us removes the file as it lets go; a lock on
-            // a file no longer at the path holds nothing.
-            struct stat held {}, now {};
-            if (::fstat(fd, &held) == 0 && ::lstat(path.constData(), &now) == 0 && held.st_dev == now.st_dev &&
-                held.st_ino == now.st_ino) {
-                if (writable) {
-                    // Who holds it, as QLockFile writes it, for people and older games.
-                    const QByteArray who = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
-                                           QCoreApplication::applicationName().toUtf8() + '\n' +
-                                           QSysInfo::machineHostName().toUtf8() + '\n';
-                    if (::ftruncate(fd, 0) == 0)
-                        writeAll(fd, who);
-                    if (held.st_uid == ::geteuid()) {
-                        const QByteArray folder = native(QFileInfo(path_).path());
-                        const int dirfd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-                        if (dirfd >= 0) {
-                            shareWithFolderGroup(dirfd, fd);
-                            ::close(dirfd);
-                        }
-                    }
-                }
+            struct stat held {};
+            if (stillAtPath(fd, path, held)) {
+                if (writable)
+                    writeHolder(fd, held, path_);
                 fd_ = fd;
                 return;
             }

@@ -5,20 +5,16 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace scores {
-
-bool operator==(const TopTen& a, const TopTen& b) {
-    return a.names == b.names && a.scores == b.scores && a.levels == b.levels;
-}
-
 namespace {
 
 // One record as it lies in the file; the name is still raw bytes.
 struct RawRecord {
     std::string_view name;
     double score = 0;
-    double level = 0;
+    int level = 0;
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\0'; }
@@ -64,6 +60,16 @@ bool parseNumber(std::string_view s, double& value) {
     return ec == std::errc() && end == s.data() + s.size() && std::isfinite(value);
 }
 
+// A level is a whole number; it may be written as "2.0".
+bool parseLevel(std::string_view s, int& level) {
+    double value = 0;
+    if (!parseNumber(s, value) || value != std::trunc(value) || value < std::numeric_limits<int>::min() ||
+        value > std::numeric_limits<int>::max())
+        return false;
+    level = static_cast<int>(value);
+    return true;
+}
+
 bool parseRecord(std::string_view line, RawRecord& record) {
     // Taken apart from the right: the level and the score never hold a comma,
     // while a name may.
@@ -77,7 +83,7 @@ bool parseRecord(std::string_view line, RawRecord& record) {
     if (name.size() < 2 || name.front() != '"' || name.back() != '"')
         return false;
     if (!parseNumber(trimmed(line.substr(scoreComma + 1, lastComma - scoreComma - 1)), record.score) ||
-        !parseNumber(trimmed(line.substr(lastComma + 1)), record.level))
+        !parseLevel(trimmed(line.substr(lastComma + 1)), record.level))
         return false;
     record.name = name.substr(1, name.size() - 2);
     return true;
@@ -143,14 +149,10 @@ int readScoreBytes(const QByteArray& bytes, TopTen& table, bool* wholeFile) {
         parseLines(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), kEntries, whole);
     if (wholeFile)
         *wholeFile = whole;
-    int k = 0;
-    for (const RawRecord& record : records) {
-        ++k;
-        table.names[k] = decodeName(record.name).replace(QChar(0), QLatin1Char(' '));
-        table.scores[k] = record.score;
-        table.levels[k] = record.level;
-    }
-    return k;
+    std::size_t k = 0;
+    for (const RawRecord& record : records)
+        table[k++] = {decodeName(record.name).replace(QChar(0), QLatin1Char(' ')), record.score, record.level};
+    return static_cast<int>(k);
 }
 
 namespace {
@@ -180,13 +182,13 @@ QString storableName(const QString& name) { return mended(cut(name, kMaxNameLeng
 
 QByteArray scoreFileBytes(const TopTen& table) {
     QByteArray bytes;
-    for (int k = 1; k <= kEntries; ++k) {
+    for (const Entry& entry : table) {
         bytes += '"';
-        bytes += storableName(table.names[k]).toUtf8();
+        bytes += storableName(entry.name).toUtf8();
         bytes += "\",";
-        bytes += numberText(table.scores[k]);
+        bytes += numberText(entry.score);
         bytes += ',';
-        bytes += numberText(table.levels[k]);
+        bytes += QByteArray::number(entry.level);
         bytes += "\r\n";
     }
     return bytes;
@@ -218,41 +220,30 @@ double leadingNumber(const QString& text) {
     return value;
 }
 
-int insertEntry(TopTen& table, const QString& name, double score, double level) {
-    if (!(score > table.scores[kEntries]))
+int insertEntry(TopTen& table, const QString& name, double score, int level) {
+    if (!(score > table.back().score))
         return 0;
-    int p = 0;
-    for (int k = 1; k <= kEntries; ++k) {
-        if (std::floor(score) > table.scores[k]) {
-            p = k;
-            break;
-        }
-    }
-    // Only a fraction between entry 10 and the next whole number finds no place.
-    if (p == 0)
+    // Below every equal result: the first place with a smaller whole score.
+    const auto place = std::find_if(table.begin(), table.end(),
+                                    [whole = std::floor(score)](const Entry& e) { return whole > e.score; });
+    // Only a fraction between place 10 and the next whole number finds no place.
+    if (place == table.end())
         return 0;
-    for (int k = kEntries; k > p; --k) {
-        table.names[k] = table.names[k - 1];
-        table.scores[k] = table.scores[k - 1];
-        table.levels[k] = table.levels[k - 1];
-    }
-    table.names[p] = name;
-    table.scores[p] = score;
-    table.levels[p] = level;
-    return p;
+    std::move_backward(place, table.end() - 1, table.end());
+    *place = {name, score, level};
+    return static_cast<int>(place - table.begin()) + 1;
 }
 
-QString listLine(const TopTen& table, int k) {
+QString listLine(const Entry& entry, int k) {
     constexpr int kNameColumn = 25;
-    QString name = table.names[k];
+    QString name = entry.name;
     if (name.size() > kNameColumn)
         name = cut(name, kNameColumn - 1) + QChar(0x2026);
     QString line = QString::number(k) + (k < 10 ? QStringLiteral(". ") : QStringLiteral("."));
     line += name;
     if (name.size() < kNameColumn)
         line += QString(kNameColumn - name.size(), QLatin1Char(' '));
-    line += QStringLiteral("  ") + numberQText(table.scores[k]) + QStringLiteral("    ") +
-            numberQText(table.levels[k]);
+    line += QStringLiteral("  ") + numberQText(entry.score) + QStringLiteral("    ") + QString::number(entry.level);
     return line;
 }
 

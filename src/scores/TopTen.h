@@ -20,7 +20,7 @@ inline constexpr const char* kDefaultPlayerName = "vriendje";
 
 // A stored name holds at most this many characters; longer ones are cut.
 inline constexpr int kMaxNameLength = 100;
-// The longest number the writer produces: the fixed text of a double, sign included.
+// The longest number a record holds: the fixed text of a double, sign included.
 inline constexpr int kMaxNumberBytes = 330;
 // The longest record the writer produces, line end included (a character of a
 // name is at most 3 bytes of UTF-8; a pair of surrogates, 2 characters, is 4).
@@ -28,21 +28,27 @@ inline constexpr int kMaxRecordBytes = 1 + 3 * kMaxNameLength + 2 + kMaxNumberBy
 // What ten records can take, with a byte order mark: the reader reads no more.
 inline constexpr int kMaxScoreFileBytes = 3 + kEntries * kMaxRecordBytes;
 
-// Three parallel arrays; entries 1 to 10 are used, slot 0 is never touched.
-struct TopTen {
-    std::array<QString, kEntries + 1> names{};
-    std::array<double, kEntries + 1> scores{};
-    std::array<double, kEntries + 1> levels{};
+// One place of the top ten. The level is the range played: 1 (targets up to
+// 10) or 2 (from 10 to 20); 0 for a place that never held a result. A score
+// is a whole number unless someone edited the file.
+struct Entry {
+    QString name;
+    double score = 0;
+    int level = 0;
+
+    friend bool operator==(const Entry&, const Entry&) = default;
 };
 
-bool operator==(const TopTen& a, const TopTen& b);
+// The ten places, best first: place k is table[k - 1].
+using TopTen = std::array<Entry, kEntries>;
 
 // A name's bytes: UTF-8 when they are valid UTF-8, otherwise Windows-1252
 // (files written by Windows programs).
 QString decodeName(std::string_view bytes);
 
-// Reads the records of a score file into entries 1, 2, ... of the table;
-// entries the file does not reach keep what they held. Returns the number read.
+// Reads the records of a score file into the first places of the table;
+// places the file does not reach keep what they held. Returns the number read.
+// A level that is not a whole number makes a record unreadable.
 // A NUL byte reads as a blank (a file cut by a crash can hold runs of them).
 // wholeFile, when given, tells whether every line was read: false when a
 // line that is not blank was not a record or came after the tenth.
@@ -65,13 +71,14 @@ QString numberQText(double value);
 // The leading decimal number of a caption ("12", " 7 punten"); no number reads as 0.
 double leadingNumber(const QString& text);
 
-// Puts a result into the table when it beats entry 10: below all equal results,
-// the former entry 10 dropped. Returns the entry it took, 0 when the table is unchanged.
-int insertEntry(TopTen& table, const QString& name, double score, double level);
+// Puts a result into the table when it beats place 10: below all equal results,
+// the former place 10 dropped. Returns the place it took (1 to 10), 0 when the
+// table is unchanged.
+int insertEntry(TopTen& table, const QString& name, double score, int level);
 
-// The line of entry k (1 to 10) on the top-ten list. A name longer than 25
-// characters ends in an ellipsis at the 25th, so score and level stay in
-// their columns and in view.
-QString listLine(const TopTen& table, int k);
+// The line of an entry at place k (1 to 10) on the top-ten list. A name
+// longer than 25 characters ends in an ellipsis at the 25th, so score and
+// level stay in their columns and in view.
+QString listLine(const Entry& entry, int k);
 
 } // namespace scores

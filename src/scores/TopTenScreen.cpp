@@ -3,7 +3,6 @@
 #include "host/Controls.h"
 #include "host/Scale.h"
 #include "host/Twips.h"
-#include "scores/ScoreFile.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -29,7 +28,7 @@ QLabel* legend(QWidget* parent, const char* name, const QRect& place, const QStr
 
 } // namespace
 
-TopTenScreen::TopTenScreen(QWidget* parent)
+TopTenScreen::TopTenScreen(const host::ScreenScale* scales, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("TopTenScreen"));
     setWindowTitle(QStringLiteral("  VELKO  -  DE  TOP  10"));
@@ -76,15 +75,8 @@ TopTenScreen::TopTenScreen(QWidget* parent)
     // At the main screen's scale; the rows follow the list's height.
     layout_ = new host::ScaledLayout(this, QRect(QPoint(), host::sizeTw(6435, 4305)));
     connect(layout_, &host::ScaledLayout::laidOut, this, [this] { showTable(shown_); });
-    layout_->followScreenScale();
-
-    showScoreFile();
-}
-
-void TopTenScreen::showScoreFile() {
-    list_->clear();
-    readScoreFile(table_);
-    showTable(table_);
+    layout_->followScreenScale(scales);
+    showTable(shown_);
 }
 
 void TopTenScreen::showTable(const TopTen& table) {
@@ -95,7 +87,7 @@ void TopTenScreen::showTable(const TopTen& table) {
     // can be a pixel taller than the space a line has.
     const int rowHeight = std::min(list_->fontMetrics().height(), list_->contentsRect().height() / kEntries);
     for (int k = 1; k <= kEntries; ++k) {
-        auto* item = new QListWidgetItem(listLine(table, k));
+        auto* item = new QListWidgetItem(listLine(table[k - 1], k));
         item->setSizeHint(QSize(list_->contentsRect().width(), rowHeight));
         list_->addItem(item);
     }

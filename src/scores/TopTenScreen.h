@@ -1,4 +1,5 @@
-// The top-ten screen: the ten entries of the score file as aligned lines.
+// The top-ten screen: the ten places of a top ten as aligned lines. It shows
+// the table it is handed; reading the file is its owner's.
 #pragma once
 
 #include "scores/TopTen.h"
@@ -10,6 +11,7 @@ class QPushButton;
 
 namespace host {
 class ScaledLayout;
+class ScreenScale;
 }
 
 namespace scores {
@@ -17,14 +19,11 @@ namespace scores {
 class TopTenScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit TopTenScreen(QWidget* parent = nullptr);
+    // At the scale `scales` gives for its screen (see host::ScaledLayout::followScreenScale).
+    explicit TopTenScreen(const host::ScreenScale* scales = nullptr, QWidget* parent = nullptr);
 
-    // Reads the score file into the screen's own table and fills the list.
-    void showScoreFile();
     // Clears the list and adds the ten lines of a table.
     void showTable(const TopTen& table);
-
-    const TopTen& ownTable() const { return table_; }
 
     // At the main screen's scale, centred on the screen, each time it is shown.
     void setVisible(bool visible) override;
@@ -45,7 +44,6 @@ private:
 
     QListWidget* list_ = nullptr;
     QPushButton* closeButton_ = nullptr;
-    TopTen table_;
     // What the list shows, to fill it again at another scale.
     TopTen shown_;
     host::ScaledLayout* layout_ = nullptr;

@@ -19,53 +19,47 @@ constexpr int kFrameLockWaitMs = 4;
 // How long that wait goes on before the score goes to the player's own top ten.
 constexpr int kBackgroundLockWaitMs = 2000;
 
-struct NewEntry {
-    QString name;
-    double score = 0;
-    double level = 0;
-};
-
-NewEntry newEntry(const QString& playerName, double score, int level) {
+Entry newEntry(const QString& playerName, double score, int level) {
     const QString name = playerName.isEmpty() ? QString::fromLatin1(kDefaultPlayerName) : playerName;
-    return {name, score, double(level)};
+    return {name, score, level};
 }
 
 enum class Outcome { Shared, Personal, Busy, Lost };
 
-// Reads, inserts and writes under the lock; where the shared top ten cannot
-// be read or written, the player's own top ten takes the score. Busy: a lock
-// was held by a live game all through the wait and nothing was written.
-Outcome updateFiles(const NewEntry& entry, TopTen& table, int waitMs, bool lastTry) {
+// Reads, inserts and writes the shared top ten under its lock. Busy: the lock
+// was held by a live game all through the wait and nothing was written. Lost:
+// it cannot be read or written, and `reason` says why.
+Outcome updateShared(const Entry& entry, TopTen& table, int waitMs, bool lastTry, QString& reason) {
     const QString shared = scoreFilePath();
-    QString reason;
-    {
-        ScoreFileLock lock(shared, waitMs);
-        if (lock.busy() && !lastTry)
-            return Outcome::Busy;
-        if (lock.locked()) {
-            TopTen updated = table;
-            const ReadResult read = readScoreFileAt(shared, updated);
-            if (read.status != ReadResult::Failed) {
-                insertEntry(updated, entry.name, entry.score, entry.level);
-                QString error;
-                if (writeScoreFileAt(shared, updated, !read.wholeFile, &error)) {
-                    if (!read.wholeFile)
-                        qCWarning(lcScores).noquote() << "top ten" << shared
-                                                      << "held more than its records; the old file is kept as"
-                                                      << shared + QStringLiteral(".bad");
-                    table = updated;
-                    readScoreFileAt(shared, table);
-                    return Outcome::Shared;
-                }
-                reason = QStringLiteral("cannot write %1: %2").arg(shared, error);
-            } else {
-                reason = QStringLiteral("cannot read %1: %2; it is left as it is").arg(shared, read.error);
-            }
-        } else {
-            reason = QStringLiteral("cannot lock the top ten: %1").arg(lock.error());
-        }
+    ScoreFileLock lock(shared, waitMs);
+    if (lock.busy() && !lastTry)
+        return Outcome::Busy;
+    if (!lock.locked()) {
+        reason = QStringLiteral("cannot lock the top ten: %1").arg(lock.error());
+        return Outcome::Lost;
     }
+    TopTen updated = table;
+    const ReadResult read = readScoreFileAt(shared, updated);
+    if (read.status == ReadResult::Failed) {
+        reason = QStringLiteral("cannot read %1: %2; it is left as it is").arg(shared, read.error);
+        return Outcome::Lost;
+    }
+    insertEntry(updated, entry.name, entry.score, entry.level);
+    QString error;
+    if (!writeScoreFileAt(shared, updated, !read.wholeFile, &error)) {
+        reason = QStringLiteral("cannot write %1: %2").arg(shared, error);
+        return Outcome::Lost;
+    }
+    if (!read.wholeFile)
+        qCWarning(lcScores).noquote() << "top ten" << shared << "held more than its records; the old file is kept as"
+                                      << shared + QStringLiteral(".bad");
+    table = updated;
+    readScoreFileAt(shared, table);
+    return Outcome::Shared;
+}
 
+// The same for the player's own top ten, where the shared one failed for `reason`.
+Outcome updatePersonal(const Entry& entry, TopTen& table, int waitMs, bool lastTry, const QString& reason) {
     const QString personal = personalScoreFilePath();
     if (personal.isEmpty()) {
         qCWarning(lcScores).noquote() << reason << "- and there is no data folder for a top ten of the player's own;"
@@ -82,7 +76,7 @@ Outcome updateFiles(const NewEntry& entry, TopTen& table, int waitMs, bool lastT
         // A first top ten of one's own starts from the shared one; renamed
         // into place whole, it reads whole without the lock.
         if (read.status == ReadResult::Missing)
-            readScoreFileAt(shared, updated);
+            readScoreFileAt(scoreFilePath(), updated);
     }
     QString error = lock.locked() ? read.error : lock.error();
     if (lock.locked() && read.status != ReadResult::Failed) {
@@ -97,6 +91,14 @@ Outcome updateFiles(const NewEntry& entry, TopTen& table, int waitMs, bool lastT
     qCWarning(lcScores).noquote() << reason << "- and the player's own top ten" << personal << "failed too (" << error
                                   << "); the score" << entry.score << "of" << entry.name << "is not kept";
     return Outcome::Lost;
+}
+
+// Where the shared top ten cannot be read or written, the player's own top
+// ten takes the score.
+Outcome updateFiles(const Entry& entry, TopTen& table, int waitMs, bool lastTry) {
+    QString reason;
+    const Outcome shared = updateShared(entry, table, waitMs, lastTry, reason);
+    return shared == Outcome::Lost ? updatePersonal(entry, table, waitMs, lastTry, reason) : shared;
 }
 
 QThreadPool& background() {
@@ -121,7 +123,7 @@ void showResult(const TopTen& table, const std::function<void(const TopTen&)>& s
 
 void updateTopTen(TopTen& table, const QString& playerName, double score, int level,
                   std::function<void(const TopTen&)> shown) {
-    const NewEntry entry = newEntry(playerName, score, level);
+    const Entry entry = newEntry(playerName, score, level);
     if (pendingUpdates == 0 && updateFiles(entry, table, kFrameLockWaitMs, false) != Outcome::Busy) {
         if (shown)
             shown(table);

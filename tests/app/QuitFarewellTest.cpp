@@ -34,8 +34,11 @@ protected:
     testsupport::TempProgramFolder folder;
     testsupport::ScriptedDialogs dialogs;
     std::shared_ptr<apptest::Heard> heard = std::make_shared<apptest::Heard>();
+    // The farewell stands for kFarewellMs, a tenth of the real game's.
+    static constexpr int kFarewellMs = 350;
     app::Program program{{.makePlayer = [h = heard] { return std::make_unique<apptest::SilentPlayer>(h); },
-                          .dialogs = &dialogs}};
+                          .dialogs = &dialogs,
+                          .farewellMs = kFarewellMs}};
     QPointer<game::GameScreen> main;
 };
 
@@ -46,7 +49,7 @@ TEST_F(Farewell, TheQuestionThenTheTopTenOrTheFarewellAndTheMainScreenAndHelpClo
             main = &program.openMainScreen();
         if (program.topTenScreenIfMade())
             program.topTenScreenIfMade()->hide();
-        help::openHelpScreen(main);
+        program.helpScreens().open(main);
         dialogs.calls.clear();
         dialogs.boxAnswers = {answer};
         QTest::mouseClick(main->findChild<QWidget*>(QStringLiteral("imgSluiten")), Qt::LeftButton);
@@ -60,7 +63,7 @@ TEST_F(Farewell, TheQuestionThenTheTopTenOrTheFarewellAndTheMainScreenAndHelpClo
         EXPECT_EQ(box.buttons, host::MsgButtons::YesNo);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(main) << "the main screen closes";
-        EXPECT_TRUE(help::openHelpScreens().isEmpty());
+        EXPECT_TRUE(program.helpScreens().screens().isEmpty());
         const bool topTenShown = program.topTenScreenIfMade() && program.topTenScreenIfMade()->isVisible();
         const bool farewellShown = program.farewellScreenIfMade() && program.farewellScreenIfMade()->isVisible();
         EXPECT_EQ(topTenShown, answer == host::Answer::Yes);
@@ -106,22 +109,20 @@ TEST_F(Farewell, GreetsThePlayerByTheWholeNameWithTheFarewellText) {
 
 TEST_F(Farewell, AMissingProductPictureIsFatalAndNamesTheFile) {
     QFile::remove(folder.file(QStringLiteral("Beeld/telkiran.gif")));
-    try {
-        app::FarewellScreen screen(QStringLiteral("Anna"));
-        FAIL() << "no fatal error";
-    } catch (const host::FatalError& e) {
-        EXPECT_NE(std::string(e.what()).find("telkiran.gif"), std::string::npos) << e.what();
-    }
+    testsupport::FatalMessages fatal;
+    app::FarewellScreen screen(QStringLiteral("Anna"));
+    ASSERT_FALSE(fatal.messages().isEmpty());
+    EXPECT_TRUE(fatal.first().contains(QStringLiteral("telkiran.gif"))) << fatal.first().toStdString();
 }
 
 // One screen per run; its time runs from its load, whatever the player does,
 // and then the program's work is done.
-TEST_F(Farewell, TheProgramEndsWithCodeZeroThreeAndAHalfSecondsAfterTheFarewellLoads) {
+TEST_F(Farewell, TheProgramEndsWithCodeZeroTheFarewellTimeAfterTheFarewellLoads) {
     QSignalSpy ended(&program, &app::Program::ended);
     QElapsedTimer clock;
     clock.start();
     app::FarewellScreen& screen = program.farewellScreen();
-    EXPECT_EQ(screen.timer()->interval(), 3500);
+    EXPECT_EQ(screen.timer()->interval(), kFarewellMs);
     EXPECT_TRUE(screen.timer()->isActive()) << "running from load, before it is shown";
     testsupport::processEventsFor(100);
     program.showFarewellScreen();
@@ -139,8 +140,8 @@ TEST_F(Farewell, TheProgramEndsWithCodeZeroThreeAndAHalfSecondsAfterTheFarewellL
     EXPECT_FALSE(screen.close());
     EXPECT_TRUE(screen.isVisible());
 
-    ASSERT_TRUE(ended.wait(6000));
-    EXPECT_GE(clock.elapsed(), 3400) << "not before its time, though it was shown later";
+    ASSERT_TRUE(ended.wait(5000));
+    EXPECT_GE(clock.elapsed(), kFarewellMs - 5) << "not before its time, though it was shown later";
     EXPECT_EQ(ended.count(), 1);
     EXPECT_EQ(ended.at(0).at(0).toInt(), 0);
 }

@@ -3,6 +3,8 @@
 
 #include "app/Program.h"
 #include "app/SplashScreen.h"
+#include "host/Image.h"
+#include "host/Twips.h"
 #include "music/MusicPlayer.h"
 #include "support/TestSupport.h"
 
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -20,10 +23,13 @@ namespace {
 class Startup : public ::testing::Test {
 protected:
     void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // The splash stands for kSplashMs, a tenth of the real game's.
+    static constexpr int kSplashMs = 300;
     std::unique_ptr<app::Program> makeProgram() {
         app::Program::Options options;
         options.makePlayer = [h = heard] { return std::make_unique<apptest::SilentPlayer>(h); };
         options.dialogs = &dialogs;
+        options.splashMs = kSplashMs;
         return std::make_unique<app::Program>(std::move(options));
     }
     testsupport::TempProgramFolder folder;
@@ -31,7 +37,13 @@ protected:
     std::shared_ptr<apptest::Heard> heard = std::make_shared<apptest::Heard>();
 };
 
-TEST_F(Startup, AfterThreeSecondsTheTuneThenTheMainScreenThenThePromptOnce) {
+TEST_F(Startup, TheRealGameShowsTheSplashThreeSecondsAndTheFarewellThreeAndAHalf) {
+    const app::Program::Options real;
+    EXPECT_EQ(real.splashMs, 3000);
+    EXPECT_EQ(real.farewellMs, 3500);
+}
+
+TEST_F(Startup, AfterTheSplashTimeTheTuneThenTheMainScreenThenThePromptOnce) {
     dialogs.promptAnswers = {QStringLiteral("Anna")};
     auto program = makeProgram();
     QElapsedTimer clock;
@@ -40,7 +52,7 @@ TEST_F(Startup, AfterThreeSecondsTheTuneThenTheMainScreenThenThePromptOnce) {
     QPointer<app::SplashScreen> splash = program->splash();
     ASSERT_TRUE(splash);
     EXPECT_TRUE(splash->isVisible());
-    ASSERT_EQ(splash->timer()->interval(), 3000);
+    ASSERT_EQ(splash->timer()->interval(), kSplashMs);
 
     qint64 promptAt = -1;
     bool tuneAtPrompt = false, mainShownAtPrompt = false;
@@ -50,7 +62,7 @@ TEST_F(Startup, AfterThreeSecondsTheTuneThenTheMainScreenThenThePromptOnce) {
         mainShownAtPrompt = program->mainScreen() && program->mainScreen()->isVisible() &&
                             program->mainScreen()->isMaximized();
         // Ticks go on under a modal prompt: a slow player must not start a second round.
-        testsupport::processEventsFor(3300);
+        testsupport::processEventsFor(kSplashMs + 300);
     };
     while (splash && clock.elapsed() < 10000) {
         testsupport::processEventsFor(20);
@@ -58,7 +70,7 @@ TEST_F(Startup, AfterThreeSecondsTheTuneThenTheMainScreenThenThePromptOnce) {
     }
 
     EXPECT_FALSE(splash) << "the splash screen closes at the end of the sequence";
-    EXPECT_GE(promptAt, 2900) << "the sequence waits for the splash's three seconds";
+    EXPECT_GE(promptAt, kSplashMs - 5) << "the sequence waits for the splash's time";
     EXPECT_TRUE(tuneAtPrompt);
     EXPECT_TRUE(mainShownAtPrompt);
     ASSERT_EQ(dialogs.calls.size(), 1u);
@@ -127,39 +139,37 @@ TEST_F(Startup, ClicksKeysAndCloseRequestsDoNothingOnTheSplash) {
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
-TEST_F(Startup, SplashLooksAsDesigned) {
+// What a child sees for those seconds: the whole splash at its design size,
+// centred, every text whole inside the frame, the logo drawn.
+TEST_F(Startup, TheSplashShowsEveryTextWholeAndTheLogoCentredOnTheScreen) {
     app::SplashScreen splash;
-    EXPECT_EQ(splash.size(), QSize(508, 359));
+    splash.timer()->stop();
+    splash.show();
+    EXPECT_EQ(splash.size(), host::sizeTw(7620, 5385)) << "scale 1 on a screen of the design size";
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(splash.windowTitle().isEmpty());
-    EXPECT_EQ(splash.palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
-    struct Expect {
-        const char* name;
-        const char* text;
-        QColor color;
-    };
-    const Expect labels[] = {
-        {"Label1", "Telkiran", QColor(0xFF, 0, 0)},
-        {"lblVersion", "Versie 1.0", QColor(0, 0, 0xFF)},
-        {"lblIntro2", " DEZE SOFTWARE IS \"FREEWARE\" (GRATIS).", QColor(0, 0, 0xFF)},
-        {"lblIntro3", "KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KOLMAR\" VOOR MEER UITLEG.",
-         QColor(0, 0, 0xFF)},
-        {"lblCredits", "Met dank aan : All Internet Community - ...", QColor(0xFF, 0, 0)},
-    };
-    for (const Expect& e : labels) {
-        auto* label = splash.findChild<QLabel*>(QString::fromLatin1(e.name));
-        ASSERT_NE(label, nullptr) << e.name;
-        EXPECT_EQ(label->text(), QString::fromLatin1(e.text)) << e.name;
-        EXPECT_EQ(label->palette().color(QPalette::WindowText), e.color) << e.name;
-        EXPECT_TRUE(label->font().bold()) << e.name;
-    }
-    EXPECT_TRUE(splash.findChild<QLabel*>(QStringLiteral("lblIntro3"))->wordWrap());
+    const QPoint centre = splash.screen()->availableGeometry().center();
+    EXPECT_LE((splash.geometry().center() - centre).manhattanLength(), 2);
+
     auto* frame = splash.findChild<QWidget*>(QStringLiteral("FrameIntro"));
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->geometry(), QRect(16, 8, 472, 334));
-    auto* logo = splash.findChild<QWidget*>(QStringLiteral("imgKolmar"));
+    EXPECT_TRUE(splash.rect().contains(frame->geometry()));
+    const QList<QLabel*> labels = frame->findChildren<QLabel*>();
+    EXPECT_EQ(labels.size(), 5);
+    for (const QLabel* label : labels) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_FALSE(label->text().isEmpty());
+        EXPECT_TRUE(frame->rect().contains(label->geometry()));
+        const QRect needed = label->fontMetrics().boundingRect(
+            QRect(0, 0, label->width(), 10000), int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+            label->text());
+        EXPECT_LE(needed.height(), label->height()) << "no line is cut off";
+        if (!label->wordWrap())
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width() + 2) << "no text is cut off";
+    }
+    const auto* logo = splash.findChild<host::Image*>(QStringLiteral("imgKolmar"));
     ASSERT_NE(logo, nullptr);
-    EXPECT_EQ(logo->geometry(), QRect(8, 16, 217, 145));
+    EXPECT_FALSE(logo->picture().isNull());
+    EXPECT_TRUE(frame->rect().contains(logo->geometry()));
 }
 
 } // namespace

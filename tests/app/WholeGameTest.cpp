@@ -127,9 +127,16 @@ TEST_F(WholeGame, ASolvedExerciseLandsInTheScoreFileAndTheTopTen) {
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("\"Roos\",2,1\r\n")) << bytes.constData();
     EXPECT_EQ(bytes.count("\r\n"), 10);
+    EXPECT_EQ(program.topTen()[0], (scores::Entry{QStringLiteral("Roos"), 2, 1}));
+    EXPECT_EQ(program.topTenScreenIfMade(), nullptr) << "no hidden screen reads the file";
+
+    // The quit question's yes shows it.
+    dialogs.boxAnswers = {host::Answer::Yes};
+    click(QStringLiteral("imgSluiten"));
+    ASSERT_TRUE(dialogs.waitUntilAnswered());
     scores::TopTenScreen* topTen = program.topTenScreenIfMade();
     ASSERT_NE(topTen, nullptr);
-    EXPECT_FALSE(topTen->isVisible());
+    EXPECT_TRUE(topTen->isVisible());
     auto* list = topTen->findChild<QListWidget*>(QStringLiteral("lstScores"));
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->item(0)->text().contains(QStringLiteral("Roos"))) << list->item(0)->text().toStdString();

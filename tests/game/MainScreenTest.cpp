@@ -245,24 +245,20 @@ TEST_F(MainScreen, TheRealTimerCountsDown) {
 TEST_F(MainScreen, AMissingAnimalPictureIsTheClearFatalMessage) {
     for (int n = 1; n <= 5; ++n)
         QFile::remove(folder.file(QStringLiteral("Beeld/dier%1.jpg").arg(n)));
-    try {
-        click("imgInstellen");
-        click("cmdInstellen");
-        FAIL() << "no fatal error";
-    } catch (const host::FatalError& e) {
-        EXPECT_NE(std::string(e.what()).find("/Beeld/dier"), std::string::npos) << e.what();
-    }
+    testsupport::FatalMessages fatal;
+    click("imgInstellen");
+    click("cmdInstellen");
+    ASSERT_FALSE(fatal.messages().isEmpty());
+    EXPECT_TRUE(fatal.first().contains(QStringLiteral("/Beeld/dier"))) << fatal.first().toStdString();
 }
 
 TEST_F(MainScreen, AFaceRemovedDuringPlayIsTheClearFatalMessage) {
     click("cmdStarten");
     QFile::remove(folder.file(QStringLiteral("Beeld/speelkaartA.gif")));
-    try {
-        click(card(0));
-        FAIL() << "no fatal error";
-    } catch (const host::FatalError& e) {
-        EXPECT_NE(std::string(e.what()).find("speelkaartA.gif"), std::string::npos) << e.what();
-    }
+    testsupport::FatalMessages fatal;
+    click(card(0));
+    ASSERT_FALSE(fatal.messages().isEmpty());
+    EXPECT_TRUE(fatal.first().contains(QStringLiteral("speelkaartA.gif"))) << fatal.first().toStdString();
 }
 
 TEST_F(MainScreen, OnlyTheBackgroundAndTheStartPictureCloseTheHelpScreens) {

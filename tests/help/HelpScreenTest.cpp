@@ -58,18 +58,19 @@ protected:
     }
     static void dropClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     void TearDown() override {
-        help::closeAllHelpScreens();
+        helpScreens.closeAll();
         dropClosed();
     }
 
     testsupport::TempProgramFolder folder{false};
+    help::HelpScreens helpScreens;
 };
 
 } // namespace
 
 TEST_F(HelpScreen, OpensAsAFixedToolWindowWithTheButtonHidden) {
     writeLines(2);
-    help::HelpScreen* screen = help::openHelpScreen();
+    help::HelpScreen* screen = helpScreens.open();
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("   UITLEG  BIJ  TELKIRAN"));
     EXPECT_TRUE(screen->windowFlags().testFlag(Qt::Tool));
     EXPECT_FALSE(screen->windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -89,7 +90,7 @@ TEST_F(HelpScreen, OpensAsAFixedToolWindowWithTheButtonHidden) {
 TEST_F(HelpScreen, FirstPassEndsOnTickHPlus18nPlus27AndTheButtonStaysFromThenOn) {
     for (int n : {1, 4}) {
         writeLines(n);
-        help::HelpScreen* screen = help::openHelpScreen();
+        help::HelpScreen* screen = helpScreens.open();
         const int endTick = kInnerHeight + 18 * n + 27;
         for (int tick = 1; tick < endTick; ++tick) {
             screen->scrollOneStep();
@@ -112,7 +113,7 @@ TEST_F(HelpScreen, FirstPassEndsOnTickHPlus18nPlus27AndTheButtonStaysFromThenOn)
 
 TEST_F(HelpScreen, ALineIsDrawnWithItsTopWhereItStandsInItsColour) {
     writeHelp("MMMMMMMM\r\n");
-    help::HelpScreen* screen = help::openHelpScreen();
+    help::HelpScreen* screen = helpScreens.open();
     // Line 1 stands at 18 + offset; tick 200 draws it with offset 82, at y = 100.
     for (int tick = 1; tick <= 200; ++tick)
         screen->scrollOneStep();
@@ -141,7 +142,7 @@ TEST_F(HelpScreen, ALineIsDrawnWithItsTopWhereItStandsInItsColour) {
 
 TEST_F(HelpScreen, AnEmptyFileScrollsOnlyTheGradientAndNeverEndsAPass) {
     writeHelp("");
-    help::HelpScreen* screen = help::openHelpScreen();
+    help::HelpScreen* screen = helpScreens.open();
     EXPECT_EQ(screen->helpLineCount(), 0);
     for (int tick = 0; tick < 3000; ++tick)
         screen->scrollOneStep();
@@ -155,7 +156,7 @@ TEST_F(HelpScreen, EmptyLinesKeepTheirRowsAndALongFileGivesItsFirst3000Lines) {
     for (int i = 4; i <= 3001; ++i)
         content += "regel " + QByteArray::number(i) + "\r\n";
     writeHelp(content);
-    help::HelpScreen* screen = help::openHelpScreen();
+    help::HelpScreen* screen = helpScreens.open();
     EXPECT_EQ(screen->helpLineCount(), 3000);
     EXPECT_EQ(screen->helpLine(1), QString());
     EXPECT_EQ(screen->helpLine(2), QStringLiteral("drie"));
@@ -163,13 +164,11 @@ TEST_F(HelpScreen, EmptyLinesKeepTheirRowsAndALongFileGivesItsFirst3000Lines) {
 }
 
 TEST_F(HelpScreen, AMissingHelpFileIsFatalAndNamesTheFile) {
-    try {
-        help::openHelpScreen();
-        FAIL() << "no fatal error";
-    } catch (const host::FatalError& e) {
-        EXPECT_NE(std::string(e.what()).find("Data/Help.txt"), std::string::npos) << e.what();
-    }
-    EXPECT_TRUE(help::openHelpScreens().isEmpty());
+    testsupport::FatalMessages fatal;
+    EXPECT_EQ(helpScreens.open(), nullptr);
+    ASSERT_EQ(fatal.messages().size(), 1);
+    EXPECT_TRUE(fatal.first().contains(QStringLiteral("Data/Help.txt"))) << fatal.first().toStdString();
+    EXPECT_TRUE(helpScreens.screens().isEmpty());
 }
 
 TEST_F(HelpScreen, OpeningWithAnUnreadableHelpFileIsTheFatalMessage) {
@@ -182,15 +181,12 @@ TEST_F(HelpScreen, OpeningWithAnUnreadableHelpFileIsTheFatalMessage) {
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
             continue;
         }
-        try {
-            help::openHelpScreen();
-            ADD_FAILURE() << spoiler.how << ": no fatal error";
-        } catch (const host::FatalError& e) {
-            EXPECT_EQ(QString::fromStdString(e.what()),
-                      QStringLiteral("Het bestand \"%1\" kan niet gelezen worden.\nHet programma stopt.").arg(path))
-                << spoiler.how;
-        }
-        EXPECT_TRUE(help::openHelpScreens().isEmpty()) << spoiler.how;
+        testsupport::FatalMessages fatal;
+        EXPECT_EQ(helpScreens.open(), nullptr) << spoiler.how;
+        EXPECT_EQ(fatal.messages(),
+                  QStringList{QStringLiteral("Het bestand \"%1\" kan niet gelezen worden.\nHet programma stopt.").arg(path)})
+            << spoiler.how;
+        EXPECT_TRUE(helpScreens.screens().isEmpty()) << spoiler.how;
         // Back to a plain file for the next case.
         QDir(path).removeRecursively();
         QFile::remove(path);
@@ -199,8 +195,8 @@ TEST_F(HelpScreen, OpeningWithAnUnreadableHelpFileIsTheFatalMessage) {
 
 TEST_F(HelpScreen, TwoScreensScrollEachOnTheirOwnAndClosingOneLeavesTheOther) {
     writeLines(3);
-    help::HelpScreen* first = help::openHelpScreen();
-    QPointer<help::HelpScreen> second = help::openHelpScreen();
+    help::HelpScreen* first = helpScreens.open();
+    QPointer<help::HelpScreen> second = helpScreens.open();
     EXPECT_EQ(first->pos(), second->pos());
     for (int tick = 0; tick < 10; ++tick)
         first->scrollOneStep();
@@ -210,7 +206,7 @@ TEST_F(HelpScreen, TwoScreensScrollEachOnTheirOwnAndClosingOneLeavesTheOther) {
     second->closeButton()->click();
     dropClosed();
     EXPECT_TRUE(second.isNull());
-    EXPECT_EQ(help::openHelpScreens(), QList<help::HelpScreen*>{first});
+    EXPECT_EQ(helpScreens.screens(), QList<help::HelpScreen*>{first});
 
     // The other one goes on ticking on its own timer.
     EXPECT_TRUE(first->scrollTimer()->isActive());
@@ -224,21 +220,21 @@ TEST_F(HelpScreen, CloseAllClosesEveryOpenScreen) {
     writeLines(3);
     QList<QPointer<help::HelpScreen>> screens;
     for (int i = 0; i < 3; ++i)
-        screens.append(help::openHelpScreen());
-    EXPECT_EQ(help::openHelpScreens().size(), 3);
-    help::closeAllHelpScreens();
-    EXPECT_TRUE(help::openHelpScreens().isEmpty());
+        screens.append(helpScreens.open());
+    EXPECT_EQ(helpScreens.screens().size(), 3);
+    helpScreens.closeAll();
+    EXPECT_TRUE(helpScreens.screens().isEmpty());
     dropClosed();
     for (const auto& screen : screens)
         EXPECT_TRUE(screen.isNull());
-    help::closeAllHelpScreens(); // none open: nothing happens
+    helpScreens.closeAll(); // none open: nothing happens
 }
 
 TEST_F(HelpScreen, AHelpFileUnreadableAtThePassEndStopsTheScrollingButShowsTheButton) {
     for (const Spoiler& spoiler : kSpoilers) {
         writeLines(1);
         const QString path = folder.file(QStringLiteral("Data/Help.txt"));
-        QPointer<help::HelpScreen> screen = help::openHelpScreen();
+        QPointer<help::HelpScreen> screen = helpScreens.open();
         const int endTick = kInnerHeight + 18 + 27;
         for (int tick = 1; tick < endTick; ++tick)
             screen->scrollOneStep();
@@ -254,7 +250,7 @@ TEST_F(HelpScreen, AHelpFileUnreadableAtThePassEndStopsTheScrollingButShowsTheBu
         EXPECT_FALSE(screen->closeButton()->isHidden()) << spoiler.how;
         EXPECT_EQ(screen->pos(), QPoint(200, 160)) << spoiler.how; // the steps before the reading ran
         EXPECT_FALSE(screen->scrollTimer()->isActive()) << spoiler.how; // those after it did not
-        EXPECT_EQ(help::openHelpScreens(), QList<help::HelpScreen*>{screen.data()}) << spoiler.how;
+        EXPECT_EQ(helpScreens.screens(), QList<help::HelpScreen*>{screen.data()}) << spoiler.how;
         screen->closeButton()->click();
         dropClosed();
         EXPECT_TRUE(screen.isNull()) << spoiler.how;

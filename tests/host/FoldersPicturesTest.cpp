@@ -24,17 +24,17 @@ TEST(Folders, ProgramFolderIsTheExecutablesFolderWhateverTheCurrentFolder) {
 TEST(Pictures, MissingOrUnreadablePictureIsFatalAndNamesTheFile) {
     testsupport::TempProgramFolder folder(false);
     const QString missing = folder.file(QStringLiteral("Beeld/dier9.jpg"));
-    try {
-        host::loadPicture(missing);
-        FAIL() << "no fatal error";
-    } catch (const host::FatalError& e) {
-        EXPECT_NE(std::string(e.what()).find("dier9.jpg"), std::string::npos) << e.what();
-    }
+    testsupport::FatalMessages fatal;
+    EXPECT_TRUE(host::loadPicture(missing).isNull());
+    ASSERT_EQ(fatal.messages().size(), 1);
+    EXPECT_TRUE(fatal.first().contains(QStringLiteral("dier9.jpg"))) << fatal.first().toStdString();
     QFile bad(folder.file(QStringLiteral("bad.gif")));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("GIF89a this is no picture");
     bad.close();
-    EXPECT_THROW(host::loadPicture(bad.fileName()), host::FatalError);
+    EXPECT_TRUE(host::loadPicture(bad.fileName()).isNull());
+    ASSERT_EQ(fatal.messages().size(), 2);
+    EXPECT_TRUE(fatal.messages()[1].contains(QStringLiteral("bad.gif"))) << fatal.messages()[1].toStdString();
 }
 
 TEST(Twips, FifteenTwipsMakeAPixel) {

@@ -37,12 +37,9 @@ QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
 // The fatal message of a load, empty when the picture loaded.
 template <typename Load>
 std::string fatalOf(Load load) {
-    try {
-        load();
-    } catch (const host::FatalError& e) {
-        return e.what();
-    }
-    return {};
+    testsupport::FatalMessages fatal;
+    load();
+    return fatal.first().toStdString();
 }
 
 // A fresh copy of the built pictures for each test (std::filesystem copies

@@ -5,6 +5,9 @@
 #include "host/Twips.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -172,3 +175,32 @@ TEST(ScaledLayout, FollowsTheWindowAndAFixedScale) {
 }
 
 } // namespace
+
+// The windows of a fixed size take the main screen's scale once it is
+// maximised on their screen; before and after it, the scale it would have there.
+TEST(ScreenScale, FollowsTheMaximisedMainScreenAndNothingElse) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const double fitted = host::fitScale(host::mainScreenContent(), screen->availableGeometry().size()).scale;
+    host::ScreenScale scales;
+    EXPECT_DOUBLE_EQ(scales.on(screen), fitted);
+    {
+        QWidget main;
+        auto* layout = new host::ScaledLayout(&main, host::mainScreenContent());
+        scales.setMainLayout(layout);
+        EXPECT_DOUBLE_EQ(scales.on(screen), fitted) << "not shown yet";
+        main.showMaximized();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        QTRY_VERIFY(main.isMaximized());
+        layout->setFixedScale(0.5);  // told apart from the fitted scale
+        EXPECT_DOUBLE_EQ(scales.on(screen), 0.5);
+
+        QWidget window;
+        auto* fixed = new host::ScaledLayout(&window, QRect(0, 0, 100, 50));
+        fixed->followScreenScale(&scales);
+        EXPECT_EQ(window.size(), QSize(50, 25));
+        // Another program's scales are not these.
+        host::ScreenScale other;
+        EXPECT_DOUBLE_EQ(other.on(screen), fitted);
+    }
+    EXPECT_DOUBLE_EQ(scales.on(screen), fitted) << "the main screen is gone";
+}

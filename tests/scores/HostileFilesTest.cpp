@@ -346,13 +346,13 @@ TEST(PersonalTopTen, GrowsWhereTheSharedOneIsReadOnly) {
     EXPECT_TRUE(second.out.contains("next game: 1. Speler" + QString(21, ' ') + "97    1")) << second.out.toStdString();
 }
 
-// Entry 1 holds k and the others count down from it: the table after k saves
+// Place 1 holds k and the others count down from it: the table after k saves
 // of the loop in scores_player.
 bool isStateOfTheLoop(const TopTen& t, int& k) {
-    k = int(t.scores[1]);
+    k = int(t[0].score);
     for (int i = 1; i <= scores::kEntries; ++i) {
         const int s = std::max(k - i + 1, 0);
-        if (t.scores[i] != s || t.names[i] != (s > 0 ? "K" : "") || t.levels[i] != (s > 0 ? 1 : 0))
+        if (t[i - 1] != scores::Entry{s > 0 ? "K" : "", double(s), s > 0 ? 1 : 0})
             return false;
     }
     return true;
@@ -400,7 +400,7 @@ TEST(CrashConsistency, AKilledSaveLeavesTheOldOrTheNewTableAndNoDebrisAfterTheNe
             ASSERT_TRUE(lock.locked()) << round << ": " << lock.error().toStdString();
             TopTen next;
             ASSERT_EQ(scores::readScoreFileAt(path, next).status, scores::ReadResult::Read);
-            scores::insertEntry(next, "K", next.scores[1] + 1, 1);
+            scores::insertEntry(next, "K", next[0].score + 1, 1);
             ASSERT_TRUE(scores::writeScoreFileAt(path, next));
             ++k;
         }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using scores::TopTen;
 using scorestest::Entry;
 using scorestest::former;
@@ -22,11 +24,8 @@ QByteArray tenRecords(const char* lineEnd) {
 
 TopTen tenEntries() {
     TopTen t;
-    for (int k = 1; k <= 10; ++k) {
-        t.names[k] = QStringLiteral("speler%1").arg(k);
-        t.scores[k] = 20 - k;
-        t.levels[k] = 2;
-    }
+    for (int k = 1; k <= 10; ++k)
+        t[k - 1] = {QStringLiteral("speler%1").arg(k), double(20 - k), 2};
     return t;
 }
 
@@ -57,7 +56,11 @@ const QByteArray kBadNumbers = QByteArrayLiteral(
     "\"h\",12.5,1\r\n"
     "\"i\",1") + QByteArray(400, '0') + QByteArrayLiteral(",1\r\n"
     "\"j\",-,1\r\n"
-    "\"k\",+3,.5\r\n");
+    "\"k\",+3,1\r\n"
+    "\"l\",3,.5\r\n"
+    "\"m\",3,1e1\r\n"
+    "\"n\",3,4294967298\r\n"
+    "\"o\",2,2.0\r\n");
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadScoreBytes,
@@ -71,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                  table({{"Anna", 12, 1}, {"Bram", 7, 2}}, former())},
         ReadCase{"records cut short", "\"Anna\",12,1\r\n\"Bram\",7\r\n\"Cas\r\n\"Dirk\",3,1\r\n\"Eva\",", 2,
                  table({{"Anna", 12, 1}, {"Dirk", 3, 1}}, former())},
-        ReadCase{"bad numbers", kBadNumbers, 3, table({{"g", 7, 2}, {"h", 12.5, 1}, {"k", 3, 0.5}}, former())},
+        ReadCase{"bad numbers and levels", kBadNumbers, 4,
+                 table({{"g", 7, 2}, {"h", 12.5, 1}, {"k", 3, 1}, {"o", 2, 2}}, former())},
         ReadCase{"quotes and commas in names",
                  "\"zeg \"hoi\"\",3,1\r\n\"a,b\",4,2\r\n\"\",0,0\r\nzonder,1,1\r\n\"open,1,1\r\n\"\"\",2,2\r\n", 4,
                  table({{"zeg \"hoi\"", 3, 1}, {"a,b", 4, 2}, {"", 0, 0}, {"\"", 2, 2}}, former())},
@@ -112,10 +116,10 @@ TEST(WriteScoreBytes, NamesThatWouldBreakTheRecordAreMended) {
                       {pairAtCut, 1, 1}});
     TopTen back;
     ASSERT_EQ(scores::readScoreBytes(scores::scoreFileBytes(t), back), 10);
-    EXPECT_EQ(back.names[1], "zeg 'hoi'");
-    EXPECT_EQ(back.names[2], "a  b c  d e");
-    EXPECT_EQ(back.names[3], longName.left(scores::kMaxNameLength));  // what ten records can take stays small
-    EXPECT_EQ(back.names[4], pairAtCut.left(scores::kMaxNameLength - 1));
+    EXPECT_EQ(back[1 - 1].name, "zeg 'hoi'");
+    EXPECT_EQ(back[2 - 1].name, "a  b c  d e");
+    EXPECT_EQ(back[3 - 1].name, longName.left(scores::kMaxNameLength));  // what ten records can take stays small
+    EXPECT_EQ(back[4 - 1].name, pairAtCut.left(scores::kMaxNameLength - 1));
     EXPECT_EQ(scores::scoreFileBytes(t).count("\r\n"), 10);
 }
 
@@ -150,15 +154,12 @@ TEST(LeadingNumber, ReadsTheCaptionsLeadingNumber) {
     EXPECT_EQ(scores::leadingNumber("punten"), 0);
 }
 
-// Entry 10 holds 1; entries 3 to 5 hold 8.
+// Place 10 holds 1; places 3 to 5 hold 8.
 TopTen ladder() {
     TopTen t;
-    const double s[] = {0, 10, 9, 8, 8, 8, 5, 4, 3, 2, 1};
-    for (int k = 1; k <= 10; ++k) {
-        t.names[k] = QStringLiteral("p%1").arg(k);
-        t.scores[k] = s[k];
-        t.levels[k] = 1;
-    }
+    const double s[] = {10, 9, 8, 8, 8, 5, 4, 3, 2, 1};
+    for (int k = 1; k <= 10; ++k)
+        t[k - 1] = {QStringLiteral("p%1").arg(k), s[k - 1], 1};
     return t;
 }
 
@@ -181,14 +182,10 @@ TEST_P(InsertEntry, GoesBelowEqualScoresAndDropsTheFormerTenth) {
     }
     for (int k = 1; k <= 10; ++k) {
         const int from = k < c.position ? k : k - 1;
-        if (k == c.position) {
-            EXPECT_EQ(t.names[k], "nieuw");
-            EXPECT_EQ(t.scores[k], s);
-            EXPECT_EQ(t.levels[k], 2);
-        } else {
-            EXPECT_EQ(t.names[k], before.names[from]) << k;
-            EXPECT_EQ(t.scores[k], before.scores[from]) << k;
-        }
+        if (k == c.position)
+            EXPECT_EQ(t[k - 1], (scores::Entry{"nieuw", s, 2}));
+        else
+            EXPECT_EQ(t[k - 1], before[from - 1]) << k;
     }
 }
 
@@ -217,11 +214,7 @@ class ListLine : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(ListLine, IsBuiltExactly) {
     const LineCase& c = GetParam();
-    TopTen t;
-    t.names[c.k] = c.entry.name;
-    t.scores[c.k] = c.entry.score;
-    t.levels[c.k] = c.entry.level;
-    EXPECT_EQ(scores::listLine(t, c.k), c.line);
+    EXPECT_EQ(scores::listLine(c.entry, c.k), c.line);
 }
 
 const QString k25 = QString(25, QLatin1Char('n'));
@@ -241,17 +234,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ListLine, AlignmentOfTheColumns) {
     const TopTen t = table({{"vriendje", 12, 1}, {k25, 3, 1}, {k26, 3, 1}});
-    EXPECT_EQ(scores::listLine(t, 1).size(), 37);
-    EXPECT_EQ(scores::listLine(t, 1).indexOf("12"), 30);  // score in position 31
-    EXPECT_EQ(scores::listLine(t, 2).lastIndexOf("3"), 30);
-    EXPECT_EQ(scores::listLine(t, 3).lastIndexOf("3"), 30);  // a longer name ends in an ellipsis
+    const auto line = [&t](int k) { return scores::listLine(t[k - 1], k); };
+    EXPECT_EQ(line(1).size(), 37);
+    EXPECT_EQ(line(1).indexOf("12"), 30);  // score in position 31
+    EXPECT_EQ(line(2).lastIndexOf("3"), 30);
+    EXPECT_EQ(line(3).lastIndexOf("3"), 30);  // a longer name ends in an ellipsis
     // a two-digit score moves the level one place to the right
-    EXPECT_EQ(scores::listLine(t, 1).lastIndexOf('1') - scores::listLine(t, 2).lastIndexOf('1'), 1);
+    EXPECT_EQ(line(1).lastIndexOf('1') - line(2).lastIndexOf('1'), 1);
     // However long the name, score and level keep their columns.
     const QString longName(10000, QLatin1Char('z'));
-    EXPECT_EQ(scores::listLine(table({{longName, 1, 1}}), 1), "1. " + longName.left(24) + QChar(0x2026) + "  1    1");
+    EXPECT_EQ(scores::listLine({longName, 1, 1}, 1), "1. " + longName.left(24) + QChar(0x2026) + "  1    1");
     const QString pairAtCut = QString(23, QLatin1Char('p')) + QString::fromUtf8("\U0001F600xyz");
-    EXPECT_EQ(scores::listLine(table({{pairAtCut, 5, 2}}), 1).indexOf("5    2"), 30);
+    EXPECT_EQ(scores::listLine({pairAtCut, 5, 2}, 1).indexOf("5    2"), 30);
 }
 
 struct NameCase {
@@ -266,11 +260,10 @@ TEST_P(StorableName, KeepsOneLineThatTheFileHoldsAsIs) {
     const QString name = scores::storableName(c.typed);
     EXPECT_EQ(name, c.kept);
     EXPECT_EQ(scores::storableName(name), name);  // stored as shown
-    TopTen t;
-    t.names[1] = name;
+    const TopTen t = table({{name, 0, 0}});
     TopTen back;
     EXPECT_EQ(scores::readScoreBytes(scores::scoreFileBytes(t), back), 10);
-    EXPECT_EQ(back.names[1], name) << "read back as one record";
+    EXPECT_EQ(back[0].name, name) << "read back as one record";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -287,11 +280,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The longest table the writer can make reads back whole within the bound.
 TEST(ReadBound, TheLongestTableTheWriterMakesFitsTheBound) {
     TopTen t;
-    for (int k = 1; k <= 10; ++k) {
-        t.names[k] = QString(scores::kMaxNameLength, QChar(0x20AC));  // 3 bytes each
-        t.scores[k] = k % 2 ? -2.2250738585072014e-308 : -1.7976931348623157e308;
-        t.levels[k] = -4.9406564584124654e-324;
-    }
+    for (int k = 1; k <= 10; ++k)
+        t[k - 1] = {QString(scores::kMaxNameLength, QChar(0x20AC)),  // 3 bytes each
+                    k % 2 ? -2.2250738585072014e-308 : -1.7976931348623157e308, std::numeric_limits<int>::min()};
     const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + scores::scoreFileBytes(t);
     EXPECT_LE(bytes.size(), scores::kMaxScoreFileBytes);
     TopTen back;

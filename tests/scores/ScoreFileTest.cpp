@@ -120,7 +120,9 @@ TEST(ScoresChild, UpdatesInALoop) {
     const QString name = qEnvironmentVariable("TELKIRAN_SCORES_CHILD_NAME");
     const int level = qEnvironmentVariableIntValue("TELKIRAN_SCORES_CHILD_LEVEL");
     const QStringList points = qEnvironmentVariable("TELKIRAN_SCORES_CHILD_SCORES").split(',');
-    // Both games start together, so their updates overlap.
+    // Both games start together, so their updates overlap: each says it is
+    // ready, then waits for the word to go.
+    writeBytes(dir + "/ready-" + name, "");
     const QDeadlineTimer deadline(20000);
     while (!QFileInfo::exists(dir + "/go") && !deadline.hasExpired())
         QThread::msleep(1);
@@ -158,7 +160,11 @@ TEST(ScoreFileLock, TwoGamesUpdatingAtOnceLoseNothing) {
     std::unique_ptr<QProcess> b(start("B", 1, odd));
     ASSERT_TRUE(a->waitForStarted(10000));
     ASSERT_TRUE(b->waitForStarted(10000));
-    QThread::msleep(300);
+    const QDeadlineTimer deadline(20000);
+    while (!(QFileInfo::exists(folder.file("ready-A")) && QFileInfo::exists(folder.file("ready-B"))) &&
+           !deadline.hasExpired())
+        QThread::msleep(1);
+    ASSERT_FALSE(deadline.hasExpired()) << "a game did not get ready";
     writeBytes(folder.file("go"), "");
     for (QProcess* p : {a.get(), b.get()}) {
         ASSERT_TRUE(p->waitForFinished(60000));
@@ -168,9 +174,7 @@ TEST(ScoreFileLock, TwoGamesUpdatingAtOnceLoseNothing) {
     ASSERT_EQ(scores::readScoreBytes(readBytes(scores::scoreFilePath()), result), 10);
     for (int k = 1; k <= 10; ++k) {
         const int s = 2 * kEach + 1 - k;
-        EXPECT_EQ(result.scores[k], s) << k;
-        EXPECT_EQ(result.names[k], s % 2 == 0 ? "A" : "B") << k;
-        EXPECT_EQ(result.levels[k], s % 2 == 0 ? 2 : 1) << k;
+        EXPECT_EQ(result[k - 1], (scores::Entry{s % 2 == 0 ? "A" : "B", double(s), s % 2 == 0 ? 2 : 1})) << k;
     }
     QLockFile lock(scores::scoreFilePath() + ".lock");
     EXPECT_TRUE(lock.tryLock(0));  // released by both

@@ -5,7 +5,7 @@
 //       one top-ten update per caption, as after a solved exercise; prints
 //       "pending" when the first update had to wait off the user-interface
 //       thread, the longest time an update took on it, the list lines, and
-//       the lines the screen shows when it loads again ("next game: ...")
+//       the lines the next game shows ("next game: ...")
 //   scores_player loop <program folder>
 //       load, insert one point more than entry 1, save, for ever (killed by the test)
 #include "host/Folders.h"
@@ -58,11 +58,11 @@ int update(int argc, char** argv) {
     const QListWidget* list = screen->findChild<QListWidget*>(QStringLiteral("lstScores"));
     for (int i = 0; i < list->count(); ++i)
         std::printf("%s\n", list->item(i)->text().toUtf8().constData());
-    // What the screen shows when it loads on its own, as in the next game.
-    screen = std::make_unique<scores::TopTenScreen>();
-    list = screen->findChild<QListWidget*>(QStringLiteral("lstScores"));
-    for (int i = 0; i < list->count(); ++i)
-        std::printf("next game: %s\n", list->item(i)->text().toUtf8().constData());
+    // What the next game shows: the top ten this player sees, read afresh.
+    scores::TopTen next;
+    scores::readScoreFile(next);
+    for (int k = 1; k <= scores::kEntries; ++k)
+        std::printf("next game: %s\n", scores::listLine(next[k - 1], k).toUtf8().constData());
     return 0;
 }
 
@@ -85,7 +85,7 @@ int loop(int argc, char** argv) {
         const scores::ReadResult read = scores::readScoreFileAt(path, table);
         if (read.status == scores::ReadResult::Failed)
             return 4;
-        scores::insertEntry(table, QStringLiteral("K"), table.scores[1] + 1, 1);
+        scores::insertEntry(table, QStringLiteral("K"), table[0].score + 1, 1);
         if (!scores::writeScoreFileAt(path, table, !read.wholeFile))
             return 5;
     }

@@ -14,32 +14,21 @@
 
 namespace scorestest {
 
-struct Entry {
-    QString name;
-    double score = 0;
-    double level = 0;
-};
+using scores::Entry;
 
-// Entries 1, 2, ... from the list; the rest keep the values of base.
+// Places 1, 2, ... from the list; the rest keep the values of base.
 inline scores::TopTen table(std::initializer_list<Entry> entries, scores::TopTen base = {}) {
-    int k = 0;
-    for (const Entry& e : entries) {
-        ++k;
-        base.names[k] = e.name;
-        base.scores[k] = e.score;
-        base.levels[k] = e.level;
-    }
+    std::size_t k = 0;
+    for (const Entry& e : entries)
+        base[k++] = e;
     return base;
 }
 
-// A table whose every entry is recognisable: "oud1" 91 2, ..., "oud10" 82 1.
+// A table whose every place is recognisable: "oud1" 91 2, ..., "oud10" 82 1.
 inline scores::TopTen former() {
     scores::TopTen t;
-    for (int k = 1; k <= scores::kEntries; ++k) {
-        t.names[k] = QStringLiteral("oud%1").arg(k);
-        t.scores[k] = 92 - k;
-        t.levels[k] = 1 + k % 2;
-    }
+    for (int k = 1; k <= scores::kEntries; ++k)
+        t[k - 1] = {QStringLiteral("oud%1").arg(k), double(92 - k), 1 + k % 2};
     return t;
 }
 
@@ -58,8 +47,13 @@ inline QByteArray readBytes(const QString& path) {
 } // namespace scorestest
 
 namespace scores {
+inline void PrintTo(const Entry& e, std::ostream* os) {
+    *os << '"' << e.name.left(40).toStdString() << "\" " << e.score << ' ' << e.level;
+}
 inline void PrintTo(const TopTen& t, std::ostream* os) {
-    for (int k = 1; k <= kEntries; ++k)
-        *os << "\n  " << k << ": \"" << t.names[k].left(40).toStdString() << "\" " << t.scores[k] << ' ' << t.levels[k];
+    for (int k = 1; k <= kEntries; ++k) {
+        *os << "\n  " << k << ": ";
+        PrintTo(t[k - 1], os);
+    }
 }
 } // namespace scores

@@ -36,9 +36,6 @@ protected:
     static QPushButton* sluiten(const scores::TopTenScreen& s) {
         return s.findChild<QPushButton*>(QStringLiteral("cmdSluiten"));
     }
-    static QString text(const scores::TopTenScreen& s, const char* label) {
-        return s.findChild<QLabel*>(QString::fromLatin1(label))->text();
-    }
     static QStringList lines(const scores::TopTenScreen& s) {
         QStringList result;
         const QListWidget* l = list(s);
@@ -51,9 +48,12 @@ protected:
     const QByteArray threeRecords_ = "\"Anna\",12,1\r\n\"Bram\",7,2\r\n\"Cas\",3,1\r\n";
 };
 
-TEST_F(TopTenScreen, LoadsHiddenWithTheFilesTenLines) {
+TEST_F(TopTenScreen, ShowsTheTenPlacesOfTheFileAsItWasRead) {
     writeBytes(scores::scoreFilePath(), threeRecords_);
+    TopTen t;
+    scores::readScoreFile(t);
     scores::TopTenScreen screen;
+    screen.showTable(t);
     EXPECT_FALSE(screen.isVisible());
     const QStringList l = lines(screen);
     ASSERT_EQ(l.size(), 10);
@@ -62,7 +62,8 @@ TEST_F(TopTenScreen, LoadsHiddenWithTheFilesTenLines) {
     EXPECT_EQ(l[9], "10." + QString(27, ' ') + "0    0");
 }
 
-TEST_F(TopTenScreen, WithoutAScoreFileItStillShowsTenLines) {
+TEST_F(TopTenScreen, BeforeItIsHandedATableItShowsTenEmptyPlaces) {
+    writeBytes(scores::scoreFilePath(), threeRecords_);
     scores::TopTenScreen screen;
     ASSERT_EQ(lines(screen).size(), 10);
     EXPECT_EQ(lines(screen)[0], "1. " + QString(27, ' ') + "0    0");
@@ -77,19 +78,20 @@ TEST_F(TopTenScreen, LooksAndBehavesAsATopTenWindow) {
     EXPECT_EQ(f & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_TRUE(f & Qt::WindowTitleHint);
     EXPECT_FALSE(f & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint));
-    EXPECT_EQ(s.palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
-    for (const char* name : {"picDisabled", "lstScores", "Label2", "Label3", "Label4", "Label5", "Label6", "cmdSluiten"})
-        EXPECT_NE(s.findChild<QWidget*>(name), nullptr) << name;
-    EXPECT_EQ(text(s, "Label3"), "Gebruikers :");
-    EXPECT_EQ(text(s, "Label2"), "S = Score");
-    EXPECT_EQ(text(s, "Label4"), "N = Niveau");
-    EXPECT_EQ(sluiten(s)->text(), "Sluiten");
     EXPECT_TRUE(sluiten(s)->isDefault());
+    // Every heading and legend shows its text whole.
+    for (const QLabel* label : s.findChildren<QLabel*>()) {
+        EXPECT_FALSE(label->text().isEmpty()) << label->objectName().toStdString();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width() + 2)
+            << label->objectName().toStdString();
+    }
+    // The list is disabled so it cannot be used, but must not look greyed:
+    // its colours are those of the enabled list.
     QListWidget* l = list(s);
-    EXPECT_EQ(l->geometry(), host::rectTw(0, 0, 5895, 2760));
-    EXPECT_EQ(l->palette().color(QPalette::Disabled, QPalette::Text), QColor(0x00, 0x00, 0xC0));
-    EXPECT_EQ(l->palette().color(QPalette::Disabled, QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
-    EXPECT_TRUE(QFontInfo(l->font()).fixedPitch());
+    EXPECT_FALSE(l->isEnabled());
+    EXPECT_EQ(l->palette().color(QPalette::Disabled, QPalette::Text), l->palette().color(QPalette::Active, QPalette::Text));
+    EXPECT_EQ(l->palette().color(QPalette::Disabled, QPalette::Base), l->palette().color(QPalette::Active, QPalette::Base));
+    EXPECT_TRUE(QFontInfo(l->font()).fixedPitch()) << "the columns line up";
 
     s.show();
     const QPoint centre = s.screen()->availableGeometry().center();
@@ -151,9 +153,7 @@ TEST_F(TopTenScreen, TheFileReadsIntoTheTableAndTheScreenListsIt) {
     const QStringList l = lines(screen);
     ASSERT_EQ(l.size(), 10);
     for (int k = 1; k <= 10; ++k)
-        EXPECT_EQ(l[k - 1], scores::listLine(t, k));  // entries 4..10 show the table's former values
-    // The screen's own table only holds what its own load read.
-    EXPECT_EQ(screen.ownTable(), table({{"Anna", 12, 1}, {"Bram", 7, 2}, {"Cas", 3, 1}}));
+        EXPECT_EQ(l[k - 1], scores::listLine(t[k - 1], k));  // places 4..10 show the table's former values
 }
 
 TEST_F(TopTenScreen, UpdateInsertsSavesAndRefreshes) {

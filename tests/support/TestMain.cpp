@@ -1,5 +1,6 @@
-// Runs the GoogleTest cases inside a QApplication; the host's fatal error throws.
-#include "host/Fatal.h"
+// Runs the GoogleTest cases inside a QApplication. A fatal error of the host
+// fails the test that caused it, unless the test records it (FatalMessages).
+#include "support/TestSupport.h"
 
 #include <QApplication>
 
@@ -9,7 +10,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    host::setFatalHandler([](const QString& message) { throw host::FatalError(message); });
+    testsupport::failOnFatal();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include "host/Fatal.h"
 #include "host/Folders.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,8 @@
 #include <QFileInfo>
 #include <QTest>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -122,6 +125,16 @@ TempProgramFolder::TempProgramFolder(bool withAssets) {
 }
 
 TempProgramFolder::~TempProgramFolder() { host::setProgramFolderForTesting(QString()); }
+
+void failOnFatal() {
+    host::setFatalHandler([](const QString& message) { ADD_FAILURE() << "fatal error: " << message.toStdString(); });
+}
+
+FatalMessages::FatalMessages() {
+    host::setFatalHandler([this](const QString& message) { messages_.append(message); });
+}
+
+FatalMessages::~FatalMessages() { failOnFatal(); }
 
 void processEventsFor(int milliseconds) {
     QDeadlineTimer deadline(milliseconds);

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <QTemporaryDir>
 
@@ -92,6 +93,28 @@ private:
 
 // The program folder of the build (where the built assets lie).
 QString builtProgramFolder();
+
+// The test main's handler of the host's fatal error: the message is a
+// failure of the running test, and the test carries on (nothing is thrown
+// through Qt's event handling).
+void failOnFatal();
+
+// While it lives, the host's fatal errors are recorded here for the test to
+// check, instead of failing it.
+class FatalMessages {
+public:
+    FatalMessages();
+    ~FatalMessages();
+    FatalMessages(const FatalMessages&) = delete;
+    FatalMessages& operator=(const FatalMessages&) = delete;
+
+    const QStringList& messages() const { return messages_; }
+    // The first message, empty when there was none.
+    QString first() const { return messages_.value(0); }
+
+private:
+    QStringList messages_;
+};
 
 // Lets queued events and timers run for the given time.
 void processEventsFor(int milliseconds);

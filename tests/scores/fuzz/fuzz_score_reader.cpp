@@ -14,17 +14,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
 
     scores::TopTen expected = table;
-    for (int k = 1; k <= scores::kEntries; ++k)
-        expected.names[k] = scores::storableName(table.names[k]);
+    for (scores::Entry& entry : expected)
+        entry.name = scores::storableName(entry.name);
     scores::TopTen back;
     if (scores::readScoreBytes(scores::scoreFileBytes(table), back) != scores::kEntries || !(back == expected))
         std::abort();
 
     // Score and level keep their columns whatever the name.
     for (int k = 1; k <= scores::kEntries; ++k) {
-        const QString line = scores::listLine(table, k);
-        const QString tail = QStringLiteral("  ") + scores::numberQText(table.scores[k]) + QStringLiteral("    ") +
-                             scores::numberQText(table.levels[k]);
+        const scores::Entry& entry = table[static_cast<std::size_t>(k - 1)];
+        const QString line = scores::listLine(entry, k);
+        const QString tail = QStringLiteral("  ") + scores::numberQText(entry.score) + QStringLiteral("    ") +
+                             QString::number(entry.level);
         if (!line.endsWith(tail) || line.size() - tail.size() != 28)
             std::abort();
     }
