@@ -2,7 +2,9 @@
 
 #include "app/Program.h"
 #include "host/Fatal.h"
-#include "host/Speech.h"
+#include "music/FluidPlayer.h"
+#include "sound/SoundOutput.h"
+#include "voice/EspeakSpeaker.h"
 
 #include <QApplication>
 
@@ -29,8 +31,13 @@ int run(int argc, char* argv[]) {
     // The program ends through its farewell screen (or the host's fatal
     // error), never because some window happened to be the last one.
     QApplication::setQuitOnLastWindowClosed(false);
+    // One way to the loudspeaker for the music and the voice.
+    auto output = std::make_shared<sound::SoundOutput>();
     Program::Options options;
-    options.makeSpeaker = [] { return std::make_unique<host::QtSpeaker>(); };
+    options.makePlayer = [output] {
+        return std::make_unique<music::FluidPlayer>(music::FluidPlayer::Options{}, nullptr, output);
+    };
+    options.makeSpeaker = [output] { return std::make_unique<voice::EspeakSpeaker>(output); };
     // Goes before the application: the voice's thread ends in its destructor.
     Program program(std::move(options));
     QObject::connect(&program, &Program::ended, &application, &QCoreApplication::exit);
