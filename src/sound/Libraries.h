@@ -19,7 +19,7 @@
 #define TELKIRAN_PULSE_FUNCTIONS(X)                                                                                   \
     X(pa_context_connect) X(pa_context_disconnect) X(pa_context_get_state) X(pa_context_new_with_proplist)         \
     X(pa_context_set_sink_input_volume) X(pa_context_set_state_callback) X(pa_context_unref) X(pa_cvolume_set)     \
-    X(pa_operation_unref) X(pa_proplist_free) X(pa_proplist_new) X(pa_proplist_sets) X(pa_stream_begin_write)      \
+    X(pa_operation_cancel) X(pa_operation_unref) X(pa_proplist_free) X(pa_proplist_new) X(pa_proplist_sets) X(pa_stream_begin_write)      \
     X(pa_stream_connect_playback) X(pa_stream_disconnect) X(pa_stream_drain) X(pa_stream_flush)                    \
     X(pa_stream_get_index) X(pa_stream_get_state) X(pa_stream_new_with_proplist) X(pa_stream_set_state_callback)   \
     X(pa_stream_set_started_callback) X(pa_stream_set_write_callback) X(pa_stream_unref) X(pa_stream_write)        \
@@ -35,7 +35,7 @@
     X(snd_pcm_recover) X(snd_pcm_writei)
 #define TELKIRAN_ESPEAK_FUNCTIONS(X)                                                                                  \
     X(espeak_Initialize) X(espeak_SetParameter) X(espeak_SetSynthCallback) X(espeak_SetVoiceByName)                \
-    X(espeak_Synth) X(espeak_Terminate)
+    X(espeak_Synth)
 
 namespace sound {
 

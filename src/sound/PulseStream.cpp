@@ -81,6 +81,7 @@ PulseStream::~PulseStream() {
     PulseConnection::Lock lock(*server_);
     pa_stream_set_write_callback(stream_, nullptr, nullptr);
     pa_stream_set_state_callback(stream_, nullptr, nullptr);
+    cancelDrain();
     if (pa_stream_get_state(stream_) == PA_STREAM_READY) {
         // The server also rewinds what it had queued for the loudspeaker.
         if (pa_operation* o = pa_stream_flush(stream_, nullptr, nullptr))
@@ -100,7 +101,7 @@ void PulseStream::write(const int16_t* samples, int frames) {
 
 void PulseStream::flush() {
     PulseConnection::Lock lock(*server_);
-    drained_ = nullptr; // a drain asked for before is not told
+    cancelDrain(); // a drain asked for before is not told
     if (pa_stream_get_state(stream_) != PA_STREAM_READY)
         return;
     if (pa_operation* o = pa_stream_flush(stream_, nullptr, nullptr))
@@ -109,23 +110,30 @@ void PulseStream::flush() {
 
 void PulseStream::drain(Done done) {
     PulseConnection::Lock lock(*server_);
-    drained_ = std::move(done);
+    cancelDrain();
     if (pa_stream_get_state(stream_) != PA_STREAM_READY)
         return;
-    // The server answers drains in order; only the last one asked for is
-    // told. A stream that goes first cancels them unanswered.
-    pa_operation* o = pa_stream_drain(
+    drained_ = std::move(done);
+    // The server answers only the last drain asked for; an earlier one is
+    // cancelled here so that it is never waited for.
+    drainOp_ = pa_stream_drain(
         stream_,
         [](pa_stream*, int success, void* data) {
             auto* self = static_cast<PulseStream*>(data);
-            if (--self->drainsPending_ == 0 && success && self->drained_)
-                std::exchange(self->drained_, nullptr)();
+            pa_operation_unref(std::exchange(self->drainOp_, nullptr));
+            Done done = std::exchange(self->drained_, nullptr);
+            if (success && done)
+                done();
         },
         this);
-    if (o) {
-        ++drainsPending_;
-        pa_operation_unref(o);
-    }
+}
+
+void PulseStream::cancelDrain() {
+    drained_ = nullptr;
+    if (!drainOp_)
+        return;
+    pa_operation_cancel(drainOp_);
+    pa_operation_unref(std::exchange(drainOp_, nullptr));
 }
 
 void PulseStream::setVolume(double linear) {

@@ -70,8 +70,10 @@ private:
     pa_stream* stream_ = nullptr;
     Render render_;
     Done ended_;
-    Done drained_;         // pushed: the drain asked for last
-    int drainsPending_ = 0; // main-loop lock held
+    void cancelDrain();
+
+    Done drained_;                   // pushed: the drain asked for last
+    pa_operation* drainOp_ = nullptr; // its operation; main-loop lock held
     bool ending_ = false; // pulled, main-loop thread only
 };
 

@@ -43,6 +43,27 @@ constexpr int kChunkMs = 20;
 constexpr int kAlsaPeriodFrames = 512;
 constexpr int kAlsaPeriods = 4;
 
+// espeak-ng is one engine per process, not safe to enter from two threads at
+// once, and cannot be started again once ended: it is started once and kept,
+// and a speaker holds it while it synthesises (tests make several speakers).
+std::mutex& engineMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// The sample rate, or 0 when the engine's data could not be loaded.
+int startEngineOnce(const QString& dataPath) {
+    static std::once_flag once;
+    static int rate = 0;
+    std::call_once(once, [&] {
+        const QByteArray path = QFile::encodeName(dataPath);
+        rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kChunkMs, path.isEmpty() ? nullptr : path.constData(),
+                                 espeakINITIALIZE_DONT_EXIT);
+        rate = std::max(rate, 0);
+    });
+    return rate;
+}
+
 } // namespace
 
 // Everything here but the queue runs on the voice's thread.
@@ -96,22 +117,19 @@ private:
             s->becomeAvailable();
         });
         serve();
-        espeak_Terminate();
     }
 
     // Loads the engine and its Dutch voice; the reason when it cannot speak.
     QString start() {
         if (!sound::openEspeak())
             return QString::fromUtf8(kNoLibrary);
-        const QByteArray path = QFile::encodeName(options_.dataPath);
-        rate_ = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kChunkMs, path.isEmpty() ? nullptr : path.constData(),
-                                  espeakINITIALIZE_DONT_EXIT);
+        std::lock_guard<std::mutex> engine(engineMutex());
+        rate_ = startEngineOnce(options_.dataPath);
         if (rate_ <= 0)
             return QString::fromUtf8(kNoData);
         espeak_SetSynthCallback(&Engine::onSamples);
         if (espeak_SetVoiceByName(options_.voice.toUtf8().constData()) != EE_OK)
             return QString::fromUtf8(kNoDutch);
-        espeak_SetParameter(espeakRATE, options_.wordsPerMinute, 0);
         // A sound server, else a device of ALSA's (opened only to see that there is one).
         if (output_->server() || AlsaPcm::open(rate_, 1, kAlsaPeriodFrames, kAlsaPeriods))
             return QString();
@@ -160,11 +178,16 @@ private:
             tell([](EspeakSpeaker* s) { s->engineSpeaking(true); });
         }
         // Loud parts are scaled down to the voice's ceiling, not clipped.
-        gain_ = 1.0;
-        current_ = this;
-        espeak_Synth(text.constData(), static_cast<size_t>(text.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
-                     nullptr, nullptr);
-        current_ = nullptr;
+        gain_ = sound::kVoiceGain;
+        {
+            std::lock_guard<std::mutex> engine(engineMutex());
+            espeak_SetVoiceByName(options_.voice.toUtf8().constData());
+            espeak_SetParameter(espeakRATE, options_.wordsPerMinute, 0);
+            current_ = this;
+            espeak_Synth(text.constData(), static_cast<size_t>(text.size()) + 1, 0, POS_CHARACTER, 0,
+                         espeakCHARS_UTF8, nullptr, nullptr);
+            current_ = nullptr;
+        }
         if (generation != currentWanted())
             return; // cut off: serve() takes the next step
         if (pulse_) {
