@@ -68,13 +68,10 @@ percent() { awk -v s="$secs" 'NR == FNR {t[$1] = $2; next} {n += $2 - ($1 in t ?
 # A speech service the game started for itself in our runtime folder, and its
 # modules: counted with the game where there is one.
 speech_pids() {
-  local p sp
+  local p
   for p in /proc/[0-9]*; do
-    if grep -qa -- "--socket-path $XDG_RUNTIME_DIR/speech-dispatcher" "$p/cmdline" 2>/dev/null; then
-      sp=${p#/proc/}
-      echo "$sp"
-      ps -o pid= --ppid "$sp" 2>/dev/null || true
-    fi
+    case $(cat "$p/comm" 2>/dev/null) in speech-dispatch | sd_*) ;; *) continue ;; esac
+    grep -qa "^XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR\$" <(tr '\0' '\n' <"$p/environ" 2>/dev/null) && echo "${p#/proc/}"
   done
 }
 speech_snap() { local s; for s in $(speech_pids); do cpu_snap "$s"; done; }
