@@ -24,8 +24,9 @@ ExitStoppers& exitStoppers() {
                 std::lock_guard<std::mutex> lock(all.mutex);
                 taken.swap(all.stoppers);
             }
-            for (auto& [owner, stop] : taken)
-                stop();
+            // Last made, first stopped, as destructors would.
+            for (auto it = taken.rbegin(); it != taken.rend(); ++it)
+                it->second();
         });
         return made;
     }();
@@ -48,9 +49,14 @@ void forgetAtExit(const void* owner) {
                        all.stoppers.end());
 }
 
-SoundOutput::SoundOutput() = default;
+SoundOutput::SoundOutput() {
+    stopAtExit(this, [this] {
+        std::lock_guard<std::mutex> lock(mutex_);
+        server_.reset();
+    });
+}
 
-SoundOutput::~SoundOutput() = default;
+SoundOutput::~SoundOutput() { forgetAtExit(this); }
 
 std::shared_ptr<PulseConnection> SoundOutput::server() {
     std::lock_guard<std::mutex> lock(mutex_);

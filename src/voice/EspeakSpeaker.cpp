@@ -72,16 +72,24 @@ public:
     Engine(EspeakSpeaker* speaker, Options options, std::shared_ptr<SoundOutput> output)
         : speaker_(speaker), options_(std::move(options)), output_(std::move(output)) {
         thread_ = std::thread([this] { run(); });
+        sound::stopAtExit(this, [this] { end(); });
     }
 
     ~Engine() {
+        sound::forgetAtExit(this);
+        end();
+    }
+
+    // Cuts off what is said and ends the thread.
+    void end() {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             quit_ = true;
             ++wanted_;
         }
         changed_.notify_all();
-        thread_.join();
+        if (thread_.joinable())
+            thread_.join();
     }
 
     // GUI thread: the latest text wins; what is said is cut off.
