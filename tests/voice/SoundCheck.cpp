@@ -350,6 +350,79 @@ TEST(SoundCheckMusic, APlayedOutTuneLetsTheServerGo) {
                 static_cast<long long>(played.elapsed()));
 }
 
+// The largest sample of a raw 16-bit file, a share of full scale.
+double peakOfRawFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray data = file.readAll();
+    const auto* samples = reinterpret_cast<const int16_t*>(data.constData());
+    int peak = 0;
+    for (qsizetype i = 0; i < data.size() / 2; ++i)
+        peak = std::max(peak, std::abs(int(samples[i])));
+    return peak / 32768.0;
+}
+
+// No sound server: the voice and the music play on ALSA's default device,
+// here a device that writes what it is given to a file.
+TEST(SoundCheckAlsa, WithoutAServerTheDefaultDeviceIsUsed) {
+    const QString played = qEnvironmentVariable("TELKIRAN_ALSA_FILE");
+    if (!played.isEmpty()) {
+        voice::EspeakSpeaker speaker;
+        waitUntilReady(speaker);
+        if (testing::Test::IsSkipped() || testing::Test::HasFatalFailure())
+            return;
+        speaker.say(QStringLiteral("Maak zeven."));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return speaker.isSpeaking(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !speaker.isSpeaking(); }, 10000));
+        const double voicePeak = peakOfRawFile(played);
+        EXPECT_GT(voicePeak, 0.1) << "the voice was not played";
+        EXPECT_LT(voicePeak, 0.99);
+        if (music::FluidPlayer::standardSoundFont().isEmpty())
+            return;
+        QTemporaryDir dir;
+        const QString tune = dir.filePath(QStringLiteral("short.mid"));
+        ASSERT_TRUE(testsupport::writeTinyMidi(tune, 96, 480));
+        music::FluidPlayer player;
+        QSignalSpy ended(&player, &music::FluidPlayer::ended);
+        player.setFileName(tune);
+        player.play();
+        player.waitUntilLoaded();
+        EXPECT_TRUE(player.hasAudioDriver());
+        ASSERT_TRUE(ended.wait(15000)) << "the end of the tune was not told";
+        EXPECT_FALSE(player.hasAudioDriver());
+        EXPECT_GT(peakOfRawFile(played), 0.05) << "the music was not played";
+        std::printf("ALSA's default device: the voice peaked at %.2f, then a tune played to its end\n", voicePeak);
+        return;
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("played.raw"));
+    QFile alsa(dir.filePath(QStringLiteral("asound.conf")));
+    ASSERT_TRUE(alsa.open(QIODevice::WriteOnly));
+    alsa.write("pcm.!default { type file slave.pcm \"sink\" file \"" + file.toUtf8() + "\" format \"raw\" }\n"
+               "pcm.sink { type null }\n");
+    alsa.close();
+    QFile pulse(dir.filePath(QStringLiteral("client.conf")));
+    ASSERT_TRUE(pulse.open(QIODevice::WriteOnly));
+    pulse.write("autospawn = no\n");
+    pulse.close();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TELKIRAN_ALSA_FILE"), file);
+    env.insert(QStringLiteral("ALSA_CONFIG_PATH"), alsa.fileName());
+    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + dir.filePath(QStringLiteral("nobody")));
+    env.insert(QStringLiteral("PULSE_CLIENTCONFIG"), pulse.fileName());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SoundCheckAlsa.*")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    EXPECT_EQ(child.exitCode(), 0) << out.toStdString() << child.readAllStandardError().toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+    for (const QString& line : out.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("ALSA's")))
+            std::printf("%s\n", qPrintable(line));
+}
+
 // No sound server and no ALSA device: silent, and the reason is told.
 TEST(SoundCheckNoDevice, WithoutAnyDeviceItIsSilentWithAReason) {
     if (!qEnvironmentVariableIsEmpty("TELKIRAN_NO_DEVICE_CHILD")) {
