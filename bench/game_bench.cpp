@@ -1,6 +1,6 @@
 // How long a new exercise takes, from the end of one to the next board drawn.
 #include "game/Game.h"
-#include "game/frmTelkiran.h"
+#include "game/GameScreen.h"
 #include "host/Dialogs.h"
 #include "host/Pictures.h"
 #include "host/Random.h"
@@ -17,13 +17,13 @@ public:
     QString prompt(QWidget*, const QString&, const QString&) override { return QString(); }
 };
 
-game::frmTelkiran* screen() {
+game::GameScreen* screen() {
     static NoDialogs dialogs;
     static game::Game game(host::Random::instance());
-    static game::frmTelkiran* s = [] {
+    static game::GameScreen* s = [] {
         host::setDialogProvider(&dialogs);
         game.setTimed(false);
-        auto* main = new game::frmTelkiran(game);
+        auto* main = new game::GameScreen(game);
         main->show();
         main->findChild<QWidget*>(QStringLiteral("cmdStarten"))->setVisible(false);
         game.start();

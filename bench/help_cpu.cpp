@@ -1,7 +1,7 @@
 // CPU used while help screens scroll in a real window: runs for a while and
 // prints the process CPU time per second of wall time.
 // help_cpu [seconds] [lines] [screens]; with a display it shows the screens.
-#include "help/frmHelp.h"
+#include "help/HelpScreen.h"
 #include "host/Folders.h"
 
 #include <QApplication>

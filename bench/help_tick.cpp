@@ -1,6 +1,6 @@
 // Cost of one tick of the scrolling help text, and of the opening steps that
 // every pass end runs again.
-#include "help/frmHelp.h"
+#include "help/HelpScreen.h"
 #include "host/Folders.h"
 
 #include <QTimer>
@@ -31,10 +31,10 @@ private:
 
 void BM_HelpTick(benchmark::State& state) {
     HelpFolder folder(static_cast<int>(state.range(0)));
-    help::frmHelp screen;
-    screen.tmrVeld()->stop();
+    help::HelpScreen screen;
+    screen.scrollTimer()->stop();
     for (auto _ : state)
-        screen.tmrVeld_Timer();
+        screen.scrollOneStep();
     state.counters["offset"] = screen.scrollOffset();
 }
 // 0 lines: the two copies alone; 60 lines: the size of the shipped text;
@@ -44,7 +44,7 @@ BENCHMARK(BM_HelpTick)->Arg(0)->Arg(60)->Arg(3000)->Unit(benchmark::kMicrosecond
 void BM_HelpOpening(benchmark::State& state) {
     HelpFolder folder(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        help::frmHelp screen;
+        help::HelpScreen screen;
         benchmark::DoNotOptimize(screen.helpLineCount());
     }
 }

@@ -2,8 +2,7 @@
 // plays through the sound server, and while the music is off. Figures are
 // reported as counters; nothing is asserted.
 #include "music/FluidPlayer.h"
-#include "music/Muziek.h"
-#include "music/frmMuziek.h"
+#include "music/MusicPlayer.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -115,17 +114,19 @@ void BM_CreatePlayer(benchmark::State& state) {
 }
 BENCHMARK(BM_CreatePlayer)->Unit(benchmark::kMicrosecond)->Iterations(5);
 
-// What start-up pays on the UI thread: the music host made and loaded, its
-// start sequence run (the sound font loads on its own thread meanwhile).
+// What start-up pays on the UI thread: the music player made and the start-up
+// tune started (the sound font loads on its own thread meanwhile).
 // Afterwards the start-up tune must be heard within a few seconds.
-void BM_MusicHostStartup(benchmark::State& state) {
+void BM_MusicStartup(benchmark::State& state) {
     QDir::setCurrent(QStringLiteral(TELKIRAN_PROGRAM_DIR));
-    std::unique_ptr<music::frmMuziek> host;
-    for (auto _ : state)
-        host = std::make_unique<music::frmMuziek>();
+    std::unique_ptr<music::MusicPlayer> player;
+    for (auto _ : state) {
+        player = std::make_unique<music::MusicPlayer>();
+        player->start();
+    }
     cpuPercentOver(3000);
-    state.counters["state_after_3s"] = host->MediaPlayer1().playState();
+    state.counters["state_after_3s"] = player->mediaPlayer().playState();
 }
-BENCHMARK(BM_MusicHostStartup)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MusicStartup)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,7 +1,7 @@
 // How long laying a screen out again at a new scale takes: one step of a live
 // resize. A frame lasts 16 ms.
 #include "game/Game.h"
-#include "game/frmTelkiran.h"
+#include "game/GameScreen.h"
 #include "host/Random.h"
 #include "host/Controls.h"
 #include "host/Folders.h"
@@ -122,10 +122,10 @@ void ApplyScaleAndPaint(benchmark::State& state) {
 BENCHMARK(ApplyScaleAndPaint)->Unit(benchmark::kMicrosecond);
 
 // The game's own main screen in play, whose controls remember their design places.
-game::frmTelkiran* mainScreen() {
-    static game::frmTelkiran* screen = [] {
+game::GameScreen* mainScreen() {
+    static game::GameScreen* screen = [] {
         static game::Game game(host::Random::instance());
-        auto* s = new game::frmTelkiran(game);
+        auto* s = new game::GameScreen(game);
         s->resize(1920, 1080);
         s->show();
         s->findChild<QWidget*>(QStringLiteral("cmdStarten"))->hide();
@@ -141,7 +141,7 @@ game::frmTelkiran* mainScreen() {
 }
 
 void ApplyScaleMainScreen(benchmark::State& state) {
-    game::frmTelkiran* screen = mainScreen();
+    game::GameScreen* screen = mainScreen();
     int step = 0;
     for (auto _ : state) {
         host::applyScale(screen, dragScale(step++), QPoint());
@@ -170,7 +170,7 @@ public:
 };
 
 void ResizeMainScreen(benchmark::State& state) {
-    game::frmTelkiran* screen = mainScreen();
+    game::GameScreen* screen = mainScreen();
     PaintCount count;
     screen->installEventFilter(&count);
     const int reads = host::pictureFileReads();

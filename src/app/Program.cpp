@@ -1,23 +1,21 @@
 #include "app/Program.h"
 
+#include "app/FarewellScreen.h"
+#include "app/InfoScreen.h"
 #include "app/Quit.h"
-#include "app/frmEinde.h"
-#include "app/frmGebruik.h"
-#include "app/frmIntro.h"
-#include "game/Spoken.h"
-#include "game/frmTelkiran.h"
-#include "help/frmHelp.h"
+#include "app/SplashScreen.h"
+#include "game/GameScreen.h"
+#include "help/HelpScreen.h"
 #include "host/Dialogs.h"
 #include "host/Random.h"
-#include "host/SpeakingDialogs.h"
-#include "host/Speech.h"
-#include "host/VoiceSetting.h"
 #include "music/MediaPlayer.h"
 #include "music/MusicChooser.h"
-#include "music/Muziek.h"
-#include "music/frmMuziek.h"
-#include "scores/Scores.h"
-#include "scores/frmScores1.h"
+#include "music/MusicPlayer.h"
+#include "scores/TopTenScreen.h"
+#include "scores/TopTenUpdate.h"
+#include "voice/Narrator.h"
+#include "voice/Speech.h"
+#include "voice/VoiceSetting.h"
 
 #include <QTimer>
 
@@ -37,24 +35,22 @@ Program::~Program() {
     // A score still waiting for another game's lock is written first.
     scores::waitForTopTenUpdates();
     // Windows first, while the music and the game they show still exist.
-    for (help::frmHelp* screen : help::openHelpScreens())
+    for (help::HelpScreen* screen : help::openHelpScreens())
         delete screen;
     delete info_.data();
     delete main_.data();
     delete topTen_.data();
     delete farewell_.data();
     delete splash_.data();
-    // A provider put in place after ours (a test's) stays.
-    if (speakingDialogs_ && host::dialogProvider() == speakingDialogs_.get())
-        host::setDialogProvider(previousDialogs_);
-    speakingDialogs_.reset();
     // Before the music it softens, and before the application goes.
-    speaker_.reset();
+    narrator_.reset();
 }
 
+voice::Speaker* Program::speaker() const { return narrator_ ? &narrator_->speaker() : nullptr; }
+
 void Program::start() {
-    splash_ = new frmIntro();
-    connect(splash_, &frmIntro::timeUp, this, &Program::startSequence);
+    splash_ = new SplashScreen();
+    connect(splash_, &SplashScreen::timeUp, this, &Program::startSequence);
     splash_->show();
     // The engine takes seconds to start; it starts on its own thread once the
     // splash is up, so nothing on the way to the splash waits for it.
@@ -62,97 +58,81 @@ void Program::start() {
 }
 
 void Program::startVoice() {
-    if (speaker_ || !makeSpeaker_)
+    if (narrator_ || !makeSpeaker_)
         return;
-    speaker_ = makeSpeaker_();
-    if (!speaker_)
+    std::unique_ptr<voice::Speaker> speaker = makeSpeaker_();
+    if (!speaker)
         return;
-    host::Speaker& speaker = *speaker_;
-    speaker.setEnabled(host::VoiceSetting().stored().value_or(true));
-    connect(&speaker, &host::Speaker::speakingChanged, this, [this](bool on) {
-        if (music_)
-            music_->MediaPlayer1().setDucked(on);
-    });
-    connect(&speaker, &host::Speaker::stateChanged, this, &Program::showReadAloudChoice);
-    connect(&game_, &game::Game::boardDealt, &speaker,
-            [this] { speaker_->say(game::dealtTargetSpoken(game_.target())); });
-    connect(&game_, &game::Game::totalChanged, &speaker, [this](int total) {
-        // A total that ends the exercise is in the words of its box.
-        if (total > 0 && total < game_.target())
-            speaker_->say(game::runningTotalSpoken(total));
-    });
-    // Every box is read while it is open, whoever answers it.
-    previousDialogs_ = host::dialogProvider();
-    speakingDialogs_ = std::make_unique<host::SpeakingDialogs>(*previousDialogs_, speaker, &game::messageBoxSpoken);
-    host::setDialogProvider(speakingDialogs_.get());
+    speaker->setEnabled(voice::VoiceSetting().stored().value_or(true));
+    connect(speaker.get(), &voice::Speaker::stateChanged, this, &Program::showReadAloudChoice);
+    narrator_ = std::make_unique<voice::Narrator>(std::move(speaker), game_);
+    narrator_->setMusic(music_.get());
     showReadAloudChoice();
 }
 
 void Program::showReadAloudChoice() {
     if (!main_)
         return;
-    if (!speaker_) {
+    voice::Speaker* voice = speaker();
+    if (!voice) {
         main_->setReadAloudChoice(false, false, QStringLiteral("Voorlezen kan niet: dit spel heeft geen stem."));
         return;
     }
     // While the voice starts the box shows the choice it will have.
-    const bool available = speaker_->state() != host::Speaker::State::Unavailable;
-    main_->setReadAloudChoice(available, host::VoiceSetting().isOn(available), speaker_->reason());
+    const bool available = voice->state() != voice::Speaker::State::Unavailable;
+    main_->setReadAloudChoice(available, voice::VoiceSetting().isOn(available), voice->reason());
 }
 
 void Program::chooseReadAloud(bool on) {
-    if (speaker_)
-        speaker_->setEnabled(on);
-    host::VoiceSetting().store(on);
+    if (voice::Speaker* voice = speaker())
+        voice->setEnabled(on);
+    voice::VoiceSetting().store(on);
 }
 
 void Program::startSequence() {
     startVoice();
-    if (!music_)
-        music_ = std::make_unique<music::frmMuziek>(makePlayer_ ? makePlayer_() : nullptr);
-    if (speaker_ && speaker_->isSpeaking())
-        music_->MediaPlayer1().setDucked(true);
-    music::StartMusic(*music_);
-    music::ToggleMusic(*music_);
-    music::ToggleMusic(*music_);
+    if (!music_) {
+        music_ = std::make_unique<music::MusicPlayer>(makePlayer_ ? makePlayer_() : nullptr);
+        // Softer from its first note when the voice is speaking.
+        if (narrator_)
+            narrator_->setMusic(music_.get());
+        music_->start();
+    }
 
-    game::frmTelkiran& main = openMainScreen();
+    game::GameScreen& main = openMainScreen();
     const QString typed = host::prompt(&main, QString::fromLatin1(kNamePromptText),
                                        QString::fromLatin1(kNamePromptTitle));
-    // Cleaned once where it is typed: a pasted line break or tab must not
-    // split the farewell screen's greeting. Otherwise kept as typed.
-    QString name = typed;
-    for (QChar& c : name)
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            c = QLatin1Char(' ');
+    // Cleaned once where it is typed, as the score file will hold it: a pasted
+    // line break or tab must not split the farewell screen's greeting.
+    const QString name = scores::storableName(typed);
     playerName_ = name.isEmpty() ? QString::fromLatin1(scores::kDefaultPlayerName) : name;
     if (splash_)
         splash_->finish();
 }
 
-game::frmTelkiran& Program::openMainScreen() {
-    auto* main = new game::frmTelkiran(game_);
+game::GameScreen& Program::openMainScreen() {
+    auto* main = new game::GameScreen(game_);
     main->setAttribute(Qt::WA_DeleteOnClose);
     main_ = main;
     if (music_)
         new music::MusicChooser(main, main->findChild<QWidget*>(QStringLiteral("imgMuziek2")), *music_);
-    connect(main, &game::frmTelkiran::infoRequested, this, [this] {
+    connect(main, &game::GameScreen::infoRequested, this, [this] {
         // It stands in for the main screen until the agreement is accepted.
         info_ = openInfoScreen(main_);
     });
-    connect(main, &game::frmTelkiran::musicToggleRequested, this, [this] {
+    connect(main, &game::GameScreen::musicToggleRequested, this, [this] {
         if (music_)
-            music::ToggleMusic(*music_);
+            music_->toggle();
     });
-    connect(main, &game::frmTelkiran::musicChooserRequested, main, [main] {
+    connect(main, &game::GameScreen::musicChooserRequested, main, [main] {
         if (auto* chooser = main->findChild<music::MusicChooser*>())
             chooser->open();
     });
     // Kept above the main screen, so a click on an icon does not bury it.
-    connect(main, &game::frmTelkiran::helpRequested, this, [this] { help::openHelpScreen(main_); });
-    connect(main, &game::frmTelkiran::closeHelpRequested, this, [] { help::closeAllHelpScreens(); });
-    connect(main, &game::frmTelkiran::quitRequested, this, &Program::quit);
-    connect(main, &game::frmTelkiran::readAloudToggled, this, &Program::chooseReadAloud);
+    connect(main, &game::GameScreen::helpRequested, this, [this] { help::openHelpScreen(main_); });
+    connect(main, &game::GameScreen::closeHelpRequested, this, [] { help::closeAllHelpScreens(); });
+    connect(main, &game::GameScreen::quitRequested, this, &Program::quit);
+    connect(main, &game::GameScreen::readAloudToggled, this, &Program::chooseReadAloud);
     showReadAloudChoice();
     main->showMaximized();
     return *main;
@@ -160,7 +140,7 @@ game::frmTelkiran& Program::openMainScreen() {
 
 int Program::quit() {
     // The main screen may go while the question is open (ticks go on).
-    QPointer<game::frmTelkiran> main(main_);
+    QPointer<game::GameScreen> main(main_);
     const int answer = host::messageBox(main_, QString::fromLatin1(kQuitQuestion), QString::fromLatin1(kQuitTitle),
                                         host::MsgIcon::Information, host::MsgButtons::YesNo);
     if (answer == host::kAnswerYes)
@@ -174,10 +154,10 @@ int Program::quit() {
     return answer;
 }
 
-scores::frmScores1& Program::topTenScreen() {
+scores::TopTenScreen& Program::topTenScreen() {
     if (!topTen_) {
-        topTen_ = new scores::frmScores1();
-        connect(topTen_, &scores::frmScores1::leaving, this, &Program::leaveTopTen);
+        topTen_ = new scores::TopTenScreen();
+        connect(topTen_, &scores::TopTenScreen::leaving, this, &Program::leaveTopTen);
     }
     return *topTen_;
 }
@@ -188,10 +168,10 @@ void Program::leaveTopTen() {
         topTen_->close();
 }
 
-frmEinde& Program::farewellScreen() {
+FarewellScreen& Program::farewellScreen() {
     if (!farewell_) {
-        farewell_ = new frmEinde(playerName_);
-        connect(farewell_, &frmEinde::timeUp, this, [this] { emit ended(0); });
+        farewell_ = new FarewellScreen(playerName_);
+        connect(farewell_, &FarewellScreen::timeUp, this, [this] { emit ended(0); });
     }
     return *farewell_;
 }
@@ -201,7 +181,7 @@ void Program::showFarewellScreen() { farewellScreen().showMaximized(); }
 void Program::updateTopTen(qint64 score, int level) {
     // The screen exists, and has read the file on its own, before the update.
     topTenScreen();
-    scores::UpdateTopTen(table_, playerName_, static_cast<double>(score), level,
+    scores::updateTopTen(table_, playerName_, static_cast<double>(score), level,
                          [self = QPointer<Program>(this)](const scores::TopTen& table) {
                              if (self && self->topTen_)
                                  self->topTen_->showTable(table);

@@ -2,13 +2,13 @@
 // them. The program ends when the farewell screen's time is up.
 #pragma once
 
-#include "app/frmEinde.h"
-#include "app/frmGebruik.h"
-#include "app/frmIntro.h"
+#include "app/FarewellScreen.h"
+#include "app/InfoScreen.h"
+#include "app/SplashScreen.h"
 #include "game/Game.h"
-#include "game/frmTelkiran.h"
+#include "game/GameScreen.h"
 #include "scores/TopTen.h"
-#include "scores/frmScores1.h"
+#include "scores/TopTenScreen.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,16 +17,15 @@
 #include <functional>
 #include <memory>
 
-namespace host {
-class DialogProvider;
-class Speaker;
-class SpeakingDialogs;
-} // namespace host
-
 namespace music {
 class MediaPlayer;
-class frmMuziek;
+class MusicPlayer;
 } // namespace music
+
+namespace voice {
+class Narrator;
+class Speaker;
+} // namespace voice
 
 namespace app {
 
@@ -34,7 +33,7 @@ class Program : public QObject {
     Q_OBJECT
 public:
     using PlayerFactory = std::function<std::unique_ptr<music::MediaPlayer>()>;
-    using SpeakerFactory = std::function<std::unique_ptr<host::Speaker>()>;
+    using SpeakerFactory = std::function<std::unique_ptr<voice::Speaker>()>;
 
     struct Options {
         // None: the music plays on the real synthesizer.
@@ -55,23 +54,24 @@ public:
     const QString& playerName() const { return playerName_; }
     void setPlayerName(const QString& name) { playerName_ = name; }
 
-    frmIntro* splash() const { return splash_; }
-    music::frmMuziek* musicHost() const { return music_.get(); }
-    game::frmTelkiran* mainScreen() const { return main_; }
+    SplashScreen* splash() const { return splash_; }
+    // Made by the start-up sequence.
+    music::MusicPlayer* music() const { return music_.get(); }
+    game::GameScreen* mainScreen() const { return main_; }
     // Made hidden at the first top-ten update or at the quit question's yes.
-    scores::frmScores1& topTenScreen();
-    scores::frmScores1* topTenScreenIfMade() const { return topTen_; }
+    scores::TopTenScreen& topTenScreen();
+    scores::TopTenScreen* topTenScreenIfMade() const { return topTen_; }
     // Made at the first call; its time runs from then.
-    frmEinde& farewellScreen();
-    frmEinde* farewellScreenIfMade() const { return farewell_; }
+    FarewellScreen& farewellScreen();
+    FarewellScreen* farewellScreenIfMade() const { return farewell_; }
     // The voice; null before the splash is on screen or without one.
-    host::Speaker* speaker() const { return speaker_.get(); }
+    voice::Speaker* speaker() const;
 
     // The start-up sequence after the splash: the music, the main screen and
     // the name prompt.
     void startSequence();
     // The main screen, maximised, wired to the rest.
-    game::frmTelkiran& openMainScreen();
+    game::GameScreen& openMainScreen();
     // The quit question, then the top ten or the farewell screen.
     int quit();
     void leaveTopTen();
@@ -83,7 +83,8 @@ signals:
 
 private:
     void updateTopTen(qint64 score, int level);
-    // Makes the voice once: it reads the board, the totals and every box.
+    // Makes the voice once, with the narrator that reads the board, the
+    // totals and every box.
     void startVoice();
     // The "voorlezen" box of the main screen, from the voice and the kept choice.
     void showReadAloudChoice();
@@ -91,18 +92,16 @@ private:
 
     PlayerFactory makePlayer_;
     SpeakerFactory makeSpeaker_;
-    std::unique_ptr<host::Speaker> speaker_;
-    std::unique_ptr<host::SpeakingDialogs> speakingDialogs_;
-    host::DialogProvider* previousDialogs_ = nullptr;
+    std::unique_ptr<voice::Narrator> narrator_;
     game::Game game_;
     scores::TopTen table_;
     QString playerName_;
-    std::unique_ptr<music::frmMuziek> music_;
-    QPointer<frmIntro> splash_;
-    QPointer<game::frmTelkiran> main_;
-    QPointer<frmGebruik> info_;
-    QPointer<scores::frmScores1> topTen_;
-    QPointer<frmEinde> farewell_;
+    std::unique_ptr<music::MusicPlayer> music_;
+    QPointer<SplashScreen> splash_;
+    QPointer<game::GameScreen> main_;
+    QPointer<InfoScreen> info_;
+    QPointer<scores::TopTenScreen> topTen_;
+    QPointer<FarewellScreen> farewell_;
 };
 
 } // namespace app

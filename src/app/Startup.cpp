@@ -7,6 +7,7 @@
 #include "voice/EspeakSpeaker.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <fontconfig/fontconfig.h>
 
@@ -28,6 +29,8 @@ int run(int argc, char* argv[]) {
     std::thread fontConfiguration([] { FcInit(); });
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Telkiran"));
+    // Every window of the game wears it.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/window_icon.png")));
     // The program ends through its farewell screen (or the host's fatal
     // error), never because some window happened to be the last one.
     QApplication::setQuitOnLastWindowClosed(false);

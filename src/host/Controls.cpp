@@ -213,13 +213,6 @@ void Image::setPictureFile(const QString& path) {
         picture_ = QPixmap();
 }
 
-void Image::setPictureFrom(const Image& other) {
-    if (other.file_.isEmpty())
-        setPicture(other.picture_);
-    else if (other.file_ != file_ || picture_.isNull())
-        setPictureFile(other.file_);
-}
-
 QSize Image::devicePixelSize() const {
     const qreal ratio = devicePixelRatioF();
     return QSize(qRound(width() * ratio), qRound(height() * ratio));

@@ -1,4 +1,4 @@
-// Controls of the screens: images with a tag and a click, and helpers that
+// Controls of the screens: images that report a click, and helpers that
 // build labels, buttons and frames at their twips place with their look.
 #pragma once
 
@@ -22,9 +22,9 @@ namespace host {
 QFont font(const QString& family, double points, bool bold = false, bool underline = false);
 inline QColor rgb(unsigned value) { return QColor::fromRgb(value); }
 
-// A picture control: stretches its picture to its size, carries a tag text
-// and reports clicks. Hidden or disabled images take no clicks. The second
-// click of a double click is not a click.
+// A picture control: stretches its picture to its size and reports clicks.
+// Hidden or disabled images take no clicks. The second click of a double
+// click is not a click.
 class Image : public QWidget {
     Q_OBJECT
 public:
@@ -40,8 +40,6 @@ public:
     const QString& pictureFile() const { return file_; }
     // The file the shown picture was decoded from (the named file or a larger version).
     const QString& pictureSource() const { return source_; }
-    // A copy of another image's picture: its file when it has one.
-    void setPictureFrom(const Image& other);
     // The wait after the last resize before reading a source (ms).
     void setSettleDelay(int ms);
     // A picture file is let go while the image is hidden and read again
@@ -49,8 +47,6 @@ public:
     void setReleaseWhenHidden(bool on);
     QSize devicePixelSize() const;
     bool showsSettledPicture() const;
-    void setTag(const QString& tag) { tag_ = tag; }
-    const QString& tag() const { return tag_; }
     void setPointer(const QPixmap& cursorPicture);
 
     // A picture the player can press: it takes the keyboard focus, shows a
@@ -103,7 +99,6 @@ private:
     QTimer* settle_ = nullptr;
     int settleMs_ = 150;
     bool releaseWhenHidden_ = false;
-    QString tag_;
     bool pressed_ = false;
     // When it was last clicked, while enabled since: the second click of a
     // double click is one only if the first one landed here.

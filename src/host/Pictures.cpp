@@ -170,11 +170,6 @@ QImage decode(const QString& path, QSize size = QSize()) {
     return image;
 }
 
-QHash<QString, QPixmap>& namedCache() {
-    static QHash<QString, QPixmap> c;
-    return c;
-}
-
 // Sources of one named picture, valid while the named file keeps its size and time.
 struct SourceList {
     qint64 bytes = -1;
@@ -332,18 +327,9 @@ SizedCache& sized() {
 
 QPixmap loadPicture(const QString& path) { return QPixmap::fromImage(decode(path)); }
 
-QPixmap loadPictureCached(const QString& path) {
-    auto it = namedCache().constFind(path);
-    if (it != namedCache().constEnd() && QFileInfo::exists(path))
-        return *it;
-    QPixmap pixmap = loadPicture(path);
-    if (!pixmap.isNull())
-        namedCache().insert(path, pixmap);
-    return pixmap;
-}
+QPixmap builtInPicture(const QString& path) { return QFile::exists(path) ? QPixmap(path) : QPixmap(); }
 
 void clearPictureCache() {
-    namedCache().clear();
     sourceLists().clear();
     largerLists().clear();
     sized().entries.clear();

@@ -15,9 +15,10 @@ namespace host {
 // Loads the file or stops the program with a message that names it.
 QPixmap loadPicture(const QString& path);
 
-// As loadPicture, but keeps decoded pictures in memory; the file must still
-// exist each time, so a picture removed while the game runs is still fatal.
-QPixmap loadPictureCached(const QString& path);
+// A picture built into the program (":/art/..."); empty when it is not there,
+// for pictures a screen can do without.
+QPixmap builtInPicture(const QString& path);
+
 // Drops every decoded picture and every list of sources.
 void clearPictureCache();
 

@@ -1,4 +1,4 @@
-// The media player the music host drives: five operations, and ducking under a voice.
+// The media player the music player drives: five operations, and ducking under a voice.
 #pragma once
 
 #include <QString>

@@ -3,8 +3,7 @@
 #include "host/Controls.h"
 #include "host/Scale.h"
 #include "host/Twips.h"
-#include "music/Muziek.h"
-#include "music/frmMuziek.h"
+#include "music/MusicPlayer.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -19,69 +18,65 @@ struct OptionLayout {
     int top;
     int index;
     const char* caption;
-    const char* tag;
+    int track;
 };
 // Top to bottom; the indexes are not in order.
 constexpr OptionLayout kOptions[] = {
-    {360, 0, "even dansen ?", "5"},  {720, 1, "Iers deuntje 1", "1"}, {1080, 2, "kleine symfonie", "2"},
-    {1440, 3, "Iers deuntje 2", "7"}, {1800, 4, "piano-muziek", "4"},  {2160, 6, "regendansje", "6"},
-    {2520, 5, "Iers deuntje 3", "3"},
+    {360, 0, "even dansen ?", 5},  {720, 1, "Iers deuntje 1", 1}, {1080, 2, "kleine symfonie", 2},
+    {1440, 3, "Iers deuntje 2", 7}, {1800, 4, "piano-muziek", 4},  {2160, 6, "regendansje", 6},
+    {2520, 5, "Iers deuntje 3", 3},
 };
 } // namespace
 
-MusicChooser::MusicChooser(QWidget* mainScreen, QWidget* imgMuziek2, frmMuziek& host)
-    : QObject(mainScreen), imgMuziek2_(imgMuziek2), host_(host) {
+MusicChooser::MusicChooser(QWidget* mainScreen, QWidget* opener, MusicPlayer& music)
+    : QObject(mainScreen), opener_(opener), music_(music) {
     const QColor back = host::rgb(0xFFFFC0);
-    fraMuziek_ = host::makeFrame(mainScreen, QStringLiteral("fraMuziek"), host::rectTw(240, 3840, 2295, 3495),
-                                 QStringLiteral(" Kies de muziek :"), host::font(QStringLiteral("Arial"), 12, true),
-                                 back, host::rgb(0x000080));
+    frame_ = host::makeFrame(mainScreen, QStringLiteral("fraMuziek"), host::rectTw(240, 3840, 2295, 3495),
+                             QStringLiteral(" Kies de muziek :"), host::font(QStringLiteral("Arial"), 12, true), back,
+                             host::rgb(0x000080));
     // The narrow metric-compatible sans keeps the captions inside their option
     // boxes; the wide default sans would clip them.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     const QFont optionFont = host::font(QStringLiteral("MS Sans Serif"), 12);
     // The frame's style sheet would otherwise paint the options in the default grey.
-    fraMuziek_->setStyleSheet(fraMuziek_->styleSheet() +
-                              QStringLiteral("QGroupBox#fraMuziek QRadioButton{background-color:%1;color:#000000;}")
-                                  .arg(back.name()));
+    frame_->setStyleSheet(frame_->styleSheet() +
+                          QStringLiteral("QGroupBox#fraMuziek QRadioButton{background-color:%1;color:#000000;}")
+                              .arg(back.name()));
     for (const OptionLayout& layout : kOptions) {
         const int width = (layout.index == 0 || layout.index == 2) ? 1935 : 1815;
         QRadioButton* option = host::makeOption(
-            fraMuziek_, QStringLiteral("optMuziek(%1)").arg(layout.index), host::rectTw(120, layout.top, width, 345),
+            frame_, QStringLiteral("optMuziek(%1)").arg(layout.index), host::rectTw(120, layout.top, width, 345),
             QString::fromLatin1(layout.caption), optionFont, host::rgb(0x000000), back);
         // The designed width is the least: with the metric twin of the old
         // font a caption can need a pixel more, and must not lose its last letter.
         option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
         host::setDesignPlace(option, option->geometry());
-        option->setProperty("Tag", QString::fromLatin1(layout.tag));
         option->setChecked(false);
-        const int index = layout.index;
-        connect(option, &QRadioButton::clicked, this, [this, index] { optMuziek_Click(index); });
-        optMuziek_[static_cast<size_t>(index)] = option;
+        const int track = layout.track;
+        connect(option, &QRadioButton::clicked, this, [this, option, track] {
+            option->setChecked(true);
+            music_.setChosenTrack(track);
+        });
+        options_[static_cast<size_t>(layout.index)] = option;
     }
-    cmdMuziekKeuze_ = host::makeButton(fraMuziek_, QStringLiteral("cmdMuziekKeuze"), host::rectTw(720, 3000, 855, 375),
-                                       QStringLiteral("O.K."), optionFont);
-    connect(cmdMuziekKeuze_, &QPushButton::clicked, this, [this] { cmdMuziekKeuze_Click(); });
-    fraMuziek_->setVisible(false);
+    okButton_ = host::makeButton(frame_, QStringLiteral("cmdMuziekKeuze"), host::rectTw(720, 3000, 855, 375),
+                                 QStringLiteral("O.K."), optionFont);
+    connect(okButton_, &QPushButton::clicked, this, &MusicChooser::confirm);
+    frame_->setVisible(false);
     // Laid out at the main screen's scale with the rest of it.
     if (auto* layout = mainScreen->findChild<host::ScaledLayout*>(QString(), Qt::FindDirectChildrenOnly))
         layout->relayout();
 }
 
 void MusicChooser::open() {
-    imgMuziek2_->setEnabled(false);
-    fraMuziek_->setVisible(true);
+    opener_->setEnabled(false);
+    frame_->setVisible(true);
 }
 
-void MusicChooser::optMuziek_Click(int index) {
-    QRadioButton* option = optMuziek_[static_cast<size_t>(index)];
-    option->setChecked(true);
-    host_.setChosenTrack(option->property("Tag").toInt());
-}
-
-void MusicChooser::cmdMuziekKeuze_Click() {
-    fraMuziek_->setVisible(false);
-    imgMuziek2_->setEnabled(true);
-    PlayChosenTrack(host_);
+void MusicChooser::confirm() {
+    frame_->setVisible(false);
+    opener_->setEnabled(true);
+    music_.playChosenTrack();
 }
 
 } // namespace music

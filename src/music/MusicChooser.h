@@ -1,5 +1,6 @@
-// The track chooser on the main screen: the frame fraMuziek with its seven
-// option buttons and the "O.K." button.
+// The tune chooser on the main screen: the frame "fraMuziek" with its seven
+// option buttons and the "O.K." button. The chosen tune is kept in the music
+// player; "O.K." plays it.
 #pragma once
 
 #include <QObject>
@@ -13,33 +14,32 @@ class QWidget;
 
 namespace music {
 
-class frmMuziek;
+class MusicPlayer;
 
 class MusicChooser : public QObject {
     Q_OBJECT
 public:
-    // Builds fraMuziek (hidden) inside the main screen. imgMuziek2 is the
-    // picture that opens the chooser; it stays disabled while it is open.
-    MusicChooser(QWidget* mainScreen, QWidget* imgMuziek2, frmMuziek& host);
+    // Builds the frame (hidden) inside the main screen. opener is the icon
+    // that opens the chooser; it stays disabled while the chooser is open.
+    MusicChooser(QWidget* mainScreen, QWidget* opener, MusicPlayer& music);
 
-    QGroupBox* frame() const { return fraMuziek_; }
-    // optMuziek(index), index 0..6; its tag (the track number) is the
-    // property "Tag".
-    QRadioButton* option(int index) const { return optMuziek_.at(static_cast<size_t>(index)); }
-    QPushButton* okButton() const { return cmdMuziekKeuze_; }
+    QGroupBox* frame() const { return frame_; }
+    // The option named optMuziek(index), index 0..6.
+    QRadioButton* option(int index) const { return options_.at(static_cast<size_t>(index)); }
+    QPushButton* okButton() const { return okButton_; }
 
-    // Click of imgMuziek2.
+    // Shows the chooser.
     void open();
 
 private:
-    void optMuziek_Click(int index);
-    void cmdMuziekKeuze_Click();
+    // "O.K.": hides the chooser and plays the chosen tune.
+    void confirm();
 
-    QWidget* imgMuziek2_;
-    frmMuziek& host_;
-    QGroupBox* fraMuziek_ = nullptr;
-    std::array<QRadioButton*, 7> optMuziek_{};
-    QPushButton* cmdMuziekKeuze_ = nullptr;
+    QWidget* opener_;
+    MusicPlayer& music_;
+    QGroupBox* frame_ = nullptr;
+    std::array<QRadioButton*, 7> options_{};
+    QPushButton* okButton_ = nullptr;
 };
 
 } // namespace music

@@ -250,8 +250,6 @@ bool writeScoreFileAt(const QString& path, const TopTen& table, bool keepOldAsid
     return true;
 }
 
-bool writeScoreFile(const TopTen& table) { return writeScoreFileAt(scoreFilePath(), table); }
-
 ScoreFileLock::ScoreFileLock(const QString& scoreFile, int waitMs) : path_(scoreFile + QStringLiteral(".lock")) {
     // The lock lies beside the score file, so its folder must be there first.
     QDir().mkpath(QFileInfo(path_).path());

@@ -47,9 +47,6 @@ int readScoreFile(TopTen& table);
 bool writeScoreFileAt(const QString& path, const TopTen& table, bool keepOldAside = false,
                       QString* error = nullptr);
 
-// Writes the shared top ten (under no lock of its own).
-bool writeScoreFile(const TopTen& table);
-
 // The name of the temporary files the writer makes beside path: path + ".new-"
 // and six letters or digits.
 bool isTemporaryScoreFileName(const QString& fileName, const QString& scoreFileName);

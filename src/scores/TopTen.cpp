@@ -14,6 +14,13 @@ bool operator==(const TopTen& a, const TopTen& b) {
 
 namespace {
 
+// One record as it lies in the file; the name is still raw bytes.
+struct RawRecord {
+    std::string_view name;
+    double score = 0;
+    double level = 0;
+};
+
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\0'; }
 
 std::string_view trimmed(std::string_view s) {
@@ -116,11 +123,6 @@ std::vector<RawRecord> parseLines(std::string_view bytes, std::size_t maxRecords
 
 } // namespace
 
-std::vector<RawRecord> parseScoreRecords(std::string_view bytes, std::size_t maxRecords) {
-    bool whole = true;
-    return parseLines(bytes, maxRecords, whole);
-}
-
 QString decodeName(std::string_view bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
@@ -175,8 +177,6 @@ QString cut(QString text, qsizetype n) {
 } // namespace
 
 QString storableName(const QString& name) { return mended(cut(name, kMaxNameLength)); }
-
-QString cleanPlayerName(const QString& name) { return cut(mended(name).trimmed(), kMaxNameLength); }
 
 QByteArray scoreFileBytes(const TopTen& table) {
     QByteArray bytes;

@@ -37,20 +37,8 @@ struct TopTen {
 
 bool operator==(const TopTen& a, const TopTen& b);
 
-// One record of the score file as it lies in the file; the name is still raw bytes.
-struct RawRecord {
-    std::string_view name;
-    double score = 0;
-    double level = 0;
-};
-
-// Splits the file's bytes into records: `"name",score,level` a line, CR LF or
-// LF line ends, the last line end optional. Lines that are not such a record
-// are skipped; at most maxRecords records are returned. The views point into bytes.
-std::vector<RawRecord> parseScoreRecords(std::string_view bytes, std::size_t maxRecords = kEntries);
-
 // A name's bytes: UTF-8 when they are valid UTF-8, otherwise Windows-1252
-// (files written by older versions of the game).
+// (files written by Windows programs).
 QString decodeName(std::string_view bytes);
 
 // Reads the records of a score file into entries 1, 2, ... of the table;
@@ -66,12 +54,9 @@ QByteArray scoreFileBytes(const TopTen& table);
 // The name as it can be stored: a double quote becomes an apostrophe (it would
 // end the name), control characters and line or paragraph separators become a
 // blank (a line end would split the record), and it is cut to kMaxNameLength.
+// The one rule for a player's name: applied where it is typed and again where
+// it is written, so every screen shows the name the file holds.
 QString storableName(const QString& name);
-
-// A typed name as the game keeps it from the start: stored as above, without
-// blanks at either end. Cleaned once where it is typed, so every screen shows
-// the name the file will hold.
-QString cleanPlayerName(const QString& name);
 
 // Shortest decimal text of a number: "12", "0", "1.5"; no exponent.
 std::string numberText(double value);

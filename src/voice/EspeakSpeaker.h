@@ -5,7 +5,7 @@
 // silence costs the server nothing.
 #pragma once
 
-#include "host/Speech.h"
+#include "voice/Speech.h"
 
 #include <QString>
 
@@ -17,7 +17,7 @@ class SoundOutput;
 
 namespace voice {
 
-class EspeakSpeaker final : public host::Speaker {
+class EspeakSpeaker final : public Speaker {
     Q_OBJECT
 public:
     struct Options {

@@ -1,8 +1,8 @@
 // The info screen: the round trip from the main screen and the two links.
 #include "app/Links.h"
-#include "app/frmGebruik.h"
+#include "app/InfoScreen.h"
 #include "game/Game.h"
-#include "game/frmTelkiran.h"
+#include "game/GameScreen.h"
 #include "host/Controls.h"
 #include "host/Random.h"
 #include "support/TestSupport.h"
@@ -46,12 +46,12 @@ TEST_F(InfoScreen, ReplacesTheMainScreenAndBringsItBackWithItsGame) {
     testsupport::TempProgramFolder folder;
     testsupport::ScriptedDialogs dialogs;
     game::Game game(host::Random::instance());
-    game::frmTelkiran main(game);
+    game::GameScreen main(game);
     main.showMaximized();
     QTest::mouseClick(main.findChild<QWidget*>(QStringLiteral("cmdStarten")), Qt::LeftButton);
     const QString target = main.findChild<QLabel*>(QStringLiteral("lblOpdracht"))->text();
 
-    QPointer<app::frmGebruik> info = app::openInfoScreen(&main);
+    QPointer<app::InfoScreen> info = app::openInfoScreen(&main);
     ASSERT_TRUE(info);
     EXPECT_TRUE(info->isVisible());
     EXPECT_TRUE(info->isMaximized());
@@ -73,13 +73,13 @@ TEST_F(InfoScreen, ReplacesTheMainScreenAndBringsItBackWithItsGame) {
     EXPECT_EQ(game.exerciseCount(), 1) << "the game goes on where it was";
 
     // A new screen at each opening.
-    QPointer<app::frmGebruik> again = app::openInfoScreen(&main);
+    QPointer<app::InfoScreen> again = app::openInfoScreen(&main);
     EXPECT_TRUE(again);
-    again->cmdSluit_Click();
+    again->acceptAgreement();
 }
 
 TEST_F(InfoScreen, EachClickOnALinkHandsItOverAgain) {
-    app::frmGebruik info(nullptr, app::Settings());
+    app::InfoScreen info(nullptr, app::ContactInfo());
     auto* mail = info.findChild<QLabel*>(QStringLiteral("lblMail"));
     auto* url = info.findChild<QLabel*>(QStringLiteral("lblURL"));
     ASSERT_TRUE(mail && url);
@@ -96,10 +96,10 @@ TEST_F(InfoScreen, EachClickOnALinkHandsItOverAgain) {
 }
 
 TEST_F(InfoScreen, LinksUseTheSettings) {
-    app::frmGebruik info(nullptr,
-                         app::Settings::fromValues(QStringLiteral("kolmar@telenet.be"), QStringLiteral("http://www.kolmar.be")));
-    info.lblMail_Click();
-    info.lblURL_Click();
+    app::InfoScreen info(nullptr,
+                         app::ContactInfo::fromValues(QStringLiteral("kolmar@telenet.be"), QStringLiteral("http://www.kolmar.be")));
+    info.openMailLink();
+    info.openWebsite();
     EXPECT_EQ(info.findChild<QLabel*>(QStringLiteral("lblURL"))->text(), QStringLiteral("http://www.kolmar.be"));
     EXPECT_EQ(links, (QStringList{QStringLiteral("mailto:kolmar@telenet.be?subject=Een%20bedenking%2C%20een%20"
                                                  "vraagje%2C%20...%20voor%20KOLMAR."),
@@ -107,7 +107,7 @@ TEST_F(InfoScreen, LinksUseTheSettings) {
 }
 
 TEST_F(InfoScreen, LongAddressesAreShownWhole) {
-    app::frmGebruik info(nullptr, app::Settings::fromValues(QStringLiteral("jan.peeters.telkiran@mail.kolmar-software.be"),
+    app::InfoScreen info(nullptr, app::ContactInfo::fromValues(QStringLiteral("jan.peeters.telkiran@mail.kolmar-software.be"),
                                                             QStringLiteral("https://www.kolmar-software.be/telkiran/")));
     for (const char* name : {"lblMail", "lblURL"}) {
         auto* label = info.findChild<QLabel*>(QString::fromLatin1(name));
@@ -118,7 +118,7 @@ TEST_F(InfoScreen, LongAddressesAreShownWhole) {
 }
 
 TEST_F(InfoScreen, HandPointerOnlyOverTheTwoLinks) {
-    app::frmGebruik info(nullptr, app::Settings());
+    app::InfoScreen info(nullptr, app::ContactInfo());
     // The built-in hand; without it (tested with the resources) the system's pointing hand.
     for (const char* name : {"lblMail", "lblURL"}) {
         const Qt::CursorShape shape = info.findChild<QLabel*>(QString::fromLatin1(name))->cursor().shape();
@@ -131,7 +131,7 @@ TEST_F(InfoScreen, HandPointerOnlyOverTheTwoLinks) {
 }
 
 TEST_F(InfoScreen, TheAgreementCanBeReadAndSelectedButNotChanged) {
-    app::frmGebruik info(nullptr, app::Settings());
+    app::InfoScreen info(nullptr, app::ContactInfo());
     auto* text = info.findChild<QPlainTextEdit*>(QStringLiteral("Text2"));
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->isReadOnly());

@@ -2,11 +2,11 @@
 #include "AppTestSupport.h"
 
 #include "app/Program.h"
-#include "app/frmEinde.h"
-#include "help/frmHelp.h"
+#include "app/FarewellScreen.h"
+#include "help/HelpScreen.h"
 #include "host/Controls.h"
 #include "host/Fatal.h"
-#include "scores/frmScores1.h"
+#include "scores/TopTenScreen.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -35,7 +35,7 @@ protected:
     testsupport::ScriptedDialogs dialogs;
     std::shared_ptr<apptest::Heard> heard = std::make_shared<apptest::Heard>();
     app::Program program{[h = heard] { return std::make_unique<apptest::SilentPlayer>(h); }};
-    QPointer<game::frmTelkiran> main;
+    QPointer<game::GameScreen> main;
 };
 
 TEST_F(Farewell, TheQuestionThenTheTopTenOrTheFarewellAndTheMainScreenAndHelpClose) {
@@ -69,7 +69,7 @@ TEST_F(Farewell, TheQuestionThenTheTopTenOrTheFarewellAndTheMainScreenAndHelpClo
 }
 
 TEST_F(Farewell, LeavingTheTopTenShowsTheFarewellAndClosesTheTopTen) {
-    scores::frmScores1& topTen = program.topTenScreen();
+    scores::TopTenScreen& topTen = program.topTenScreen();
     topTen.show();
     topTen.findChild<QPushButton*>(QStringLiteral("cmdSluiten"))->click();
     EXPECT_TRUE(program.farewellScreen().isVisible());
@@ -84,14 +84,14 @@ TEST_F(Farewell, GreetsThePlayerByTheWholeNameWithTheFarewellText) {
     const Case cases[] = {{QStringLiteral("Alexandra-Maria Van Den Broeck"), QStringLiteral("Alexandra-Maria Van Den Broeck")},
                           {QString(), QStringLiteral("vriendje")}};
     for (const Case& c : cases) {
-        app::frmEinde screen(c.name);
+        app::FarewellScreen screen(c.name);
         EXPECT_EQ(screen.windowTitle(), QStringLiteral("  TELKIRAN"));
         EXPECT_EQ(screen.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Bedankt,"));
         auto* name = screen.findChild<QLabel*>(QStringLiteral("lblNaam"));
         EXPECT_EQ(name->text(), c.shown);
         EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(c.shown)) << "sizes itself to the name";
     }
-    app::frmEinde screen(QStringLiteral("Anna"));
+    app::FarewellScreen screen(QStringLiteral("Anna"));
     const QString expected = QStringLiteral("Vond je het de moeite waard ?") + QString(18, QLatin1Char(' ')) +
                              QStringLiteral("Fijn zo !") + QString(16, QLatin1Char(' ')) +
                              QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' ')) +
@@ -105,7 +105,7 @@ TEST_F(Farewell, GreetsThePlayerByTheWholeNameWithTheFarewellText) {
 TEST_F(Farewell, AMissingProductPictureIsFatalAndNamesTheFile) {
     QFile::remove(folder.file(QStringLiteral("Beeld/telkiran.gif")));
     try {
-        app::frmEinde screen(QStringLiteral("Anna"));
+        app::FarewellScreen screen(QStringLiteral("Anna"));
         FAIL() << "no fatal error";
     } catch (const host::FatalError& e) {
         EXPECT_NE(std::string(e.what()).find("telkiran.gif"), std::string::npos) << e.what();
@@ -118,7 +118,7 @@ TEST_F(Farewell, TheProgramEndsWithCodeZeroThreeAndAHalfSecondsAfterTheFarewellL
     QSignalSpy ended(&program, &app::Program::ended);
     QElapsedTimer clock;
     clock.start();
-    app::frmEinde& screen = program.farewellScreen();
+    app::FarewellScreen& screen = program.farewellScreen();
     EXPECT_EQ(screen.timer()->interval(), 3500);
     EXPECT_TRUE(screen.timer()->isActive()) << "running from load, before it is shown";
     testsupport::processEventsFor(100);

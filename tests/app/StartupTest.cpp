@@ -2,8 +2,8 @@
 #include "AppTestSupport.h"
 
 #include "app/Program.h"
-#include "app/frmIntro.h"
-#include "music/frmMuziek.h"
+#include "app/SplashScreen.h"
+#include "music/MusicPlayer.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -34,7 +34,7 @@ TEST_F(Startup, AfterThreeSecondsTheTuneThenTheMainScreenThenThePromptOnce) {
     QElapsedTimer clock;
     clock.start();
     program->start();
-    QPointer<app::frmIntro> splash = program->splash();
+    QPointer<app::SplashScreen> splash = program->splash();
     ASSERT_TRUE(splash);
     EXPECT_TRUE(splash->isVisible());
     ASSERT_EQ(splash->timer()->interval(), 3000);
@@ -65,10 +65,10 @@ TEST_F(Startup, AfterThreeSecondsTheTuneThenTheMainScreenThenThePromptOnce) {
                                                     "Gebruik in dit scherm even de knop 'HELP'\r\n"
                                                     "voor iets meer uitleg bij dit programma."));
     EXPECT_EQ(program->playerName(), QStringLiteral("Anna"));
-    EXPECT_EQ(heard->plays, 4) << "the host's load and the sequence each start the tune and toggle it twice";
+    EXPECT_EQ(heard->plays, 1) << "the start-up tune is heard from its beginning once, not restarted";
 }
 
-TEST_F(Startup, TheNameIsKeptAsTypedAndAnEmptyAnswerBecomesVriendje) {
+TEST_F(Startup, TheNameIsKeptAsTheFileWillHoldItAndAnEmptyAnswerBecomesVriendje) {
     struct Case {
         QString typed;
         QString stored;
@@ -81,6 +81,8 @@ TEST_F(Startup, TheNameIsKeptAsTypedAndAnEmptyAnswerBecomesVriendje) {
         {thirty, thirty},
         // Pasted line breaks and tabs would split the farewell's greeting.
         {QStringLiteral("Anna\r\nde Vries\t"), QStringLiteral("Anna  de Vries ")},
+        // A double quote would end the name in the score file.
+        {QStringLiteral("zeg \"hoi\""), QStringLiteral("zeg 'hoi'")},
     };
     for (const Case& c : cases) {
         dialogs.promptAnswers = {c.typed};
@@ -95,7 +97,7 @@ TEST_F(Startup, TheNameIsKeptAsTypedAndAnEmptyAnswerBecomesVriendje) {
 TEST_F(Startup, ClicksKeysAndCloseRequestsDoNothingOnTheSplash) {
     auto program = makeProgram();
     program->start();
-    QPointer<app::frmIntro> splash = program->splash();
+    QPointer<app::SplashScreen> splash = program->splash();
     QWidget* label = splash->findChild<QLabel*>(QStringLiteral("Label1"));
     ASSERT_NE(label, nullptr);
     for (QWidget* target : {static_cast<QWidget*>(splash.data()), label}) {
@@ -122,7 +124,7 @@ TEST_F(Startup, ClicksKeysAndCloseRequestsDoNothingOnTheSplash) {
 }
 
 TEST_F(Startup, SplashLooksAsDesigned) {
-    app::frmIntro splash;
+    app::SplashScreen splash;
     EXPECT_EQ(splash.size(), QSize(508, 359));
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(splash.windowTitle().isEmpty());

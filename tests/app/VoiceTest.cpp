@@ -4,8 +4,8 @@
 
 #include "app/Program.h"
 #include "game/Play.h"
-#include "game/Spoken.h"
-#include "host/VoiceSetting.h"
+#include "voice/Spoken.h"
+#include "voice/VoiceSetting.h"
 #include "support/FakeSpeaker.h"
 #include "support/TestSupport.h"
 
@@ -75,7 +75,7 @@ TEST_F(Voice, ThePromptTheTargetTheTotalsAndTheBoxesAreSaid) {
 
     click(*program, "cmdStarten");
     game::Game& game = program->game();
-    EXPECT_EQ(lastSpoken(), game::dealtTargetSpoken(game.target()));
+    EXPECT_EQ(lastSpoken(), voice::dealtTargetSpoken(game.target()));
     game.setBoardForTesting(7, {3, 4, 5, 9, 9, 9, 9, 9, 9, 9});
     EXPECT_EQ(lastSpoken(), QStringLiteral("Maak zeven."));
     click(*program, "imgKaart(0)");
@@ -87,17 +87,17 @@ TEST_F(Voice, ThePromptTheTargetTheTotalsAndTheBoxesAreSaid) {
     const size_t spokenBefore = fake->spoken.size();
     click(*program, "imgKaart(1)");
     ASSERT_EQ(saidWhileOpen.size(), 2u);
-    EXPECT_EQ(saidWhileOpen[1], game::messageBoxSpoken(QStringLiteral("PRIMA !"), game::solvedText(QStringLiteral("7"))));
+    EXPECT_EQ(saidWhileOpen[1], voice::messageBoxSpoken(QStringLiteral("PRIMA !"), game::solvedText(QStringLiteral("7"))));
     EXPECT_EQ(fake->spoken.size(), spokenBefore + 2) << "the box, then the next target; no \"Zeven.\"";
     EXPECT_GT(fake->silenced, silencedBefore);
-    EXPECT_EQ(lastSpoken(), game::dealtTargetSpoken(game.target()));
+    EXPECT_EQ(lastSpoken(), voice::dealtTargetSpoken(game.target()));
 
     game.setBoardForTesting(7, {3, 4, 5, 9, 9, 9, 9, 9, 9, 9});
     click(*program, "imgKaart(2)");
     EXPECT_EQ(lastSpoken(), QStringLiteral("Vijf."));
     click(*program, "imgKaart(2)");
     ASSERT_EQ(saidWhileOpen.size(), 3u);
-    EXPECT_EQ(saidWhileOpen[2], game::messageBoxSpoken(QStringLiteral("OEPS !"),
+    EXPECT_EQ(saidWhileOpen[2], voice::messageBoxSpoken(QStringLiteral("OEPS !"),
                                                        game::failedText(QStringLiteral("7"), QStringLiteral("10"))));
 
     // The program puts the test's dialogs back when it goes.
@@ -121,7 +121,7 @@ TEST_F(Voice, TheBoxSwitchesTheVoiceOffAndTheChoiceIsKept) {
         QTest::mouseClick(chk, Qt::LeftButton, {}, QPoint(8, chk->height() / 2));
         EXPECT_FALSE(chk->isChecked());
         EXPECT_FALSE(fake->isEnabled());
-        EXPECT_EQ(host::VoiceSetting().stored(), std::optional<bool>(false));
+        EXPECT_EQ(voice::VoiceSetting().stored(), std::optional<bool>(false));
         click(*program, "cmdInstellen");
         EXPECT_FALSE(chk->isVisibleTo(program->mainScreen()));
         const size_t spoken = fake->spoken.size();
@@ -142,11 +142,11 @@ TEST_F(Voice, TheBoxSwitchesTheVoiceOffAndTheChoiceIsKept) {
     click(*program, "imgInstellen");
     QTest::mouseClick(chk, Qt::LeftButton, {}, QPoint(8, chk->height() / 2));
     EXPECT_TRUE(fake->isEnabled());
-    EXPECT_EQ(host::VoiceSetting().stored(), std::optional<bool>(true));
+    EXPECT_EQ(voice::VoiceSetting().stored(), std::optional<bool>(true));
 }
 
 TEST_F(Voice, WithoutAVoiceTheBoxIsDisabledAndSaysWhy) {
-    host::VoiceSetting().store(true);
+    voice::VoiceSetting().store(true);
     auto program = open();
     sequence(*program);
     const QString why = QStringLiteral("Voorlezen kan niet: er is geen Nederlandse stem.");
@@ -157,7 +157,7 @@ TEST_F(Voice, WithoutAVoiceTheBoxIsDisabledAndSaysWhy) {
     EXPECT_EQ(chk->toolTip(), why);
     click(*program, "cmdStarten");
     EXPECT_TRUE(fake->spoken.empty());
-    EXPECT_EQ(host::VoiceSetting().stored(), std::optional<bool>(true)) << "kept for a run that has a voice";
+    EXPECT_EQ(voice::VoiceSetting().stored(), std::optional<bool>(true)) << "kept for a run that has a voice";
 }
 
 TEST_F(Voice, AProgramWithoutAVoiceLeavesTheDialogsAndTheBoxAlone) {
@@ -177,7 +177,7 @@ TEST_F(Voice, TheMusicIsSofterWhileTheVoiceSpeaks) {
     auto program = open();
     fake->becomeAvailable();
     sequence(*program);
-    ASSERT_TRUE(program->musicHost());
+    ASSERT_TRUE(program->music());
     EXPECT_FALSE(heard->ducked);
     fake->engineBegins();
     EXPECT_TRUE(heard->ducked);

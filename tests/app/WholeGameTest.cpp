@@ -4,9 +4,10 @@
 
 #include "app/Program.h"
 #include "host/Controls.h"
-#include "scores/frmScores1.h"
+#include "scores/TopTenScreen.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -33,7 +34,7 @@ protected:
     testsupport::TempProgramFolder folder;
     testsupport::ScriptedDialogs dialogs;
     app::Program program{[] { return std::make_unique<apptest::SilentPlayer>(std::make_shared<apptest::Heard>()); }};
-    QPointer<game::frmTelkiran> main;
+    QPointer<game::GameScreen> main;
 };
 } // namespace
 
@@ -78,7 +79,7 @@ TEST_F(WholeGame, ASolvedExerciseLandsInTheScoreFileAndTheTopTen) {
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("\"Roos\",2,1\r\n")) << bytes.constData();
     EXPECT_EQ(bytes.count("\r\n"), 10);
-    scores::frmScores1* topTen = program.topTenScreenIfMade();
+    scores::TopTenScreen* topTen = program.topTenScreenIfMade();
     ASSERT_NE(topTen, nullptr);
     EXPECT_FALSE(topTen->isVisible());
     auto* list = topTen->findChild<QListWidget*>(QStringLiteral("lstScores"));
@@ -98,4 +99,29 @@ TEST_F(WholeGame, TheLoudspeakerSwitchesTheMusic) {
     EXPECT_EQ(heard->state, music::MediaPlayer::kStopped);
     QTest::mouseClick(speaker, Qt::LeftButton);
     EXPECT_EQ(heard->state, music::MediaPlayer::kPlaying);
+}
+
+// The icons take the keys by Tab only: after a click on the loudspeaker, Enter
+// or Space still presses "Starten", and the music stays as the click left it.
+TEST_F(WholeGame, AKeyAfterAClickOnTheLoudspeakerStartsTheGame) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        auto heard = std::make_shared<apptest::Heard>();
+        app::Program withMusic([heard] { return std::make_unique<apptest::SilentPlayer>(heard); });
+        dialogs.promptAnswers = {QStringLiteral("Tim")};
+        withMusic.startSequence();
+        game::GameScreen* screen = withMusic.mainScreen();
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+        QWidget* start = screen->findChild<QWidget*>(QStringLiteral("cmdStarten"));
+        QTRY_VERIFY(start->hasFocus());
+
+        QWidget* speaker = screen->findChild<QWidget*>(QStringLiteral("imgMuziek"));
+        QTest::mouseClick(speaker, Qt::LeftButton, {}, speaker->rect().center());
+        ASSERT_EQ(heard->state, music::MediaPlayer::kStopped) << key;
+        EXPECT_TRUE(start->hasFocus()) << key;
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(withMusic.game().phase(), game::Game::Phase::Playing) << key;
+        EXPECT_EQ(heard->state, music::MediaPlayer::kStopped) << key;
+        EXPECT_EQ(heard->plays, 1) << key;
+    }
 }

@@ -1,6 +1,6 @@
 // The main screen over the game: what the player sees and what a click does.
 #include "game/Game.h"
-#include "game/frmTelkiran.h"
+#include "game/GameScreen.h"
 #include "host/Controls.h"
 #include "host/Fatal.h"
 #include "host/Random.h"
@@ -23,14 +23,14 @@
 
 #include <memory>
 
-using game::frmTelkiran;
+using game::GameScreen;
 
 namespace {
 class MainScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         host::Random::instance().seedForTesting(7);
-        screen = std::make_unique<frmTelkiran>(game);
+        screen = std::make_unique<GameScreen>(game);
     }
     void TearDown() override { host::Random::instance().useClock(); }
 
@@ -55,7 +55,7 @@ protected:
     testsupport::TempProgramFolder folder;
     testsupport::ScriptedDialogs dialogs;
     game::Game game{host::Random::instance()};
-    std::unique_ptr<frmTelkiran> screen;
+    std::unique_ptr<GameScreen> screen;
 };
 } // namespace
 
@@ -154,7 +154,7 @@ TEST_F(MainScreen, EveryEndingIsToldThenTheNextBoardComes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs.calls.clear();
-        screen = std::make_unique<frmTelkiran>(game);
+        screen = std::make_unique<GameScreen>(game);
         QSignalSpy solved(&game, &game::Game::solved);
         click("cmdStarten");
         target7();
@@ -257,7 +257,7 @@ TEST_F(MainScreen, AFaceRemovedDuringPlayIsTheClearFatalMessage) {
 }
 
 TEST_F(MainScreen, OnlyTheBackgroundAndTheStartPictureCloseTheHelpScreens) {
-    QSignalSpy closes(screen.get(), &frmTelkiran::closeHelpRequested);
+    QSignalSpy closes(screen.get(), &GameScreen::closeHelpRequested);
     screen->resize(1272, 916);
     QTest::mouseClick(screen.get(), Qt::LeftButton, {}, QPoint(1100, 800)); // beside the play area
     EXPECT_EQ(closes.count(), 1);
@@ -272,13 +272,13 @@ TEST_F(MainScreen, OnlyTheBackgroundAndTheStartPictureCloseTheHelpScreens) {
 TEST_F(MainScreen, IconsAskForTheirScreens) {
     struct Case {
         const char* icon;
-        void (frmTelkiran::*signal)();
+        void (GameScreen::*signal)();
     };
-    const Case cases[] = {{"imgInfo", &frmTelkiran::infoRequested},
-                          {"imgMuziek", &frmTelkiran::musicToggleRequested},
-                          {"imgMuziek2", &frmTelkiran::musicChooserRequested},
-                          {"imgHelp", &frmTelkiran::helpRequested},
-                          {"imgSluiten", &frmTelkiran::quitRequested}};
+    const Case cases[] = {{"imgInfo", &GameScreen::infoRequested},
+                          {"imgMuziek", &GameScreen::musicToggleRequested},
+                          {"imgMuziek2", &GameScreen::musicChooserRequested},
+                          {"imgHelp", &GameScreen::helpRequested},
+                          {"imgSluiten", &GameScreen::quitRequested}};
     for (const Case& c : cases) {
         QSignalSpy spy(screen.get(), c.signal);
         click(c.icon);
@@ -324,7 +324,7 @@ TEST_F(MainScreen, TheKeysPlayAsTheMouseDoes) {
     card(5)->setFocus();
     QTest::keyClick(card(5), Qt::Key_Tab);
     EXPECT_TRUE(image("imgInfo")->hasFocus());
-    QSignalSpy help(screen.get(), &frmTelkiran::helpRequested);
+    QSignalSpy help(screen.get(), &GameScreen::helpRequested);
     image("imgHelp")->setFocus();
     QTest::keyClick(image("imgHelp"), Qt::Key_Space);
     EXPECT_EQ(help.count(), 1);

@@ -40,7 +40,7 @@ TEST(Targets, SelectorFixesTheSummandCount) {
 
 using TargetsDistribution = SeededRandom;
 
-TEST_F(TargetsDistribution, LevelOneMatchesTheStatedShares) {
+TEST_F(TargetsDistribution, LevelOneDrawsEachSummandCountAThirdOfTheTime) {
     constexpr int kCalls = 60000;
     std::map<int, int> targets, counts;
     std::map<int, double> attempts;

@@ -1,7 +1,7 @@
 // The pictures and the agreement text built into the program, and what the
 // screens do when they are not there.
-#include "app/Settings.h"
-#include "app/frmGebruik.h"
+#include "app/ContactInfo.h"
+#include "app/InfoScreen.h"
 #include "host/Controls.h"
 
 #include <QDirIterator>
@@ -24,7 +24,7 @@ static void restoreBuiltIns() {
 
 namespace {
 
-QCursor linkCursor(const app::frmGebruik& info) {
+QCursor linkCursor(const app::InfoScreen& info) {
     return info.findChild<QLabel*>(QStringLiteral("lblMail"))->cursor();
 }
 
@@ -47,7 +47,7 @@ TEST(BuiltInResources, EveryBuiltInPictureDecodes) {
 }
 
 TEST(BuiltInResources, TheInfoScreensLinksPointWithTheBuiltInHand) {
-    const app::frmGebruik info(nullptr, app::Settings());
+    const app::InfoScreen info(nullptr, app::ContactInfo());
     const QCursor cursor = linkCursor(info);
     ASSERT_EQ(cursor.shape(), Qt::BitmapCursor);
     const QCursor hand = host::handCursor(QPixmap(QStringLiteral(":/art/hand.png")));
@@ -65,7 +65,7 @@ TEST(BuiltInResources, WithoutThemTheInfoScreenStillOpens) {
     ASSERT_FALSE(QFile::exists(QStringLiteral(":/art/hand.png")));
     ASSERT_FALSE(QFile::exists(QStringLiteral(":/text/gebruiksovereenkomst.txt")));
 
-    const app::frmGebruik info(nullptr, app::Settings());
+    const app::InfoScreen info(nullptr, app::ContactInfo());
     EXPECT_EQ(linkCursor(info).shape(), Qt::PointingHandCursor);
     const QString agreement = info.findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->toPlainText();
     EXPECT_TRUE(agreement.startsWith(QStringLiteral("GEBRUIKSOVEREENKOMST")));

@@ -2,7 +2,7 @@
 // gives the message naming the file, and the program's event loop ends with
 // code 1. Run in a child process, where the fatal error is the program's own.
 #include "game/Game.h"
-#include "game/frmTelkiran.h"
+#include "game/GameScreen.h"
 #include "host/Fatal.h"
 #include "host/Random.h"
 #include "support/TestSupport.h"
@@ -31,7 +31,7 @@ TEST(FatalChild, FaceRemovedDuringPlay) {
     testsupport::ScriptedDialogs dialogs; // answers the ending's message box
     host::Random::instance().seedForTesting(11);
     game::Game game(host::Random::instance());
-    game::frmTelkiran screen(game);
+    game::GameScreen screen(game);
     screen.show();
 
     QTimer::singleShot(0, &screen, [&] {

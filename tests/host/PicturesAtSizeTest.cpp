@@ -178,7 +178,7 @@ TEST_F(PicturesAtSize, APictureCutOffIsFatalAndNamesTheFile) {
     const QByteArray gif = bytesOf(beeld(QStringLiteral("K1.gif")));
     writeFile(beeld(QStringLiteral("K1.gif")), gif.left(gif.size() - 1));
     host::clearPictureCache();
-    EXPECT_NE(fatalOf([&] { host::loadPictureCached(beeld(QStringLiteral("K1.gif"))); }).find("K1.gif"),
+    EXPECT_NE(fatalOf([&] { host::loadPictureAt(beeld(QStringLiteral("K1.gif")), QSize(150, 200)); }).find("K1.gif"),
               std::string::npos);
 
     // A marker of the end inside a block of its own (a thumbnail) does not

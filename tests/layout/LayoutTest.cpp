@@ -1,12 +1,12 @@
 // Every screen at one scale on three screens, from a netbook to a 4K screen:
 // the content fits in the window, every control stands at its design place
 // times the scale, and what lies apart in the design lies apart on screen.
-#include "app/frmEinde.h"
-#include "app/frmGebruik.h"
-#include "app/frmIntro.h"
+#include "app/FarewellScreen.h"
+#include "app/InfoScreen.h"
+#include "app/SplashScreen.h"
 #include "game/Game.h"
-#include "game/frmTelkiran.h"
-#include "help/frmHelp.h"
+#include "game/GameScreen.h"
+#include "help/HelpScreen.h"
 #include "host/Controls.h"
 #include "host/Dialogs.h"
 #include "host/Random.h"
@@ -14,8 +14,8 @@
 #include "host/Twips.h"
 #include "music/MediaPlayer.h"
 #include "music/MusicChooser.h"
-#include "music/frmMuziek.h"
-#include "scores/frmScores1.h"
+#include "music/MusicPlayer.h"
+#include "scores/TopTenScreen.h"
 
 #include "support/TestSupport.h"
 
@@ -142,9 +142,9 @@ protected:
 
 TEST_F(Layout, MainScreenInPlayWithSettingsAndChooser) {
     game::Game game(host::Random::instance());
-    music::frmMuziek host(std::make_unique<SilentPlayer>());
-    game::frmTelkiran screen(game);
-    new music::MusicChooser(&screen, screen.findChild<QWidget*>(QStringLiteral("imgMuziek2")), host);
+    music::MusicPlayer player(std::make_unique<SilentPlayer>());
+    game::GameScreen screen(game);
+    new music::MusicChooser(&screen, screen.findChild<QWidget*>(QStringLiteral("imgMuziek2")), player);
     EXPECT_EQ(screen.size(), host::mainScreenContent().size());
     EXPECT_DOUBLE_EQ(screen.scaledLayout()->scale(), 1.0);
     expectFillsEveryWindow(&screen, host::mainScreenContent());
@@ -161,12 +161,12 @@ TEST_F(Layout, MainScreenInPlayWithSettingsAndChooser) {
 }
 
 TEST_F(Layout, InfoScreen) {
-    app::frmGebruik info(nullptr, app::Settings());
+    app::InfoScreen info(nullptr, app::ContactInfo());
     expectFillsEveryWindow(&info, host::rectTw(0, 0, 12255, 8415));
 }
 
 TEST_F(Layout, FarewellScreen) {
-    app::frmEinde farewell(QStringLiteral("Roos"));
+    app::FarewellScreen farewell(QStringLiteral("Roos"));
     farewell.timer()->stop();
     expectFillsEveryWindow(&farewell, host::rectTw(2520, 0, 6735, 8055));
 }
@@ -204,7 +204,7 @@ void expectScreenScaleOnEveryScreen(const QSize& designSize, Make make) {
 
 TEST_F(Layout, SplashScreen) {
     expectScreenScaleOnEveryScreen(host::sizeTw(7620, 5385), [](QScreen* screen) {
-        auto w = std::make_unique<app::frmIntro>();
+        auto w = std::make_unique<app::SplashScreen>();
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->timer()->stop();
         if (screen) {
@@ -218,7 +218,7 @@ TEST_F(Layout, SplashScreen) {
 
 TEST_F(Layout, TopTenScreen) {
     expectScreenScaleOnEveryScreen(host::sizeTw(6435, 4305), [](QScreen* screen) {
-        auto w = std::make_unique<scores::frmScores1>();
+        auto w = std::make_unique<scores::TopTenScreen>();
         if (screen) {
             w->setScreen(screen);
             w->show();
@@ -229,14 +229,14 @@ TEST_F(Layout, TopTenScreen) {
 
 TEST_F(Layout, HelpScreen) {
     expectScreenScaleOnEveryScreen(host::sizeTw(8415, 4920), [](QScreen* screen) {
-        auto w = std::make_unique<help::frmHelp>(screen);
+        auto w = std::make_unique<help::HelpScreen>(screen);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         if (screen) {
             w->show();
             // The buffers are made at the size shown, the text at the scale.
             const auto* picture = w->findChild<QWidget*>(QStringLiteral("picEinde"));
-            w->tmrVeld_Timer();
-            EXPECT_EQ(w->picEinde()->image().size(), picture->size());
+            w->scrollOneStep();
+            EXPECT_EQ(w->textArea()->image().size(), picture->size());
             // The window's place follows the scale.
             const double scale = host::screenScale(screen);
             EXPECT_NEAR(w->x() - screen->geometry().x(), 200 * scale, 1.0);

@@ -1,6 +1,6 @@
 // The FluidSynth player, rendered offline: no sound device is needed.
 #include "music/FluidPlayer.h"
-#include "music/Muziek.h"
+#include "music/MusicPlayer.h"
 #include "sound/Levels.h"
 #include "support/TestSupport.h"
 #include "support/TinyMidi.h"

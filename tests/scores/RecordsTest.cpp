@@ -254,30 +254,35 @@ TEST(ListLine, AlignmentOfTheColumns) {
     EXPECT_EQ(scores::listLine(table({{pairAtCut, 5, 2}}), 1).indexOf("5    2"), 30);
 }
 
-struct CleanCase {
+struct NameCase {
     QString typed;
     QString kept;
 };
 
-class CleanPlayerName : public ::testing::TestWithParam<CleanCase> {};
+class StorableName : public ::testing::TestWithParam<NameCase> {};
 
-TEST_P(CleanPlayerName, KeepsOneLineThatTheFileHoldsAsIs) {
-    const CleanCase& c = GetParam();
-    const QString name = scores::cleanPlayerName(c.typed);
+TEST_P(StorableName, KeepsOneLineThatTheFileHoldsAsIs) {
+    const NameCase& c = GetParam();
+    const QString name = scores::storableName(c.typed);
     EXPECT_EQ(name, c.kept);
     EXPECT_EQ(scores::storableName(name), name);  // stored as shown
+    TopTen t;
+    t.names[1] = name;
+    TopTen back;
+    EXPECT_EQ(scores::readScoreBytes(scores::scoreFileBytes(t), back), 10);
+    EXPECT_EQ(back.names[1], name) << "read back as one record";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Typed, CleanPlayerName,
-    ::testing::Values(CleanCase{"Anna", "Anna"},
-                      CleanCase{"  Anna\r\n", "Anna"},
-                      CleanCase{"Anna\nde\tVries", "Anna de Vries"},
-                      CleanCase{QStringLiteral("Anna") + QChar(0x2029) + "Bram" + QChar(0x85), "Anna Bram"},
-                      CleanCase{"zeg \"hoi\"", "zeg 'hoi'"},
-                      CleanCase{"\n\t ", ""},
-                      CleanCase{QString(500, QLatin1Char(' ')) + QString(200, QLatin1Char('q')),
-                                QString(scores::kMaxNameLength, QLatin1Char('q'))}));
+    Typed, StorableName,
+    ::testing::Values(NameCase{"Anna", "Anna"},
+                      NameCase{"Anna\r\n", "Anna  "},
+                      NameCase{"Anna\nde\tVries", "Anna de Vries"},
+                      NameCase{QStringLiteral("Anna") + QChar(0x2029) + "Bram" + QChar(0x85), "Anna Bram "},
+                      NameCase{"zeg \"hoi\"", "zeg 'hoi'"},
+                      NameCase{QString(200, QLatin1Char('q')), QString(scores::kMaxNameLength, QLatin1Char('q'))},
+                      NameCase{QString(99, QLatin1Char('q')) + QString::fromUtf8("\U0001F600"),
+                               QString(99, QLatin1Char('q'))}));
 
 // The longest table the writer can make reads back whole within the bound.
 TEST(ReadBound, TheLongestTableTheWriterMakesFitsTheBound) {

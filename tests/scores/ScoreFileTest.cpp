@@ -2,7 +2,7 @@
 // updating the same file at once, and a lock left behind by a crashed game.
 #include "host/Folders.h"
 #include "scores/ScoreFile.h"
-#include "scores/Scores.h"
+#include "scores/TopTenUpdate.h"
 
 #include "ScoresTestUtil.h"
 #include "support/TestSupport.h"
@@ -27,6 +27,12 @@ using scorestest::writeBytes;
 
 namespace {
 
+// Writes the shared top ten under its lock, as an update does.
+bool save(const TopTen& t) {
+    scores::ScoreFileLock lock;
+    return lock.locked() && scores::writeScoreFileAt(scores::scoreFilePath(), t);
+}
+
 TEST(ScoreFile, PathIsBesideTheProgram) {
     testsupport::TempProgramFolder folder(false);
     EXPECT_EQ(scores::scoreFilePath(), folder.path() + "/Data/scores1.dat");
@@ -45,10 +51,10 @@ TEST(ScoreFile, MissingFileOrFolderReadsAsAnEmptyFile) {
 TEST(ScoreFile, SavingCreatesFolderAndFileAndReplacesTheOldOne) {
     testsupport::TempProgramFolder folder(false);
     const TopTen first = table({{"Anna", 3, 1}});
-    ASSERT_TRUE(scores::SaveTopTen(first));
+    ASSERT_TRUE(save(first));
     EXPECT_EQ(readBytes(scores::scoreFilePath()), scores::scoreFileBytes(first));
     const TopTen second = table({{"Bram", 4, 2}});
-    ASSERT_TRUE(scores::SaveTopTen(second));
+    ASSERT_TRUE(save(second));
     EXPECT_EQ(readBytes(scores::scoreFilePath()), scores::scoreFileBytes(second));
     EXPECT_EQ(QDir(folder.file("Data")).entryList(QDir::Files), QStringList{"scores1.dat"});  // no leftovers
 }
@@ -76,11 +82,11 @@ private:
 TEST(ScoreFile, AFailingWriteLeavesTheOldFileWhole) {
     testsupport::TempProgramFolder folder(false);
     const TopTen old = table({{"Anna", 3, 1}});
-    ASSERT_TRUE(scores::SaveTopTen(old));
+    ASSERT_TRUE(save(old));
     const TopTen big = table({{QString(scores::kMaxNameLength, QLatin1Char('x')), 9, 1}});
     {
         FileSizeLimit limit(100);  // the disk is "full" after 100 bytes
-        EXPECT_FALSE(scores::SaveTopTen(big));
+        EXPECT_FALSE(save(big));
     }
     EXPECT_EQ(readBytes(scores::scoreFilePath()), scores::scoreFileBytes(old));
     EXPECT_EQ(QDir(folder.file("Data")).entryList(QDir::Files), QStringList{"scores1.dat"});
@@ -88,7 +94,7 @@ TEST(ScoreFile, AFailingWriteLeavesTheOldFileWhole) {
     // A place where the folder cannot be made: the write fails without harm.
     QDir(folder.file("Data")).removeRecursively();
     writeBytes(folder.file("Data"), "not a folder");
-    EXPECT_FALSE(scores::SaveTopTen(old));
+    EXPECT_FALSE(save(old));
     EXPECT_EQ(readBytes(folder.file("Data")), "not a folder");
 }
 
@@ -99,7 +105,7 @@ TEST(ScoreFile, ALinkedScoreFileIsNotWrittenThrough) {
     QDir().mkpath(folder.file("Data"));
     writeBytes(folder.file("victim.txt"), "precious");
     ASSERT_TRUE(QFile::link(folder.file("victim.txt"), scores::scoreFilePath()));
-    EXPECT_TRUE(scores::SaveTopTen(table({{"Anna", 3, 1}})));
+    EXPECT_TRUE(save(table({{"Anna", 3, 1}})));
     EXPECT_EQ(readBytes(folder.file("victim.txt")), "precious");
     EXPECT_FALSE(QFileInfo(scores::scoreFilePath()).isSymLink());
     EXPECT_EQ(readBytes(scores::scoreFilePath()), scores::scoreFileBytes(table({{"Anna", 3, 1}})));
@@ -120,7 +126,7 @@ TEST(ScoresChild, UpdatesInALoop) {
         QThread::msleep(1);
     TopTen t;
     for (const QString& score : points)
-        scores::UpdateTopTen(t, name, score.toDouble(), level);
+        scores::updateTopTen(t, name, score.toDouble(), level);
     scores::waitForTopTenUpdates();
 }
 
@@ -210,7 +216,7 @@ TEST(ScoreFileLock, ALockLeftByACrashedGameIsTakenOver) {
         EXPECT_TRUE(lock.locked());
     }
     TopTen t;
-    scores::UpdateTopTen(t, "Anna", 5, 1);
+    scores::updateTopTen(t, "Anna", 5, 1);
     EXPECT_EQ(readBytes(scores::scoreFilePath()), scores::scoreFileBytes(table({{"Anna", 5, 1}})));
     EXPECT_FALSE(QFileInfo::exists(lockPath));
 }

@@ -10,8 +10,8 @@
 //       load, insert one point more than entry 1, save, for ever (killed by the test)
 #include "host/Folders.h"
 #include "scores/ScoreFile.h"
-#include "scores/Scores.h"
-#include "scores/frmScores1.h"
+#include "scores/TopTenUpdate.h"
+#include "scores/TopTenScreen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -39,7 +39,7 @@ int update(int argc, char** argv) {
     host::setProgramFolderForTesting(QString::fromLocal8Bit(argv[0]));
     const QString player = QString::fromUtf8(argv[2]);
     // Made once per run, before the first update: not part of its time.
-    auto screen = std::make_unique<scores::frmScores1>();
+    auto screen = std::make_unique<scores::TopTenScreen>();
     const auto show = [&screen](const scores::TopTen& shown) { screen->showTable(shown); };
     scores::TopTen table;
     qint64 longest = 0;
@@ -47,7 +47,7 @@ int update(int argc, char** argv) {
     for (const QString& caption : QString::fromUtf8(argv[3]).split(QLatin1Char(','))) {
         QElapsedTimer onUiThread;
         onUiThread.start();
-        scores::UpdateTopTen(table, player, scores::leadingNumber(caption), 1, show);
+        scores::updateTopTen(table, player, scores::leadingNumber(caption), 1, show);
         longest = std::max(longest, onUiThread.nsecsElapsed());
         if (first && scores::topTenUpdatesPending())
             std::printf("pending\n");
@@ -59,7 +59,7 @@ int update(int argc, char** argv) {
     for (int i = 0; i < list->count(); ++i)
         std::printf("%s\n", list->item(i)->text().toUtf8().constData());
     // What the screen shows when it loads on its own, as in the next game.
-    screen = std::make_unique<scores::frmScores1>();
+    screen = std::make_unique<scores::TopTenScreen>();
     list = screen->findChild<QListWidget*>(QStringLiteral("lstScores"));
     for (int i = 0; i < list->count(); ++i)
         std::printf("next game: %s\n", list->item(i)->text().toUtf8().constData());

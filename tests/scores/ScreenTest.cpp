@@ -1,8 +1,8 @@
 // The top-ten screen and the update after a solved exercise.
 #include "host/Twips.h"
 #include "scores/ScoreFile.h"
-#include "scores/Scores.h"
-#include "scores/frmScores1.h"
+#include "scores/TopTenUpdate.h"
+#include "scores/TopTenScreen.h"
 
 #include "ScoresTestUtil.h"
 #include "support/TestSupport.h"
@@ -30,16 +30,16 @@ namespace {
 
 class TopTenScreen : public ::testing::Test {
 protected:
-    static QListWidget* list(const scores::frmScores1& s) {
+    static QListWidget* list(const scores::TopTenScreen& s) {
         return s.findChild<QListWidget*>(QStringLiteral("lstScores"));
     }
-    static QPushButton* sluiten(const scores::frmScores1& s) {
+    static QPushButton* sluiten(const scores::TopTenScreen& s) {
         return s.findChild<QPushButton*>(QStringLiteral("cmdSluiten"));
     }
-    static QString text(const scores::frmScores1& s, const char* label) {
+    static QString text(const scores::TopTenScreen& s, const char* label) {
         return s.findChild<QLabel*>(QString::fromLatin1(label))->text();
     }
-    static QStringList lines(const scores::frmScores1& s) {
+    static QStringList lines(const scores::TopTenScreen& s) {
         QStringList result;
         const QListWidget* l = list(s);
         for (int i = 0; i < l->count(); ++i)
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(TopTenScreen, LoadsHiddenWithTheFilesTenLines) {
     writeBytes(scores::scoreFilePath(), threeRecords_);
-    scores::frmScores1 screen;
+    scores::TopTenScreen screen;
     EXPECT_FALSE(screen.isVisible());
     const QStringList l = lines(screen);
     ASSERT_EQ(l.size(), 10);
@@ -63,13 +63,13 @@ TEST_F(TopTenScreen, LoadsHiddenWithTheFilesTenLines) {
 }
 
 TEST_F(TopTenScreen, WithoutAScoreFileItStillShowsTenLines) {
-    scores::frmScores1 screen;
+    scores::TopTenScreen screen;
     ASSERT_EQ(lines(screen).size(), 10);
     EXPECT_EQ(lines(screen)[0], "1. " + QString(27, ' ') + "0    0");
 }
 
 TEST_F(TopTenScreen, LooksAndBehavesAsATopTenWindow) {
-    scores::frmScores1 s;
+    scores::TopTenScreen s;
     EXPECT_EQ(s.windowTitle(), "  VELKO  -  DE  TOP  10");
     EXPECT_EQ(s.size(), host::sizeTw(6435, 4305));
     EXPECT_EQ(s.minimumSize(), s.maximumSize());
@@ -101,7 +101,7 @@ TEST_F(TopTenScreen, LooksAndBehavesAsATopTenWindow) {
 
 TEST_F(TopTenScreen, ListLinesCanBeNeitherSelectedNorScrolled) {
     writeBytes(scores::scoreFilePath(), threeRecords_);
-    scores::frmScores1 s;
+    scores::TopTenScreen s;
     s.show();
     QListWidget* list = TopTenScreen::list(s);
     EXPECT_FALSE(list->isEnabled());
@@ -120,10 +120,10 @@ TEST_F(TopTenScreen, ListLinesCanBeNeitherSelectedNorScrolled) {
 }
 
 TEST_F(TopTenScreen, SluitenAndEnterLeadOnAndClose) {
-    scores::frmScores1 s;
+    scores::TopTenScreen s;
     std::vector<bool> visibleWhenLeaving;
-    QObject::connect(&s, &scores::frmScores1::leaving, [&] { visibleWhenLeaving.push_back(s.isVisible()); });
-    QSignalSpy leaving(&s, &scores::frmScores1::leaving);
+    QObject::connect(&s, &scores::TopTenScreen::leaving, [&] { visibleWhenLeaving.push_back(s.isVisible()); });
+    QSignalSpy leaving(&s, &scores::TopTenScreen::leaving);
     for (const bool byEnter : {false, true}) {
         visibleWhenLeaving.clear();
         leaving.clear();
@@ -140,12 +140,12 @@ TEST_F(TopTenScreen, SluitenAndEnterLeadOnAndClose) {
     }
 }
 
-TEST_F(TopTenScreen, LoadTopTenReadsIntoTheTableAndTheScreenListsIt) {
+TEST_F(TopTenScreen, TheFileReadsIntoTheTableAndTheScreenListsIt) {
     writeBytes(scores::scoreFilePath(), threeRecords_);
     TopTen t = former();
-    scores::LoadTopTen(t);
+    scores::readScoreFile(t);
     EXPECT_EQ(t, table({{"Anna", 12, 1}, {"Bram", 7, 2}, {"Cas", 3, 1}}, former()));
-    scores::frmScores1 screen;
+    scores::TopTenScreen screen;
     screen.showTable(t);
     EXPECT_FALSE(screen.isVisible());
     const QStringList l = lines(screen);
@@ -159,11 +159,11 @@ TEST_F(TopTenScreen, LoadTopTenReadsIntoTheTableAndTheScreenListsIt) {
 TEST_F(TopTenScreen, UpdateInsertsSavesAndRefreshes) {
     writeBytes(scores::scoreFilePath(), threeRecords_);
     TopTen t;
-    scores::UpdateTopTen(t, QString(), 7, 2);  // a player who typed no name
+    scores::updateTopTen(t, QString(), 7, 2);  // a player who typed no name
     const TopTen expected = table({{"Anna", 12, 1}, {"Bram", 7, 2}, {"vriendje", 7, 2}, {"Cas", 3, 1}});
     EXPECT_EQ(t, expected);
     EXPECT_EQ(readBytes(scores::scoreFilePath()), scores::scoreFileBytes(expected));
-    scores::frmScores1 screen;
+    scores::TopTenScreen screen;
     screen.showTable(t);
     EXPECT_EQ(lines(screen)[2], "3. vriendje" + QString(19, ' ') + "7    2");
     {
@@ -173,13 +173,13 @@ TEST_F(TopTenScreen, UpdateInsertsSavesAndRefreshes) {
 
     // A score that does not beat entry 10 leaves the file's ten records as they were.
     const QByteArray before = readBytes(scores::scoreFilePath());
-    scores::UpdateTopTen(t, "Dirk", 0, 1);
+    scores::updateTopTen(t, "Dirk", 0, 1);
     EXPECT_EQ(readBytes(scores::scoreFilePath()), before);
 }
 
 TEST_F(TopTenScreen, UpdateWithoutDataFolderCreatesTheFile) {
     TopTen t;
-    scores::UpdateTopTen(t, "Eva", 1, 1);
+    scores::updateTopTen(t, "Eva", 1, 1);
     EXPECT_EQ(readBytes(scores::scoreFilePath()), scores::scoreFileBytes(table({{"Eva", 1, 1}})));
 }
 

@@ -2,7 +2,7 @@
 // the engine's part (ready, unavailable, speech begins and ends).
 #pragma once
 
-#include "host/Speech.h"
+#include "voice/Speech.h"
 
 #include <QString>
 
@@ -10,7 +10,7 @@
 
 namespace testsupport {
 
-class FakeSpeaker : public host::Speaker {
+class FakeSpeaker : public voice::Speaker {
 public:
     explicit FakeSpeaker(QObject* parent = nullptr, int speakingHoldMs = 0) : Speaker(parent, speakingHoldMs) {}
 

@@ -3,12 +3,12 @@
 // run-sound-check.sh, which starts a private sound server; prints what it
 // measures.
 #include "game/Play.h"
-#include "game/Spoken.h"
 #include "music/FluidPlayer.h"
 #include "sound/SoundOutput.h"
 #include "support/TestSupport.h"
 #include "support/TinyMidi.h"
 #include "voice/EspeakSpeaker.h"
+#include "voice/Spoken.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -170,12 +170,12 @@ double cpuMs() {
 }
 
 // Waits for Available; skips when this machine has no Dutch voice.
-void waitUntilReady(host::Speaker& speaker) {
-    if (speaker.state() == host::Speaker::State::Starting) {
-        QSignalSpy states(&speaker, &host::Speaker::stateChanged);
+void waitUntilReady(voice::Speaker& speaker) {
+    if (speaker.state() == voice::Speaker::State::Starting) {
+        QSignalSpy states(&speaker, &voice::Speaker::stateChanged);
         ASSERT_TRUE(states.wait(10000)) << "the speech engine did not start within 10 s";
     }
-    if (speaker.state() == host::Speaker::State::Unavailable) {
+    if (speaker.state() == voice::Speaker::State::Unavailable) {
         const QString why = speaker.reason();
         if (why.contains(QStringLiteral("espeak-ng")))
             GTEST_SKIP() << why.toStdString();
@@ -218,13 +218,13 @@ TEST_F(SoundCheck, TheTargetIsHeardWhenOnAndNothingWhenOff) {
     EXPECT_EQ(streamsOnServer(), 0) << "a stream before anything is said";
 
     // Switched on: "Maak zeven." is heard.
-    QSignalSpy speaking(&speaker, &host::Speaker::speakingChanged);
+    QSignalSpy speaking(&speaker, &voice::Speaker::speakingChanged);
     std::vector<double> speakingAt; // on clock(), for the music's softening
-    QObject::connect(&speaker, &host::Speaker::speakingChanged,
+    QObject::connect(&speaker, &voice::Speaker::speakingChanged,
                      [&](bool) { speakingAt.push_back(double(clock().elapsed())); });
     const qsizetype before = recorder.size();
     const double saidAt = double(clock().elapsed());
-    speaker.say(game::dealtTargetSpoken(7));
+    speaker.say(voice::dealtTargetSpoken(7));
     ASSERT_TRUE(QTest::qWaitFor([&] { return speaking.count() >= 2; }, 15000))
         << "speech did not begin and end (speakingChanged: " << speaking.count() << ")";
     EXPECT_TRUE(speaking.at(0).at(0).toBool());
@@ -251,7 +251,7 @@ TEST_F(SoundCheck, TheTargetIsHeardWhenOnAndNothingWhenOff) {
     // Switched off: the same words make no sound.
     speaker.setEnabled(false);
     const qsizetype offFrom = recorder.size();
-    speaker.say(game::dealtTargetSpoken(7));
+    speaker.say(voice::dealtTargetSpoken(7));
     ASSERT_TRUE(recorder.waitForSamples(offFrom + 2 * kRate));
     const Heard silence = listen(recorder, offFrom, recorder.size());
     EXPECT_LT(silence.firstLoud, 0) << "sound while switched off; peak " << silence.peak;
@@ -261,7 +261,7 @@ TEST_F(SoundCheck, TheTargetIsHeardWhenOnAndNothingWhenOff) {
     // A new utterance cuts off the one before, whether the first is sounding
     // already or was said a moment ago. The long text alone lasts about 5 s.
     speaker.setEnabled(true);
-    const QString longText = game::messageBoxSpoken(
+    const QString longText = voice::messageBoxSpoken(
         QStringLiteral("OEPS !"),
         game::failedText(QStringLiteral("7"), QStringLiteral("9")));
     for (const bool waitForSound : {true, false}) {
@@ -270,7 +270,7 @@ TEST_F(SoundCheck, TheTargetIsHeardWhenOnAndNothingWhenOff) {
         if (waitForSound)
             ASSERT_TRUE(QTest::qWaitFor([&] { return listen(recorder, cutFrom, recorder.size()).firstLoud >= 0; },
                                         10000));
-        speaker.say(game::runningTotalSpoken(4));
+        speaker.say(voice::runningTotalSpoken(4));
         ASSERT_TRUE(QTest::qWaitFor([&] { return speaker.isSpeaking(); }, 10000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !speaker.isSpeaking(); }, 15000));
         ASSERT_TRUE(recorder.waitForSamples(recorder.size() + kRate / 4));
@@ -300,7 +300,7 @@ TEST(SoundCheckMix, TheVoiceOverTheMusicNeverClips) {
     auto output = std::make_shared<sound::SoundOutput>();
     music::FluidPlayer player(music::FluidPlayer::Options{}, nullptr, output);
     voice::EspeakSpeaker speaker(output);
-    QObject::connect(&speaker, &host::Speaker::speakingChanged, &player, &music::FluidPlayer::setDucked);
+    QObject::connect(&speaker, &voice::Speaker::speakingChanged, &player, &music::FluidPlayer::setDucked);
     waitUntilReady(speaker);
     if (testing::Test::IsSkipped() || testing::Test::HasFatalFailure())
         return;
@@ -312,7 +312,7 @@ TEST(SoundCheckMix, TheVoiceOverTheMusicNeverClips) {
     const double musicAlone = recorder.peakSample(recorder.size() - 44100 * 2);
     EXPECT_EQ(streamsOnServer(), 1) << "the music's stream alone";
     const qsizetype from = recorder.size();
-    speaker.say(game::messageBoxSpoken(QStringLiteral("OEPS !"), game::failedText(QStringLiteral("7"), QStringLiteral("9"))));
+    speaker.say(voice::messageBoxSpoken(QStringLiteral("OEPS !"), game::failedText(QStringLiteral("7"), QStringLiteral("9"))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return speaker.isSpeaking(); }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !speaker.isSpeaking(); }, 20000));
     const double mixed = recorder.peakSample(from);
@@ -429,9 +429,9 @@ TEST(SoundCheckNoDevice, WithoutAnyDeviceItIsSilentWithAReason) {
         QElapsedTimer made;
         made.start();
         voice::EspeakSpeaker speaker;
-        QSignalSpy states(&speaker, &host::Speaker::stateChanged);
+        QSignalSpy states(&speaker, &voice::Speaker::stateChanged);
         ASSERT_TRUE(states.wait(10000));
-        EXPECT_EQ(speaker.state(), host::Speaker::State::Unavailable);
+        EXPECT_EQ(speaker.state(), voice::Speaker::State::Unavailable);
         EXPECT_TRUE(speaker.reason().startsWith(QStringLiteral("Voorlezen kan niet"))) << speaker.reason().toStdString();
         EXPECT_TRUE(speaker.reason().contains(QStringLiteral("geluidsapparaat"))) << speaker.reason().toStdString();
         speaker.say(QStringLiteral("Maak zeven."));
@@ -488,7 +488,7 @@ int quitWhileStarting(int argc, char** argv) {
     speaker->say(QStringLiteral("Maak zeven."));
     QTimer::singleShot(50, &app, &QCoreApplication::quit);
     app.exec();
-    const char* state = speaker->state() == host::Speaker::State::Starting ? "starting" : "ready";
+    const char* state = speaker->state() == voice::Speaker::State::Starting ? "starting" : "ready";
     QElapsedTimer gone;
     gone.start();
     delete speaker;

@@ -1,6 +1,6 @@
 // The rules every voice follows, on a fake engine; and the game's voice
 // where it cannot start.
-#include "host/Speech.h"
+#include "voice/Speech.h"
 #include "support/FakeSpeaker.h"
 #include "voice/EspeakSpeaker.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using host::Speaker;
+using voice::Speaker;
 using testsupport::FakeSpeaker;
 
 std::vector<QString> texts(std::initializer_list<const char*> list) {

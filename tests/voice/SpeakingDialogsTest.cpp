@@ -1,7 +1,7 @@
 // Boxes read aloud while open, on scripted dialogs and a fake voice.
 #include "game/Play.h"
-#include "game/Spoken.h"
-#include "host/SpeakingDialogs.h"
+#include "voice/Spoken.h"
+#include "voice/SpeakingDialogs.h"
 #include "support/FakeSpeaker.h"
 #include "support/TestSupport.h"
 
@@ -13,7 +13,7 @@ TEST(SpeakingDialogs, ABoxIsReadWhileOpenAndSilencedWhenClosed) {
     testsupport::ScriptedDialogs scripted;
     testsupport::FakeSpeaker speaker;
     speaker.becomeAvailable();
-    host::SpeakingDialogs dialogs(scripted, speaker, game::messageBoxSpoken);
+    voice::SpeakingDialogs dialogs(scripted, speaker, voice::messageBoxSpoken);
 
     std::vector<QString> heardWhileOpen;
     int silencedWhileOpen = -1;
@@ -36,7 +36,7 @@ TEST(SpeakingDialogs, ABoxIsReadWhileOpenAndSilencedWhenClosed) {
 TEST(SpeakingDialogs, ThePromptIsReadAndItsAnswerPassedOn) {
     testsupport::ScriptedDialogs scripted;
     testsupport::FakeSpeaker speaker;
-    host::SpeakingDialogs dialogs(scripted, speaker, game::messageBoxSpoken);
+    voice::SpeakingDialogs dialogs(scripted, speaker, voice::messageBoxSpoken);
     scripted.promptAnswers.push_back(QStringLiteral("Anna"));
     // The voice is still starting: the prompt is kept for it, then forgotten
     // once the prompt has closed.
@@ -51,7 +51,7 @@ TEST(SpeakingDialogs, SwitchedOffTheBoxStillOpensAndAnswers) {
     testsupport::FakeSpeaker speaker;
     speaker.becomeAvailable();
     speaker.setEnabled(false);
-    host::SpeakingDialogs dialogs(scripted, speaker, game::messageBoxSpoken);
+    voice::SpeakingDialogs dialogs(scripted, speaker, voice::messageBoxSpoken);
     EXPECT_EQ(dialogs.messageBox(nullptr, game::solvedText(QStringLiteral("7")), QStringLiteral("PRIMA !"),
                                  host::MsgIcon::Information, host::MsgButtons::Ok),
               host::kAnswerOk);

@@ -1,6 +1,6 @@
 // The words of the voice: Dutch numbers and the sentences read aloud.
 #include "game/Play.h"
-#include "game/Spoken.h"
+#include "voice/Spoken.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -17,7 +17,7 @@ struct NumberCase {
 class NumberWordsTest : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberWordsTest, ReadsAsDutch) {
-    EXPECT_EQ(game::numberWords(GetParam().n), QString::fromUtf8(GetParam().words));
+    EXPECT_EQ(voice::numberWords(GetParam().n), QString::fromUtf8(GetParam().words));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NumberWordsTest,
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberWordsTest,
 TEST(NumberWords, EveryNumberBelowHundredHasWordsOfItsOwn) {
     QSet<QString> seen;
     for (int n = 0; n < 100; ++n) {
-        const QString words = game::numberWords(n);
+        const QString words = voice::numberWords(n);
         EXPECT_FALSE(words.contains(QRegularExpression(QStringLiteral("[^a-zéë]")))) << n << words.toStdString();
         seen.insert(words);
     }
@@ -49,12 +49,12 @@ TEST(NumberWords, EveryNumberBelowHundredHasWordsOfItsOwn) {
 }
 
 TEST(SpokenSentences, TargetAndRunningTotal) {
-    EXPECT_EQ(game::dealtTargetSpoken(7), QStringLiteral("Maak zeven."));
-    EXPECT_EQ(game::dealtTargetSpoken(1), QString::fromUtf8("Maak één."));
-    EXPECT_EQ(game::dealtTargetSpoken(20), QStringLiteral("Maak twintig."));
-    EXPECT_EQ(game::runningTotalSpoken(4), QStringLiteral("Vier."));
-    EXPECT_EQ(game::runningTotalSpoken(1), QString::fromUtf8("Één."));
-    EXPECT_EQ(game::runningTotalSpoken(23), QString::fromUtf8("Drieëntwintig."));
+    EXPECT_EQ(voice::dealtTargetSpoken(7), QStringLiteral("Maak zeven."));
+    EXPECT_EQ(voice::dealtTargetSpoken(1), QString::fromUtf8("Maak één."));
+    EXPECT_EQ(voice::dealtTargetSpoken(20), QStringLiteral("Maak twintig."));
+    EXPECT_EQ(voice::runningTotalSpoken(4), QStringLiteral("Vier."));
+    EXPECT_EQ(voice::runningTotalSpoken(1), QString::fromUtf8("Één."));
+    EXPECT_EQ(voice::runningTotalSpoken(23), QString::fromUtf8("Drieëntwintig."));
 }
 
 struct BoxCase {
@@ -67,7 +67,7 @@ struct BoxCase {
 class MessageBoxSpokenTest : public ::testing::TestWithParam<BoxCase> {};
 
 TEST_P(MessageBoxSpokenTest, ReadsTitleThenTextWithPauses) {
-    EXPECT_EQ(game::messageBoxSpoken(GetParam().title, GetParam().text), GetParam().spoken);
+    EXPECT_EQ(voice::messageBoxSpoken(GetParam().title, GetParam().text), GetParam().spoken);
 }
 
 INSTANTIATE_TEST_SUITE_P(

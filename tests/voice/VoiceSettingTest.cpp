@@ -1,5 +1,5 @@
 // The kept "voorlezen" choice, in a configuration folder of the test's own.
-#include "host/VoiceSetting.h"
+#include "voice/VoiceSetting.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,28 +28,28 @@ protected:
 };
 
 TEST_F(VoiceSettingTest, LivesInTheUsersConfigurationFolder) {
-    EXPECT_EQ(host::VoiceSetting::defaultPath(), config.path() + QStringLiteral("/telkiran/telkiran.conf"));
+    EXPECT_EQ(voice::VoiceSetting::defaultPath(), config.path() + QStringLiteral("/telkiran/telkiran.conf"));
 }
 
 TEST_F(VoiceSettingTest, OnByDefaultWhereADutchVoiceExists) {
-    host::VoiceSetting setting;
+    voice::VoiceSetting setting;
     EXPECT_FALSE(setting.stored().has_value());
     EXPECT_TRUE(setting.isOn(true));
     EXPECT_FALSE(setting.isOn(false));
 }
 
 TEST_F(VoiceSettingTest, TheChoiceIsKeptForTheNextRun) {
-    ASSERT_TRUE(host::VoiceSetting().store(false));
+    ASSERT_TRUE(voice::VoiceSetting().store(false));
     EXPECT_TRUE(QFile::exists(config.path() + QStringLiteral("/telkiran/telkiran.conf")));
-    host::VoiceSetting nextRun;
+    voice::VoiceSetting nextRun;
     EXPECT_EQ(nextRun.stored(), std::optional<bool>(false));
     EXPECT_FALSE(nextRun.isOn(true));
 
     ASSERT_TRUE(nextRun.store(true));
-    EXPECT_TRUE(host::VoiceSetting().isOn(true));
+    EXPECT_TRUE(voice::VoiceSetting().isOn(true));
     // Without a voice the box shows off, but the choice stays for a run that has one.
-    EXPECT_FALSE(host::VoiceSetting().isOn(false));
-    EXPECT_EQ(host::VoiceSetting().stored(), std::optional<bool>(true));
+    EXPECT_FALSE(voice::VoiceSetting().isOn(false));
+    EXPECT_EQ(voice::VoiceSetting().stored(), std::optional<bool>(true));
 }
 
 TEST_F(VoiceSettingTest, AHandEditedValueCountsAsNoChoice) {
@@ -58,7 +58,7 @@ TEST_F(VoiceSettingTest, AHandEditedValueCountsAsNoChoice) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[voice]\nreadAloud=misschien\n");
     file.close();
-    host::VoiceSetting setting(path);
+    voice::VoiceSetting setting(path);
     EXPECT_FALSE(setting.stored().has_value());
     EXPECT_TRUE(setting.isOn(true));
 }
@@ -69,7 +69,7 @@ TEST_F(VoiceSettingTest, AnUnwritableFolderIsReported) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     // A plain file stands where the folder should be.
-    host::VoiceSetting setting(blocker + QStringLiteral("/telkiran.conf"));
+    voice::VoiceSetting setting(blocker + QStringLiteral("/telkiran.conf"));
     EXPECT_FALSE(setting.store(true));
     EXPECT_FALSE(setting.stored().has_value());
 }

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace game {
+namespace voice {
 
 // Dutch words for 0..999 ("zeven", "veertien", "eenentwintig", "drieëntwintig",
 // "honderd"); other numbers stay in digits. One is "één", so that it is not
@@ -20,4 +20,4 @@ QString runningTotalSpoken(int total);
 // runs on into the next a comma.
 QString messageBoxSpoken(const QString& title, const QString& text);
 
-} // namespace game
+} // namespace voice

@@ -1,4 +1,4 @@
-#include "app/frmEinde.h"
+#include "app/FarewellScreen.h"
 
 #include "host/Controls.h"
 #include "host/Folders.h"
@@ -15,26 +15,24 @@
 
 namespace app {
 
-frmEinde::frmEinde(const QString& playerName, QWidget* parent)
+FarewellScreen::FarewellScreen(const QString& playerName, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     using host::font;
     using host::rectTw;
     using host::rgb;
-    setObjectName(QStringLiteral("frmEinde"));
+    setObjectName(QStringLiteral("FarewellScreen"));
     setWindowTitle(QStringLiteral("  TELKIRAN"));
     host::setBackground(this, rgb(0xE0E0E0));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    if (QFile::exists(QStringLiteral(":/art/window_icon.png")))
-        setWindowIcon(QIcon(QStringLiteral(":/art/window_icon.png")));
 
-    imgEinde = host::makeImage(this, QStringLiteral("imgEinde"), rectTw(2760, 0, 6255, 5835));
+    picture_ = host::makeImage(this, QStringLiteral("imgEinde"), rectTw(2760, 0, 6255, 5835));
 
     const QFont big = font(QStringLiteral("Arial"), 20.25, true);
     host::makeLabel(this, QStringLiteral("Label2"), rectTw(3960, 5760, 1815, 495), QStringLiteral("Bedankt,"), big,
                     rgb(0x0000C0));
-    lblNaam = host::makeLabel(this, QStringLiteral("lblNaam"), rectTw(5880, 5760, 1590, 480),
-                              QStringLiteral("vriendje"), big, rgb(0xC00000), Qt::AlignHCenter | Qt::AlignTop);
-    host::autoSize(lblNaam);
+    nameLabel_ = host::makeLabel(this, QStringLiteral("lblNaam"), rectTw(5880, 5760, 1590, 480),
+                                 QStringLiteral("vriendje"), big, rgb(0xC00000), Qt::AlignHCenter | Qt::AlignTop);
+    host::autoSize(nameLabel_);
     QLabel* text = host::makeLabel(this, QStringLiteral("Label1"), rectTw(3960, 6360, 4815, 1455),
                                    QString::fromLatin1(kFarewellText), font(QStringLiteral("Arial"), 15.75, true),
                                    rgb(0x0000C0));
@@ -45,29 +43,29 @@ frmEinde::frmEinde(const QString& playerName, QWidget* parent)
     auto* layout = new host::ScaledLayout(this, rectTw(2520, 0, 6735, 8055));
     resize(layout->windowSizeAt(1.0));
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(3500);
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &frmEinde::timeUp);
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("farewellTimer"));
+    timer_->setInterval(3500);
+    timer_->setTimerType(Qt::PreciseTimer);
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, &FarewellScreen::timeUp);
 
-    Form_Load(playerName);
+    greet(playerName);
 }
 
-void frmEinde::Form_Load(const QString& name) {
-    lblNaam->setText(name.isEmpty() ? QString::fromLatin1(scores::kDefaultPlayerName) : name);
-    host::autoSize(lblNaam);
-    imgEinde->setPictureFile(host::programFolder() + QStringLiteral("/Beeld/telkiran.gif"));
-    Timer1->start();
+void FarewellScreen::greet(const QString& name) {
+    nameLabel_->setText(name.isEmpty() ? QString::fromLatin1(scores::kDefaultPlayerName) : name);
+    host::autoSize(nameLabel_);
+    picture_->setPictureFile(host::programFolder() + QStringLiteral("/Beeld/telkiran.gif"));
+    timer_->start();
 }
 
-void frmEinde::paintEvent(QPaintEvent*) {
+void FarewellScreen::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     host::paintBackgroundGradient(painter, rect());
 }
 
-void frmEinde::closeEvent(QCloseEvent* event) {
+void FarewellScreen::closeEvent(QCloseEvent* event) {
     // No close box: the screen leaves only with the program.
     event->ignore();
 }

@@ -1,4 +1,4 @@
-#include "scores/Scores.h"
+#include "scores/TopTenUpdate.h"
 
 #include "scores/ScoreFile.h"
 
@@ -119,19 +119,7 @@ void showResult(const TopTen& table, const std::function<void(const TopTen&)>& s
 
 } // namespace
 
-void LoadTopTen(TopTen& table) { readScoreFile(table); }
-
-void InsertScore(TopTen& table, const QString& playerName, double score, int level) {
-    const NewEntry entry = newEntry(playerName, score, level);
-    insertEntry(table, entry.name, entry.score, entry.level);
-}
-
-bool SaveTopTen(const TopTen& table) {
-    ScoreFileLock lock(scoreFilePath(), kFrameLockWaitMs);
-    return lock.locked() && writeScoreFile(table);
-}
-
-void UpdateTopTen(TopTen& table, const QString& playerName, double score, int level,
+void updateTopTen(TopTen& table, const QString& playerName, double score, int level,
                   std::function<void(const TopTen&)> shown) {
     const NewEntry entry = newEntry(playerName, score, level);
     if (pendingUpdates == 0 && updateFiles(entry, table, kFrameLockWaitMs, false) != Outcome::Busy) {

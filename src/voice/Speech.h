@@ -6,7 +6,7 @@
 #include <QString>
 #include <QTimer>
 
-namespace host {
+namespace voice {
 
 class Speaker : public QObject {
     Q_OBJECT
@@ -36,7 +36,7 @@ public:
 
 signals:
     // Once: Starting becomes Available or Unavailable.
-    void stateChanged(host::Speaker::State state);
+    void stateChanged(voice::Speaker::State state);
     // Speech began (true) or has ended (false); for softening the music.
     void speakingChanged(bool speaking);
 
@@ -63,4 +63,4 @@ private:
     QTimer hold_;
 };
 
-} // namespace host
+} // namespace voice

@@ -9,25 +9,15 @@
 
 namespace scores {
 
-// Reads the score file into the table.
-void LoadTopTen(TopTen& table);
-
-// Puts the points into the table when they beat entry 10, under the
-// player's name ("vriendje" when it is empty).
-void InsertScore(TopTen& table, const QString& playerName, double score, int level);
-
-// Writes the ten entries to the score file under its lock; false when it could
-// not be written (the old file then stays as it was).
-bool SaveTopTen(const TopTen& table);
-
-// The whole update under the score file's lock: LoadTopTen, InsertScore,
-// SaveTopTen, LoadTopTen. Where the shared top ten cannot be read or written
+// The whole update under the score file's lock: read the file, put the
+// points in when they beat entry 10 (under the player's name, "vriendje" when
+// it is empty), write the file and read it back. Where the shared top ten cannot be read or written
 // (or its lock stays taken), the score goes to the player's own top ten, with
 // a line in the log. When another game holds the lock for longer than a
 // frame, the update finishes off the user-interface thread.
 // `shown` gets the table to show: at once, and again once an update that had
 // to wait for another game has been written.
-void UpdateTopTen(TopTen& table, const QString& playerName, double score, int level,
+void updateTopTen(TopTen& table, const QString& playerName, double score, int level,
                   std::function<void(const TopTen&)> shown = {});
 
 // Whether an update is still waiting for another game's lock.

@@ -1,4 +1,4 @@
-// The contact settings shown on the info screen: the e-mail address and the
+// The contact data shown on the info screen: the e-mail address and the
 // website of the maker, read from Data/telkiran.ini beside the program.
 #pragma once
 
@@ -11,17 +11,17 @@ inline constexpr const char* kDefaultEmail = "info@example.org";
 inline constexpr const char* kDefaultWebsite = "https://www.example.org/";
 inline constexpr const char* kMailSubject = "Een bedenking, een vraagje, ... voor KOLMAR.";
 
-class Settings {
+class ContactInfo {
 public:
     // The compiled-in defaults.
-    Settings();
+    ContactInfo();
 
     // [contact] email= and website= from the program folder's Data/telkiran.ini.
-    static Settings load();
+    static ContactInfo load();
     // The same from any file; a missing file or key keeps the default.
-    static Settings fromFile(const QString& path);
+    static ContactInfo fromFile(const QString& path);
     // Each value is used only when safe; otherwise the default stays.
-    static Settings fromValues(const QString& email, const QString& website);
+    static ContactInfo fromValues(const QString& email, const QString& website);
 
     // A plain address of the usual characters: nothing that could add mail
     // headers or change what the mail link does.

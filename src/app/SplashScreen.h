@@ -14,12 +14,12 @@ inline constexpr const char* kNamePromptText =
     "Gebruik in dit scherm even de knop 'HELP'\r\n"
     "voor iets meer uitleg bij dit programma.";
 
-class frmIntro : public QWidget {
+class SplashScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit frmIntro(QWidget* parent = nullptr);
+    explicit SplashScreen(QWidget* parent = nullptr);
 
-    QTimer* timer() const { return Timer1; }
+    QTimer* timer() const { return timer_; }
     // Closes the splash at the end of the start-up sequence.
     void finish();
 
@@ -34,7 +34,7 @@ protected:
 
 private:
     void centre();
-    QTimer* Timer1 = nullptr;
+    QTimer* timer_ = nullptr;
     bool closing_ = false;
 };
 

@@ -1,9 +1,9 @@
-#include "host/VoiceSetting.h"
+#include "voice/VoiceSetting.h"
 
 #include <QSettings>
 #include <QStandardPaths>
 
-namespace host {
+namespace voice {
 namespace {
 const QString kKey = QStringLiteral("voice/readAloud");
 }
@@ -38,4 +38,4 @@ bool VoiceSetting::store(bool on) {
     return settings.status() == QSettings::NoError;
 }
 
-} // namespace host
+} // namespace voice

@@ -24,11 +24,11 @@ namespace game {
 class Game;
 enum class Outcome;
 
-class frmTelkiran : public QWidget {
+class GameScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit frmTelkiran(Game& game, QWidget* parent = nullptr);
-    ~frmTelkiran() override;
+    explicit GameScreen(Game& game, QWidget* parent = nullptr);
+    ~GameScreen() override;
 
     Game& game() const { return game_; }
     // The text the title marquee rotates.
@@ -79,18 +79,24 @@ private:
     QPixmap hand_;
     host::ScaledLayout* layout_ = nullptr;
 
-    std::array<host::Image*, 10> imgKaart{};
-    QLabel *lbl01, *lbl02, *lbl03, *lbl04, *lblOpdracht, *lblAntwoord, *lblScore, *lblAantalOef;
-    QLabel *lblTijd, *lblTijd2, *lblTijd3;
-    host::Image *imgControle, *img01, *img02;
-    host::Image *imgInfo, *imgMuziek, *imgMuziek2, *imgHelp, *imgInstellen, *imgSluiten;
-    QWidget* shp1;
-    QPushButton* cmdStarten;
-    QGroupBox *fraInstellen, *fraInstellen2, *fraVoorlezen;
-    QCheckBox *chkTijd, *chkVoorlezen;
-    QRadioButton *opt1, *opt2;
-    QPushButton* cmdInstellen;
-    QTimer *tmrTitel, *tmrTijd;
+    std::array<host::Image*, 10> cards_{};
+    // The captions, and the numbers they name.
+    QLabel *instructionLabel_, *totalCaption_, *scoreCaption_, *exerciseCaption_;
+    QLabel *targetLabel_, *totalLabel_, *scoreLabel_, *exerciseCountLabel_;
+    // The countdown: "Je hebt nog", the seconds, "seconden over".
+    QLabel *secondsBeforeLabel_, *secondsLabel_, *secondsAfterLabel_;
+    // The face after an ending, the start picture and the product picture.
+    host::Image *verdictFace_, *startPicture_, *productPicture_;
+    host::Image *infoIcon_, *musicIcon_, *musicChooserIcon_, *helpIcon_, *settingsIcon_, *quitIcon_;
+    // The yellow bar behind the icons.
+    QWidget* iconBar_;
+    QPushButton* startButton_;
+    // The settings panel: "tegen de tijd", "de stem" and "welk getal ?".
+    QGroupBox *timedFrame_, *voiceFrame_, *rangeFrame_;
+    QCheckBox *timedCheck_, *readAloudCheck_;
+    QRadioButton *lowRangeOption_, *highRangeOption_;
+    QPushButton* closeSettingsButton_;
+    QTimer *titleTimer_, *countdownTimer_;
 };
 
 } // namespace game

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace host {
+namespace voice {
 
 class VoiceSetting {
 public:
@@ -29,4 +29,4 @@ private:
     QString path_;
 };
 
-} // namespace host
+} // namespace voice

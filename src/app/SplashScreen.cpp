@@ -1,6 +1,7 @@
-#include "app/frmIntro.h"
+#include "app/SplashScreen.h"
 
 #include "host/Controls.h"
+#include "host/Pictures.h"
 #include "host/Scale.h"
 #include "host/Twips.h"
 
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -17,21 +17,14 @@
 
 namespace app {
 
-namespace {
-QPixmap builtIn(const QString& path) { return QFile::exists(path) ? QPixmap(path) : QPixmap(); }
-} // namespace
-
-frmIntro::frmIntro(QWidget* parent)
+SplashScreen::SplashScreen(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
     using host::font;
     using host::rectTw;
     using host::rgb;
-    setObjectName(QStringLiteral("frmIntro"));
+    setObjectName(QStringLiteral("SplashScreen"));
     setWindowTitle(QString());
     setAttribute(Qt::WA_DeleteOnClose);
-    const QPixmap icon = builtIn(QStringLiteral(":/art/window_icon.png"));
-    if (!icon.isNull())
-        setWindowIcon(QIcon(icon));
     host::setBackground(this, rgb(0xE0E0E0));
 
     const QColor grey = rgb(0xE0E0E0);
@@ -42,7 +35,7 @@ frmIntro::frmIntro(QWidget* parent)
                     font(QStringLiteral("Arial"), 32.25, true), rgb(0xFF0000), Qt::AlignHCenter | Qt::AlignTop);
 
     host::Image* logo = host::makeImage(frame, QStringLiteral("imgKolmar"), rectTw(120, 240, 3255, 2175));
-    logo->setPicture(builtIn(QStringLiteral(":/art/logo.png")));
+    logo->setPicture(host::builtInPicture(QStringLiteral(":/art/logo.png")));
 
     QLabel* version = host::makeLabel(frame, QStringLiteral("lblVersion"), rectTw(4560, 2040, 1125, 285),
                                       QStringLiteral("Versie 1.0"), font(QStringLiteral("Arial"), 12, true),
@@ -70,37 +63,37 @@ frmIntro::frmIntro(QWidget* parent)
     layout->followScreenScale();
     centre();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(3000);
-    Timer1->setTimerType(Qt::PreciseTimer);
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("splashTimer"));
+    timer_->setInterval(3000);
+    timer_->setTimerType(Qt::PreciseTimer);
     // Stopped first: ticks would go on under the modal prompt that follows,
     // and the sequence must run once.
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        Timer1->stop();
+    connect(timer_, &QTimer::timeout, this, [this] {
+        timer_->stop();
         emit timeUp();
     });
-    Timer1->start();
+    timer_->start();
 }
 
-void frmIntro::centre() {
+void SplashScreen::centre() {
     if (QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void frmIntro::showEvent(QShowEvent* event) {
+void SplashScreen::showEvent(QShowEvent* event) {
     // At the scale of the screen it opens on (its layout saw the show first).
     if (!event->spontaneous())
         centre();
     QWidget::showEvent(event);
 }
 
-void frmIntro::finish() {
+void SplashScreen::finish() {
     closing_ = true;
     close();
 }
 
-void frmIntro::paintEvent(QPaintEvent* event) {
+void SplashScreen::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     // The fixed dialog border of the splash: a thin raised edge.
     QPainter painter(this);
@@ -113,7 +106,7 @@ void frmIntro::paintEvent(QPaintEvent* event) {
     painter.drawLine(r.topRight(), r.bottomRight());
 }
 
-void frmIntro::closeEvent(QCloseEvent* event) {
+void SplashScreen::closeEvent(QCloseEvent* event) {
     // Keys (Alt+F4 included) do nothing: only the start-up sequence closes it,
     // otherwise the game would never start.
     if (!closing_) {

@@ -1,14 +1,14 @@
-#include "host/SpeakingDialogs.h"
+#include "voice/SpeakingDialogs.h"
 
-#include "host/Speech.h"
+#include "voice/Speech.h"
 
-namespace host {
+namespace voice {
 
-SpeakingDialogs::SpeakingDialogs(DialogProvider& inner, Speaker& speaker, Words words)
+SpeakingDialogs::SpeakingDialogs(host::DialogProvider& inner, Speaker& speaker, Words words)
     : inner_(inner), speaker_(speaker), words_(std::move(words)) {}
 
-int SpeakingDialogs::messageBox(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
-                                MsgButtons buttons) {
+int SpeakingDialogs::messageBox(QWidget* parent, const QString& text, const QString& title, host::MsgIcon icon,
+                                host::MsgButtons buttons) {
     speaker_.say(words_(title, text));
     const int answer = inner_.messageBox(parent, text, title, icon, buttons);
     // What is still being read belongs to a box that is gone.
@@ -23,4 +23,4 @@ QString SpeakingDialogs::prompt(QWidget* parent, const QString& text, const QStr
     return answer;
 }
 
-} // namespace host
+} // namespace voice

@@ -1,5 +1,5 @@
-// The contact settings: only safe values reach the links.
-#include "app/Settings.h"
+// The contact data of the info screen: only safe values reach the links.
+#include "app/ContactInfo.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(Settings, EmailAddressesOnlyOfThePlainForm) {
+TEST(ContactInfo, EmailAddressesOnlyOfThePlainForm) {
     struct Case {
         const char* value;
         bool safe;
@@ -38,10 +38,10 @@ TEST(Settings, EmailAddressesOnlyOfThePlainForm) {
         {"inf\xc3\xb6@example.org", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(app::Settings::isSafeEmail(QString::fromUtf8(c.value)), c.safe) << c.value;
+        EXPECT_EQ(app::ContactInfo::isSafeEmail(QString::fromUtf8(c.value)), c.safe) << c.value;
 }
 
-TEST(Settings, WebsitesOnlyHttpOrHttpsToAPlainHost) {
+TEST(ContactInfo, WebsitesOnlyHttpOrHttpsToAPlainHost) {
     struct Case {
         const char* value;
         bool safe;
@@ -68,35 +68,35 @@ TEST(Settings, WebsitesOnlyHttpOrHttpsToAPlainHost) {
         {"https://www.kolmar.be/\r\nx", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(app::Settings::isSafeWebsite(QString::fromUtf8(c.value)), c.safe) << c.value;
+        EXPECT_EQ(app::ContactInfo::isSafeWebsite(QString::fromUtf8(c.value)), c.safe) << c.value;
 }
 
-TEST(Settings, DefaultsAndLinksAreFormedExactly) {
-    const app::Settings settings;
-    EXPECT_EQ(settings.email(), QStringLiteral("info@example.org"));
-    EXPECT_EQ(settings.website(), QStringLiteral("https://www.example.org/"));
-    EXPECT_EQ(settings.websiteShown(), QStringLiteral("https://www.example.org"));
-    EXPECT_EQ(settings.mailLink().toString(QUrl::FullyEncoded),
+TEST(ContactInfo, DefaultsAndLinksAreFormedExactly) {
+    const app::ContactInfo contact;
+    EXPECT_EQ(contact.email(), QStringLiteral("info@example.org"));
+    EXPECT_EQ(contact.website(), QStringLiteral("https://www.example.org/"));
+    EXPECT_EQ(contact.websiteShown(), QStringLiteral("https://www.example.org"));
+    EXPECT_EQ(contact.mailLink().toString(QUrl::FullyEncoded),
               QStringLiteral("mailto:info@example.org?subject=Een%20bedenking%2C%20een%20vraagje%2C%20...%20voor%20"
                              "KOLMAR."));
-    EXPECT_EQ(settings.mailLink().toEncoded(),
+    EXPECT_EQ(contact.mailLink().toEncoded(),
               QByteArray("mailto:info@example.org?subject=Een%20bedenking%2C%20een%20vraagje%2C%20...%20voor%20"
                          "KOLMAR."));
-    EXPECT_EQ(settings.websiteLink().toString(QUrl::FullyEncoded), QStringLiteral("https://www.example.org/"));
+    EXPECT_EQ(contact.websiteLink().toString(QUrl::FullyEncoded), QStringLiteral("https://www.example.org/"));
 }
 
-TEST(Settings, UnsafeValuesFallBackOneByOneAndTheWebsiteGetsItsClosingSlash) {
-    const auto kept = app::Settings::fromValues(QStringLiteral("kolmar@telenet.be"), QStringLiteral("http://www.kolmar.be"));
+TEST(ContactInfo, UnsafeValuesFallBackOneByOneAndTheWebsiteGetsItsClosingSlash) {
+    const auto kept = app::ContactInfo::fromValues(QStringLiteral("kolmar@telenet.be"), QStringLiteral("http://www.kolmar.be"));
     EXPECT_EQ(kept.email(), QStringLiteral("kolmar@telenet.be"));
     EXPECT_EQ(kept.website(), QStringLiteral("http://www.kolmar.be/"));
     EXPECT_EQ(kept.websiteShown(), QStringLiteral("http://www.kolmar.be"));
 
-    const auto fallen = app::Settings::fromValues(QStringLiteral("x@y.org?cc=z@w.org"), QStringLiteral("file:///tmp"));
+    const auto fallen = app::ContactInfo::fromValues(QStringLiteral("x@y.org?cc=z@w.org"), QStringLiteral("file:///tmp"));
     EXPECT_EQ(fallen.email(), QStringLiteral("info@example.org"));
     EXPECT_EQ(fallen.website(), QStringLiteral("https://www.example.org/"));
 }
 
-TEST(Settings, ReadsTheContactSectionOfTheSettingsFile) {
+TEST(ContactInfo, ReadsTheContactSectionOfTheIniFile) {
     testsupport::TempProgramFolder folder(false);
     QDir().mkpath(folder.file(QStringLiteral("Data")));
     const QString path = folder.file(QStringLiteral("Data/telkiran.ini"));
@@ -106,18 +106,18 @@ TEST(Settings, ReadsTheContactSectionOfTheSettingsFile) {
         file.write(text);
     };
 
-    EXPECT_EQ(app::Settings::load().email(), QStringLiteral("info@example.org")) << "missing file";
+    EXPECT_EQ(app::ContactInfo::load().email(), QStringLiteral("info@example.org")) << "missing file";
 
     write("; contact\r\n[other]\r\nemail=wrong@other.org\r\n[contact]\r\nemail = kolmar@telenet.be \r\n"
           "website=https://www.kolmar.be\r\n");
-    app::Settings settings = app::Settings::load();
-    EXPECT_EQ(settings.email(), QStringLiteral("kolmar@telenet.be"));
-    EXPECT_EQ(settings.website(), QStringLiteral("https://www.kolmar.be/"));
+    app::ContactInfo contact = app::ContactInfo::load();
+    EXPECT_EQ(contact.email(), QStringLiteral("kolmar@telenet.be"));
+    EXPECT_EQ(contact.website(), QStringLiteral("https://www.kolmar.be/"));
 
     write("[contact]\nemail=a@b.org,c@d.org\nwebsite=javascript:alert(1)\n");
-    settings = app::Settings::load();
-    EXPECT_EQ(settings.email(), QStringLiteral("info@example.org"));
-    EXPECT_EQ(settings.website(), QStringLiteral("https://www.example.org/"));
+    contact = app::ContactInfo::load();
+    EXPECT_EQ(contact.email(), QStringLiteral("info@example.org"));
+    EXPECT_EQ(contact.website(), QStringLiteral("https://www.example.org/"));
 }
 
 } // namespace

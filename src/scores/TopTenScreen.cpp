@@ -1,4 +1,4 @@
-#include "scores/frmScores1.h"
+#include "scores/TopTenScreen.h"
 
 #include "host/Controls.h"
 #include "host/Scale.h"
@@ -29,36 +29,36 @@ QLabel* legend(QWidget* parent, const char* name, const QRect& place, const QStr
 
 } // namespace
 
-frmScores1::frmScores1(QWidget* parent)
+TopTenScreen::TopTenScreen(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setObjectName(QStringLiteral("frmScores1"));
+    setObjectName(QStringLiteral("TopTenScreen"));
     setWindowTitle(QStringLiteral("  VELKO  -  DE  TOP  10"));
     host::setBackground(this, host::rgb(0xE0E0E0));
 
     // A disabled holder makes the list ignore mouse and keyboard: no selection, no scrolling.
-    auto* picDisabled = new QWidget(this);
-    picDisabled->setObjectName(QStringLiteral("picDisabled"));
-    picDisabled->setGeometry(host::rectTw(240, 600, 5895, 2775));
-    host::setDesignPlace(picDisabled, picDisabled->geometry());
-    picDisabled->setEnabled(false);
+    auto* inertHolder = new QWidget(this);
+    inertHolder->setObjectName(QStringLiteral("picDisabled"));
+    inertHolder->setGeometry(host::rectTw(240, 600, 5895, 2775));
+    host::setDesignPlace(inertHolder, inertHolder->geometry());
+    inertHolder->setEnabled(false);
 
-    lstScores = new QListWidget(picDisabled);
-    lstScores->setObjectName(QStringLiteral("lstScores"));
-    lstScores->setGeometry(host::rectTw(0, 0, 5895, 2760));
-    lstScores->setFont(host::font(QStringLiteral("Courier New"), 12, true));
-    host::setDesignPlace(lstScores, lstScores->geometry());
-    lstScores->setSelectionMode(QAbstractItemView::NoSelection);
-    lstScores->setFocusPolicy(Qt::NoFocus);
-    lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lstScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lstScores->setUniformItemSizes(true);
-    QPalette pal = lstScores->palette();
+    list_ = new QListWidget(inertHolder);
+    list_->setObjectName(QStringLiteral("lstScores"));
+    list_->setGeometry(host::rectTw(0, 0, 5895, 2760));
+    list_->setFont(host::font(QStringLiteral("Courier New"), 12, true));
+    host::setDesignPlace(list_, list_->geometry());
+    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    list_->setFocusPolicy(Qt::NoFocus);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setUniformItemSizes(true);
+    QPalette pal = list_->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         // Disabled is how it always is, so it must not look greyed.
         pal.setColor(group, QPalette::Base, host::rgb(0xFFFFC0));
         pal.setColor(group, QPalette::Text, host::rgb(0x0000C0));
     }
-    lstScores->setPalette(pal);
+    list_->setPalette(pal);
 
     heading(this, "Label3", host::rectTw(600, 120, 1935, 375), QStringLiteral("Gebruikers :"));
     heading(this, "Label5", host::rectTw(4800, 120, 255, 375), QStringLiteral("S"));
@@ -66,42 +66,42 @@ frmScores1::frmScores1(QWidget* parent)
     legend(this, "Label2", host::rectTw(360, 3480, 2055, 375), QStringLiteral("S = Score"));
     legend(this, "Label4", host::rectTw(360, 3840, 2775, 375), QStringLiteral("N = Niveau"));
 
-    cmdSluiten = host::makeButton(this, QStringLiteral("cmdSluiten"), host::rectTw(3240, 3600, 1455, 585),
+    closeButton_ = host::makeButton(this, QStringLiteral("cmdSluiten"), host::rectTw(3240, 3600, 1455, 585),
                                   QStringLiteral("Sluiten"), host::font(QStringLiteral("Arial"), 18),
                                   host::rgb(0xC0FFFF));
-    cmdSluiten->setDefault(true);
-    cmdSluiten->setFocus();
-    connect(cmdSluiten, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
+    closeButton_->setDefault(true);
+    closeButton_->setFocus();
+    connect(closeButton_, &QPushButton::clicked, this, &TopTenScreen::closeByButton);
 
     // At the main screen's scale; the rows follow the list's height.
     layout_ = new host::ScaledLayout(this, QRect(QPoint(), host::sizeTw(6435, 4305)));
     connect(layout_, &host::ScaledLayout::laidOut, this, [this] { showTable(shown_); });
     layout_->followScreenScale();
 
-    FillScoreList();
+    showScoreFile();
 }
 
-void frmScores1::FillScoreList() {
-    lstScores->clear();
+void TopTenScreen::showScoreFile() {
+    list_->clear();
     readScoreFile(table_);
     showTable(table_);
 }
 
-void frmScores1::showTable(const TopTen& table) {
+void TopTenScreen::showTable(const TopTen& table) {
     if (&table != &shown_)
         shown_ = table;
-    lstScores->clear();
+    list_->clear();
     // All ten lines must fit, as the list cannot scroll; the fixed-width font
     // can be a pixel taller than the space a line has.
-    const int rowHeight = std::min(lstScores->fontMetrics().height(), lstScores->contentsRect().height() / kEntries);
+    const int rowHeight = std::min(list_->fontMetrics().height(), list_->contentsRect().height() / kEntries);
     for (int k = 1; k <= kEntries; ++k) {
         auto* item = new QListWidgetItem(listLine(table, k));
-        item->setSizeHint(QSize(lstScores->contentsRect().width(), rowHeight));
-        lstScores->addItem(item);
+        item->setSizeHint(QSize(list_->contentsRect().width(), rowHeight));
+        list_->addItem(item);
     }
 }
 
-void frmScores1::setVisible(bool visible) {
+void TopTenScreen::setVisible(bool visible) {
     if (visible && !isVisible()) {
         leaving_ = false;
         layout_->followScreenScale();
@@ -111,19 +111,19 @@ void frmScores1::setVisible(bool visible) {
     QWidget::setVisible(visible);
 }
 
-void frmScores1::leave() {
+void TopTenScreen::leave() {
     if (leaving_)
         return;
     leaving_ = true;
     emit leaving();
 }
 
-void frmScores1::cmdSluiten_Click() {
+void TopTenScreen::closeByButton() {
     leave();
     close();
 }
 
-void frmScores1::closeEvent(QCloseEvent* event) {
+void TopTenScreen::closeEvent(QCloseEvent* event) {
     // The window has no close button; a close from the window system still
     // goes the way of "Sluiten", so the farewell screen follows.
     if (event->spontaneous())
@@ -131,9 +131,9 @@ void frmScores1::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void frmScores1::keyPressEvent(QKeyEvent* event) {
+void TopTenScreen::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        cmdSluiten->click();
+        closeButton_->click();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -36,23 +36,23 @@ private:
     QImage image_;
 };
 
-class frmHelp : public QWidget {
+class HelpScreen : public QWidget {
     Q_OBJECT
 public:
     // Opens on the given screen, else on the main one.
-    explicit frmHelp(QScreen* screen = nullptr, QWidget* parent = nullptr);
-    ~frmHelp() override;
+    explicit HelpScreen(QScreen* screen = nullptr, QWidget* parent = nullptr);
+    ~HelpScreen() override;
 
-    // Tick of tmrVeld; tests call it directly instead of waiting.
-    void tmrVeld_Timer();
-    void cmdEinde_Click();
+    // Tick of scrollTimer; tests call it directly instead of waiting.
+    void scrollOneStep();
+    void closeByButton();
 
-    QTimer* tmrVeld() const { return tmrVeld_; }
-    QPushButton* cmdEinde() const { return cmdEinde_; }
-    PictureBox* picEinde() const { return picEinde_; }
-    int helpLineCount() const { return HelpLineCount; }
-    int scrollOffset() const { return ScrollOffset; }
-    const QString& helpLine(int index) const { return HelpLines[static_cast<size_t>(index)]; }
+    QTimer* scrollTimer() const { return scrollTimer_; }
+    QPushButton* closeButton() const { return closeButton_; }
+    PictureBox* textArea() const { return textArea_; }
+    int helpLineCount() const { return lineCount_; }
+    int scrollOffset() const { return scrollOffset_; }
+    const QString& helpLine(int index) const { return lines_[static_cast<size_t>(index)]; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -61,36 +61,36 @@ private:
     // The opening steps; run again by the tick at the end of every pass.
     // Opening: an unreadable help file is fatal. From the tick it only
     // ends the steps; returns whether the file was read.
-    bool Form_Load(bool fromTick);
-    void DrawGradient(QImage& picture);
+    bool startPass(bool fromTick);
+    void drawGradient(QImage& picture);
     // At the scale of its screen, at its place there.
     void place();
     // The three pictures at the size shown, and the font at the scale.
     void makeBuffers(double scale);
 
-    PictureBox* picEinde_ = nullptr;
-    QImage picBuffer;
-    QImage picBackBuffer;
-    QPushButton* cmdEinde_ = nullptr;
-    QTimer* tmrVeld_ = nullptr;
+    PictureBox* textArea_ = nullptr;
+    QImage frame_;
+    QImage background_;
+    QPushButton* closeButton_ = nullptr;
+    QTimer* scrollTimer_ = nullptr;
     QFont bufferFont_;
     QFontMetricsF bufferMetrics_;
     host::ScaledLayout* layout_ = nullptr;
     double scale_ = 0.0;
     int designHeight_ = 0;
 
-    std::vector<QString> HelpLines;
-    qint16 HelpLineCount = 0;
-    qint32 ScrollOffset = 0;
+    std::vector<QString> lines_;
+    qint16 lineCount_ = 0;
+    qint32 scrollOffset_ = 0;
 };
 
 // Opens one more help screen (not modal) and returns it; with an owner it
 // stays above that window.
-frmHelp* openHelpScreen(QWidget* owner = nullptr);
+HelpScreen* openHelpScreen(QWidget* owner = nullptr);
 // Closes every open help screen; nothing happens when none is open.
 void closeAllHelpScreens();
 // The help screens open now, oldest first.
-QList<frmHelp*> openHelpScreens();
+QList<HelpScreen*> openHelpScreens();
 
 // Where the help text lives: the program folder, Data, Help.txt.
 QString helpFile();

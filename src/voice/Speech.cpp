@@ -1,8 +1,8 @@
-#include "host/Speech.h"
+#include "voice/Speech.h"
 
 #include <utility>
 
-namespace host {
+namespace voice {
 
 Speaker::Speaker(QObject* parent, int speakingHoldMs) : QObject(parent) {
     hold_.setSingleShot(true);
@@ -77,5 +77,5 @@ void Speaker::setSpeaking(bool speaking) {
     emit speakingChanged(speaking);
 }
 
-} // namespace host
+} // namespace voice
 

@@ -1,11 +1,10 @@
-// The music procedures, the music host and the chooser, against a fake player
-// that shows what would be heard: which tune, how often, playing or not.
+// The music player and the tune chooser, against a fake media player that
+// shows what would be heard: which tune, how often, playing or not.
 #include "host/Controls.h"
 #include "host/Folders.h"
 #include "music/MediaPlayer.h"
 #include "music/MusicChooser.h"
-#include "music/Muziek.h"
-#include "music/frmMuziek.h"
+#include "music/MusicPlayer.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -54,81 +53,82 @@ private:
     std::shared_ptr<Heard> heard_;
 };
 
-class MuziekTest : public ::testing::Test {
+class MusicPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previousFolder = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(current.path()));
     }
     void TearDown() override {
-        host.reset();
+        musicPlayer.reset();
         QDir::setCurrent(previousFolder);
     }
     QString besideProgram(const QString& file) const { return program.path() + QStringLiteral("/Geluid/") + file; }
     QString inCurrent(const QString& file) const {
         return host::currentFolder() + QStringLiteral("/Geluid/") + file;
     }
-    // A loaded host, its start-up tune counted as the first start.
-    music::frmMuziek& startHost() {
-        host = std::make_unique<music::frmMuziek>(std::make_unique<FakePlayer>(heard));
+    // A player with its start-up tune playing, counted as the first start.
+    music::MusicPlayer& startMusic() {
+        musicPlayer = std::make_unique<music::MusicPlayer>(std::make_unique<FakePlayer>(heard));
+        musicPlayer->start();
         heard->starts = 0;
-        return *host;
+        return *musicPlayer;
     }
 
     std::shared_ptr<Heard> heard = std::make_shared<Heard>();
     testsupport::TempProgramFolder program;
     QTemporaryDir current;
     QString previousFolder;
-    std::unique_ptr<music::frmMuziek> host;
+    std::unique_ptr<music::MusicPlayer> musicPlayer;
 };
 
-TEST_F(MuziekTest, LoadingTheHostEndsWithTheStartupTrackPlaying) {
-    host = std::make_unique<music::frmMuziek>(std::make_unique<FakePlayer>(heard));
-    EXPECT_EQ(host->windowTitle(), QStringLiteral("MUZIEK"));
-    EXPECT_FALSE(host->isVisible());
-    EXPECT_EQ(host->chosenTrack(), 7);
+TEST_F(MusicPlayerTest, NothingPlaysUntilStartThenTheStartupTrackOnce) {
+    musicPlayer = std::make_unique<music::MusicPlayer>(std::make_unique<FakePlayer>(heard));
+    EXPECT_FALSE(heard->playing);
+    EXPECT_EQ(heard->starts, 0);
+    EXPECT_EQ(musicPlayer->chosenTrack(), 7);
+    musicPlayer->start();
     EXPECT_EQ(heard->file, besideProgram(QStringLiteral("cooleys.mid")));
     EXPECT_FALSE(heard->playCount) << "the player's own count";
     EXPECT_TRUE(heard->playing);
-    // Started, switched off and on again: heard from its beginning twice.
-    EXPECT_EQ(heard->starts, 2);
+    EXPECT_EQ(heard->starts, 1);
 }
 
-TEST_F(MuziekTest, ToggleSwitchesBetweenPlayingAndStopped) {
-    music::frmMuziek& h = startHost();
-    music::ToggleMusic(h);
+TEST_F(MusicPlayerTest, ToggleSwitchesBetweenPlayingAndStopped) {
+    music::MusicPlayer& player = startMusic();
+    player.toggle();
     EXPECT_FALSE(heard->playing);
-    music::ToggleMusic(h);
+    player.toggle();
     EXPECT_TRUE(heard->playing);
     EXPECT_EQ(heard->starts, 1) << "from the beginning again";
     EXPECT_EQ(heard->file, besideProgram(QStringLiteral("cooleys.mid")));
 }
 
-TEST_F(MuziekTest, ToggleInAnyOtherStateDoesNothing) {
-    music::frmMuziek& h = startHost();
+TEST_F(MusicPlayerTest, ToggleInAnyOtherStateDoesNothing) {
+    music::MusicPlayer& player = startMusic();
     for (int other : {1, 3, 6, -1}) {
         heard->forcedState = other;
-        music::ToggleMusic(h);
+        player.toggle();
         EXPECT_TRUE(heard->playing) << "state " << other;
         EXPECT_EQ(heard->starts, 0) << "state " << other;
     }
 }
 
-TEST_F(MuziekTest, PlayChosenTrackWithoutAChoicePlaysTrackSevenTwentyTimes) {
-    music::frmMuziek& h = startHost();
-    music::PlayChosenTrack(h);
+TEST_F(MusicPlayerTest, PlayChosenTrackWithoutAChoicePlaysTrackSevenTwentyTimes) {
+    music::MusicPlayer& player = startMusic();
+    player.playChosenTrack();
     EXPECT_EQ(heard->file, besideProgram(QStringLiteral("pipeswed.mid")));
     EXPECT_EQ(heard->playCount, 20);
     EXPECT_TRUE(heard->playing);
     EXPECT_EQ(heard->starts, 1);
 }
 
-TEST_F(MuziekTest, NumberMatchingNoTrackKeepsTheFileSetLast) {
-    music::frmMuziek& h = startHost();
+TEST_F(MusicPlayerTest, NumberMatchingNoTrackKeepsTheFileSetLast) {
+    music::MusicPlayer& player = startMusic();
     for (int number : {0, 9, -1}) {
         heard->starts = 0;
-        h.setChosenTrack(number);
-        music::PlayChosenTrack(h);
+        player.setChosenTrack(number);
+        player.playChosenTrack();
         EXPECT_EQ(heard->file, besideProgram(QStringLiteral("cooleys.mid"))) << number;
         EXPECT_EQ(heard->playCount, 20) << number;
         EXPECT_TRUE(heard->playing) << number;
@@ -136,7 +136,7 @@ TEST_F(MuziekTest, NumberMatchingNoTrackKeepsTheFileSetLast) {
     }
 }
 
-TEST_F(MuziekTest, TracksAreLookedUpInTheCurrentFolderFirst) {
+TEST_F(MusicPlayerTest, TracksAreLookedUpInTheCurrentFolderFirst) {
     ASSERT_TRUE(QDir().mkpath(current.path() + QStringLiteral("/Geluid")));
     QFile own(current.path() + QStringLiteral("/Geluid/cooleys.mid"));
     ASSERT_TRUE(own.open(QIODevice::WriteOnly));
@@ -146,26 +146,15 @@ TEST_F(MuziekTest, TracksAreLookedUpInTheCurrentFolderFirst) {
     EXPECT_EQ(music::trackPath(1), besideProgram(QStringLiteral("wilucome.mid")));
 }
 
-TEST_F(MuziekTest, TrackFoundNowhereKeepsTheCurrentFolderPath) {
+TEST_F(MusicPlayerTest, TrackFoundNowhereKeepsTheCurrentFolderPath) {
     QFile::remove(besideProgram(QStringLiteral("ballet.mid")));
     EXPECT_EQ(music::trackPath(2), inCurrent(QStringLiteral("ballet.mid")));
     EXPECT_TRUE(music::trackFileName(9).isEmpty());
 }
 
-TEST_F(MuziekTest, EveryBuiltTrackLiesBesideTheProgram) {
+TEST_F(MusicPlayerTest, EveryBuiltTrackLiesBesideTheProgram) {
     for (int k = 1; k <= 8; ++k)
         EXPECT_TRUE(QFile::exists(besideProgram(music::trackFileName(k)))) << k;
-}
-
-TEST_F(MuziekTest, ClosingTheHostSilencesAPlayingPlayerOnly) {
-    music::frmMuziek& h = startHost();
-    h.close();
-    EXPECT_FALSE(heard->playing);
-    // Neither playing nor stopped: left alone.
-    startHost();
-    heard->forcedState = 1;
-    host->close();
-    EXPECT_TRUE(heard->playing);
 }
 
 // ---------------------------------------------------------------- chooser
@@ -181,15 +170,15 @@ const Choice kChoices[] = {
     {"Iers deuntje 3", "highreel.mid"},
 };
 
-class ChooserTest : public MuziekTest {
+class ChooserTest : public MusicPlayerTest {
 protected:
     void SetUp() override {
-        MuziekTest::SetUp();
-        startHost();
+        MusicPlayerTest::SetUp();
+        startMusic();
         screen = std::make_unique<QWidget>();
         screen->resize(850, 580);
         imgMuziek2 = host::makeImage(screen.get(), QStringLiteral("imgMuziek2"), QRect(0, 0, 42, 42));
-        new music::MusicChooser(screen.get(), imgMuziek2, *host);
+        new music::MusicChooser(screen.get(), imgMuziek2, *musicPlayer);
         screen->show();
         frame = screen->findChild<QGroupBox*>(QStringLiteral("fraMuziek"));
         ok = screen->findChild<QPushButton*>(QStringLiteral("cmdMuziekKeuze"));
@@ -198,7 +187,7 @@ protected:
     }
     void TearDown() override {
         screen.reset();
-        MuziekTest::TearDown();
+        MusicPlayerTest::TearDown();
     }
     void open() { screen->findChild<music::MusicChooser*>()->open(); }
     // The options as the player sees them, top to bottom.
@@ -303,7 +292,7 @@ TEST_F(ChooserTest, EachOptionPlaysItsTuneTwentyTimes) {
 }
 
 TEST_F(ChooserTest, ChoosingAfterSwitchingOffPlaysAgain) {
-    music::ToggleMusic(*host);
+    musicPlayer->toggle();
     ASSERT_FALSE(heard->playing);
     choose("regendansje");
     EXPECT_TRUE(heard->playing);
@@ -314,7 +303,7 @@ TEST_F(ChooserTest, TrackThatPlayedOutStartsAgainWithTheToggle) {
     choose("kleine symfonie");
     heard->playing = false; // twenty rounds later
     heard->starts = 0;
-    music::ToggleMusic(*host);
+    musicPlayer->toggle();
     EXPECT_TRUE(heard->playing);
     EXPECT_EQ(heard->starts, 1);
     EXPECT_EQ(heard->file, besideProgram(QStringLiteral("ballet.mid")));
@@ -324,7 +313,7 @@ TEST_F(ChooserTest, ReopeningKeepsTheLastSelection) {
     choose("Iers deuntje 3");
     open();
     EXPECT_TRUE(option("Iers deuntje 3")->isChecked());
-    music::ToggleMusic(*host); // off, and a tune played meanwhile
+    musicPlayer->toggle(); // off, and a tune played meanwhile
     heard->file.clear();
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_EQ(heard->file, besideProgram(QStringLiteral("highreel.mid")));

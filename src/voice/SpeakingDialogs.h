@@ -6,25 +6,25 @@
 
 #include <functional>
 
-namespace host {
+namespace voice {
 
 class Speaker;
 
-class SpeakingDialogs : public DialogProvider {
+class SpeakingDialogs : public host::DialogProvider {
 public:
     // What is said for a box: its words from its title and text.
     using Words = std::function<QString(const QString& title, const QString& text)>;
 
-    SpeakingDialogs(DialogProvider& inner, Speaker& speaker, Words words);
+    SpeakingDialogs(host::DialogProvider& inner, Speaker& speaker, Words words);
 
-    int messageBox(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
-                   MsgButtons buttons) override;
+    int messageBox(QWidget* parent, const QString& text, const QString& title, host::MsgIcon icon,
+                   host::MsgButtons buttons) override;
     QString prompt(QWidget* parent, const QString& text, const QString& title) override;
 
 private:
-    DialogProvider& inner_;
+    host::DialogProvider& inner_;
     Speaker& speaker_;
     Words words_;
 };
 
-} // namespace host
+} // namespace voice

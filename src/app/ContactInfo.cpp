@@ -1,4 +1,4 @@
-#include "app/Settings.h"
+#include "app/ContactInfo.h"
 
 #include "host/Folders.h"
 
@@ -16,15 +16,15 @@ QString withClosingSlash(QString address) {
 
 } // namespace
 
-Settings::Settings()
+ContactInfo::ContactInfo()
     : email_(QString::fromLatin1(kDefaultEmail)), website_(QString::fromLatin1(kDefaultWebsite)) {}
 
-Settings Settings::load() { return fromFile(host::programFolder() + QStringLiteral("/Data/telkiran.ini")); }
+ContactInfo ContactInfo::load() { return fromFile(host::programFolder() + QStringLiteral("/Data/telkiran.ini")); }
 
-Settings Settings::fromFile(const QString& path) {
+ContactInfo ContactInfo::fromFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Settings();
+        return ContactInfo();
     // A small reader of its own: QSettings would turn commas into lists and
     // unescape %-sequences, which is not what a hand-written file means.
     QString email;
@@ -52,16 +52,16 @@ Settings Settings::fromFile(const QString& path) {
     return fromValues(email, website);
 }
 
-Settings Settings::fromValues(const QString& email, const QString& website) {
-    Settings settings;
+ContactInfo ContactInfo::fromValues(const QString& email, const QString& website) {
+    ContactInfo contact;
     if (isSafeEmail(email))
-        settings.email_ = email;
+        contact.email_ = email;
     if (isSafeWebsite(website))
-        settings.website_ = withClosingSlash(website);
-    return settings;
+        contact.website_ = withClosingSlash(website);
+    return contact;
 }
 
-bool Settings::isSafeEmail(const QString& value) {
+bool ContactInfo::isSafeEmail(const QString& value) {
     // Local part: letters, digits and . _ + - (no leading, trailing or double
     // dot); domain: dotted labels of letters, digits and inner hyphens.
     static const QRegularExpression pattern(QStringLiteral(
@@ -71,7 +71,7 @@ bool Settings::isSafeEmail(const QString& value) {
     return value.size() <= 254 && pattern.match(value).hasMatch();
 }
 
-bool Settings::isSafeWebsite(const QString& value) {
+bool ContactInfo::isSafeWebsite(const QString& value) {
     static const QRegularExpression pattern(QStringLiteral(
         "^[Hh][Tt][Tt][Pp][Ss]?://"
         "[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*"
@@ -83,13 +83,13 @@ bool Settings::isSafeWebsite(const QString& value) {
     return url.isValid() && !url.host().isEmpty() && url.userInfo().isEmpty();
 }
 
-QString Settings::websiteShown() const {
+QString ContactInfo::websiteShown() const {
     QString shown = website_;
     shown.chop(1);
     return shown;
 }
 
-QUrl Settings::mailLink() const {
+QUrl ContactInfo::mailLink() const {
     // Every character of the subject but the unreserved ones is encoded, so
     // blanks become %20 and commas %2C whatever mail program reads it.
     const QByteArray subject = QUrl::toPercentEncoding(QString::fromUtf8(kMailSubject));
@@ -97,6 +97,6 @@ QUrl Settings::mailLink() const {
     return QUrl::fromEncoded(link, QUrl::StrictMode);
 }
 
-QUrl Settings::websiteLink() const { return QUrl(website_, QUrl::StrictMode); }
+QUrl ContactInfo::websiteLink() const { return QUrl(website_, QUrl::StrictMode); }
 
 } // namespace app

@@ -1,13 +1,13 @@
-#include "app/frmGebruik.h"
+#include "app/InfoScreen.h"
 
 #include "app/Links.h"
 #include "host/Controls.h"
+#include "host/Pictures.h"
 #include "host/Scale.h"
 #include "host/Twips.h"
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -20,7 +20,6 @@
 namespace app {
 
 namespace {
-QPixmap builtIn(const QString& path) { return QFile::exists(path) ? QPixmap(path) : QPixmap(); }
 
 QString agreementText() {
     QFile file(QStringLiteral(":/text/gebruiksovereenkomst.txt"));
@@ -50,7 +49,7 @@ protected:
     }
 };
 
-// The settings decide how long the address texts are: the link labels grow
+// The contact data decide how long the address texts are: the link labels grow
 // to show them whole, never narrower than designed.
 void fitToText(QLabel* label) {
     const QSize hint = label->sizeHint();
@@ -62,18 +61,15 @@ void fitToText(QLabel* label) {
 
 } // namespace
 
-frmGebruik::frmGebruik(QWidget* mainScreen, const Settings& settings, QWidget* parent)
+InfoScreen::InfoScreen(QWidget* mainScreen, const ContactInfo& contact, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      mainScreen_(mainScreen), settings_(settings) {
+      mainScreen_(mainScreen), contact_(contact) {
     using host::font;
     using host::rectTw;
     using host::rgb;
-    setObjectName(QStringLiteral("frmGebruik"));
+    setObjectName(QStringLiteral("InfoScreen"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromLatin1(kInfoCaption));
-    const QPixmap icon = builtIn(QStringLiteral(":/art/window_icon.png"));
-    if (!icon.isNull())
-        setWindowIcon(QIcon(icon));
     host::setBackground(this, rgb(0xE0E0E0));
     move(host::pointTw(60, 360));
 
@@ -85,88 +81,80 @@ frmGebruik::frmGebruik(QWidget* mainScreen, const Settings& settings, QWidget* p
     const QColor blue = rgb(0x0000FF);
     host::makeLabel(this, QStringLiteral("lblEmail"), rectTw(3840, 240, 1095, 375), QStringLiteral("E-mail : "), link,
                     blue);
-    lblMail = host::makeLabel(this, QStringLiteral("lblMail"), rectTw(5760, 240, 3255, 375), settings_.email(), link,
-                              blue);
+    mailLink_ = host::makeLabel(this, QStringLiteral("lblMail"), rectTw(5760, 240, 3255, 375), contact_.email(), link,
+                                blue);
     host::makeLabel(this, QStringLiteral("lblWebsite"), rectTw(3840, 1680, 1455, 375), QStringLiteral("Website : "),
                     link, blue);
-    lblURL = host::makeLabel(this, QStringLiteral("lblURL"), rectTw(5760, 1680, 2655, 375), settings_.websiteShown(),
-                             link, blue);
-    fitToText(lblMail);
-    fitToText(lblURL);
+    websiteLink_ = host::makeLabel(this, QStringLiteral("lblURL"), rectTw(5760, 1680, 2655, 375),
+                                   contact_.websiteShown(), link, blue);
+    fitToText(mailLink_);
+    fitToText(websiteLink_);
     host::makeLabel(this, QStringLiteral("lblGebruik"), rectTw(360, 2760, 4455, 495),
                     QStringLiteral("GEBRUIKSOVEREENKOMST"), font(QStringLiteral("Arial"), 14.25, true, true),
                     rgb(0xFF0000));
 
-    Text2 = new QPlainTextEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setGeometry(rectTw(360, 3360, 11535, 3735));
-    Text2->setPlainText(agreementText());
-    Text2->setReadOnly(true);
-    Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text2->setFont(font(QStringLiteral("Arial"), 9.75));
-    host::setDesignPlace(Text2, Text2->geometry());
-    QPalette pal = Text2->palette();
+    agreement_ = new QPlainTextEdit(this);
+    agreement_->setObjectName(QStringLiteral("Text2"));
+    agreement_->setGeometry(rectTw(360, 3360, 11535, 3735));
+    agreement_->setPlainText(agreementText());
+    agreement_->setReadOnly(true);
+    agreement_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    agreement_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    agreement_->setFont(font(QStringLiteral("Arial"), 9.75));
+    host::setDesignPlace(agreement_, agreement_->geometry());
+    QPalette pal = agreement_->palette();
     pal.setColor(QPalette::Base, rgb(0xFFFFC0));
     pal.setColor(QPalette::Text, rgb(0x000000));
-    Text2->setPalette(pal);
+    agreement_->setPalette(pal);
 
-    cmdSluit = new WrappingButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
-    cmdSluit->setObjectName(QStringLiteral("cmdSluit"));
-    cmdSluit->setGeometry(rectTw(4680, 7440, 3375, 615));
-    cmdSluit->setFont(font(QStringLiteral("Arial"), 9.75, true));
-    host::setDesignPlace(cmdSluit, cmdSluit->geometry());
-    connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
-
-    // The pointer picture the link labels borrow; never shown itself.
-    host::Image* hand = host::makeImage(this, QStringLiteral("curHand"), rectTw(2400, 8640, 465, 480));
-    hand->setPicture(builtIn(QStringLiteral(":/art/hand.png")));
-    hand->hide();
+    acceptButton_ = new WrappingButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
+    acceptButton_->setObjectName(QStringLiteral("cmdSluit"));
+    acceptButton_->setGeometry(rectTw(4680, 7440, 3375, 615));
+    acceptButton_->setFont(font(QStringLiteral("Arial"), 9.75, true));
+    host::setDesignPlace(acceptButton_, acceptButton_->geometry());
+    connect(acceptButton_, &QPushButton::clicked, this, &InfoScreen::acceptAgreement);
 
     // The logo, the links, the agreement and its button with their margins,
     // fitted into the window; at scale 1 that is the normal size.
     auto* layout = new host::ScaledLayout(this, rectTw(0, 0, 12255, 8415));
     resize(layout->windowSizeAt(1.0));
 
-    Form_Load();
-}
-
-void frmGebruik::Form_Load() {
-    const QPixmap hand = findChild<host::Image*>(QStringLiteral("curHand"))->picture();
+    // The links show the pointing hand.
+    const QPixmap hand = host::builtInPicture(QStringLiteral(":/art/hand.png"));
     const QCursor pointer = hand.isNull() ? QCursor(Qt::PointingHandCursor) : host::handCursor(hand);
-    for (QLabel* label : {lblMail, lblURL}) {
+    for (QLabel* label : {mailLink_, websiteLink_}) {
         label->setCursor(pointer);
         label->installEventFilter(this);
     }
 }
 
-bool frmGebruik::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == lblMail || watched == lblURL) && event->type() == QEvent::MouseButtonRelease) {
+bool InfoScreen::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == mailLink_ || watched == websiteLink_) && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         auto* label = static_cast<QLabel*>(watched);
         if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
-            if (watched == lblMail)
-                lblMail_Click();
+            if (watched == mailLink_)
+                openMailLink();
             else
-                lblURL_Click();
+                openWebsite();
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void frmGebruik::lblMail_Click() { openLink(settings_.mailLink()); }
+void InfoScreen::openMailLink() { openLink(contact_.mailLink()); }
 
-void frmGebruik::lblURL_Click() { openLink(settings_.websiteLink()); }
+void InfoScreen::openWebsite() { openLink(contact_.websiteLink()); }
 
-void frmGebruik::cmdSluit_Click() {
+void InfoScreen::acceptAgreement() {
     if (mainScreen_)
         mainScreen_->show();
     closing_ = true;
     close();
 }
 
-void frmGebruik::closeEvent(QCloseEvent* event) {
+void InfoScreen::closeEvent(QCloseEvent* event) {
     // No close box: the agreement button is the one way back.
     if (!closing_) {
         event->ignore();
@@ -175,8 +163,8 @@ void frmGebruik::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-frmGebruik* openInfoScreen(QWidget* mainScreen) {
-    auto* info = new frmGebruik(mainScreen);
+InfoScreen* openInfoScreen(QWidget* mainScreen) {
+    auto* info = new InfoScreen(mainScreen);
     info->showMaximized();
     if (mainScreen)
         mainScreen->hide();

@@ -1,7 +1,7 @@
-#include "game/frmTelkiran.h"
+#include "game/GameScreen.h"
 
 #include "game/Game.h"
-#include "game/Spoken.h"
+#include "voice/Spoken.h"
 #include "host/Controls.h"
 #include "host/Dialogs.h"
 #include "host/Folders.h"
@@ -54,12 +54,11 @@ QString suitWord(QChar suit) {
 }
 } // namespace
 
-frmTelkiran::frmTelkiran(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
-    setObjectName(QStringLiteral("frmTelkiran"));
+GameScreen::GameScreen(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
+    setObjectName(QStringLiteral("GameScreen"));
     // No control box: the quit picture is the way out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(kTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/art/window_icon.png")));
     host::setBackground(this, rgb(0xE0E0E0));
     // Painted whole by paintEvent: no grey flash under a resize.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -71,30 +70,30 @@ frmTelkiran::frmTelkiran(Game& game, QWidget* parent) : QWidget(parent), game_(g
     host::setMainLayout(layout_);
     resize(layout_->windowSizeAt(1.0));
     connectGame();
-    game_.setTimed(chkTijd->isChecked());
+    game_.setTimed(timedCheck_->isChecked());
     reset();
 }
 
-frmTelkiran::~frmTelkiran() = default;
+GameScreen::~GameScreen() = default;
 
-void frmTelkiran::buildControls() {
+void GameScreen::buildControls() {
     const QFont caption = host::font(QStringLiteral("Arial"), 15.75, true);
     const QFont number = host::font(QStringLiteral("Arial"), 27.75, true);
     const QColor navy = rgb(0x000080), red = rgb(0xC00000), blue = rgb(0x0000C0);
 
     // Created from the lowest in the stack to the highest.
-    img01 = host::makeImage(this, QStringLiteral("img01"), rectTw(0, 0, 12015, 8385));
-    shp1 = new QWidget(this);
-    shp1->setObjectName(QStringLiteral("shp1"));
-    shp1->setGeometry(rectTw(240, 7440, 4455, 855));
-    host::setDesignPlace(shp1, shp1->geometry());
-    host::setDesignStyleSheet(shp1, QStringLiteral("QWidget#shp1{background-color:#FFFFC0;border:[[1]]px solid black;}"));
-    shp1->setAttribute(Qt::WA_StyledBackground);
-    lblScore = host::makeLabel(this, QStringLiteral("lblScore"), rectTw(3840, 6120, 615, 615), QStringLiteral("0"),
+    startPicture_ = host::makeImage(this, QStringLiteral("img01"), rectTw(0, 0, 12015, 8385));
+    iconBar_ = new QWidget(this);
+    iconBar_->setObjectName(QStringLiteral("shp1"));
+    iconBar_->setGeometry(rectTw(240, 7440, 4455, 855));
+    host::setDesignPlace(iconBar_, iconBar_->geometry());
+    host::setDesignStyleSheet(iconBar_, QStringLiteral("QWidget#shp1{background-color:#FFFFC0;border:[[1]]px solid black;}"));
+    iconBar_->setAttribute(Qt::WA_StyledBackground);
+    scoreLabel_ = host::makeLabel(this, QStringLiteral("lblScore"), rectTw(3840, 6120, 615, 615), QStringLiteral("0"),
                                number, red);
-    lbl03 = host::makeLabel(this, QStringLiteral("lbl03"), rectTw(1920, 6360, 1695, 375),
+    scoreCaption_ = host::makeLabel(this, QStringLiteral("lbl03"), rectTw(1920, 6360, 1695, 375),
                             QStringLiteral("je punten :"), caption, blue, Qt::AlignRight | Qt::AlignTop);
-    imgControle = host::makeImage(this, QStringLiteral("imgControle"), rectTw(1080, 6480, 615, 615));
+    verdictFace_ = host::makeImage(this, QStringLiteral("imgControle"), rectTw(1080, 6480, 615, 615));
 
     struct Icon {
         host::Image** field;
@@ -104,12 +103,12 @@ void frmTelkiran::buildControls() {
         const char* tip;
     };
     const Icon icons[] = {
-        {&imgInfo, "imgInfo", 360, "icon_info", "Over KOLMAR"},
-        {&imgMuziek, "imgMuziek", 1080, "icon_speaker", "MUZIEK : aan / uit"},
-        {&imgMuziek2, "imgMuziek2", 1800, "icon_notes", "ACHTERGRONDMUZIEK : maak je keuze"},
-        {&imgHelp, "imgHelp", 2520, "icon_help", "HELP : Uitleg"},
-        {&imgInstellen, "imgInstellen", 3240, "icon_settings", "INSTELLINGEN"},
-        {&imgSluiten, "imgSluiten", 3960, "icon_exit", "AFSLUITEN"},
+        {&infoIcon_, "imgInfo", 360, "icon_info", "Over KOLMAR"},
+        {&musicIcon_, "imgMuziek", 1080, "icon_speaker", "MUZIEK : aan / uit"},
+        {&musicChooserIcon_, "imgMuziek2", 1800, "icon_notes", "ACHTERGRONDMUZIEK : maak je keuze"},
+        {&helpIcon_, "imgHelp", 2520, "icon_help", "HELP : Uitleg"},
+        {&settingsIcon_, "imgInstellen", 3240, "icon_settings", "INSTELLINGEN"},
+        {&quitIcon_, "imgSluiten", 3960, "icon_exit", "AFSLUITEN"},
     };
     for (const Icon& icon : icons) {
         auto* image = host::makeImage(this, QString::fromLatin1(icon.name), rectTw(icon.left, 7560, 630, 630));
@@ -118,85 +117,88 @@ void frmTelkiran::buildControls() {
         *icon.field = image;
     }
 
-    lbl04 = host::makeLabel(this, QStringLiteral("lbl04"), rectTw(1920, 6960, 1695, 375),
+    exerciseCaption_ = host::makeLabel(this, QStringLiteral("lbl04"), rectTw(1920, 6960, 1695, 375),
                             QStringLiteral("oefening :"), caption, blue, Qt::AlignRight | Qt::AlignTop);
-    lblAantalOef = host::makeLabel(this, QStringLiteral("lblAantalOef"), rectTw(3840, 6720, 615, 615),
+    exerciseCountLabel_ = host::makeLabel(this, QStringLiteral("lblAantalOef"), rectTw(3840, 6720, 615, 615),
                                    QStringLiteral("0"), number, red);
-    lbl02 = host::makeLabel(this, QStringLiteral("lbl02"), rectTw(240, 4560, 2235, 360),
+    totalCaption_ = host::makeLabel(this, QStringLiteral("lbl02"), rectTw(240, 4560, 2235, 360),
                             QStringLiteral("Je hebt nu al : "), caption, navy);
-    host::autoSize(lbl02);
-    lbl01 = host::makeLabel(this, QStringLiteral("lbl01"), rectTw(240, 240, 5505, 360),
+    host::autoSize(totalCaption_);
+    instructionLabel_ = host::makeLabel(this, QStringLiteral("lbl01"), rectTw(240, 240, 5505, 360),
                             QStringLiteral("Klik op de kaarten en maak het getal"), caption, navy);
-    host::autoSize(lbl01);
-    lblAntwoord = host::makeLabel(this, QStringLiteral("lblAntwoord"), rectTw(2520, 4320, 615, 615),
+    host::autoSize(instructionLabel_);
+    totalLabel_ = host::makeLabel(this, QStringLiteral("lblAntwoord"), rectTw(2520, 4320, 615, 615),
                                   QStringLiteral("0"), number, red);
-    lblOpdracht = host::makeLabel(this, QStringLiteral("lblOpdracht"), rectTw(6000, 0, 615, 615),
+    targetLabel_ = host::makeLabel(this, QStringLiteral("lblOpdracht"), rectTw(6000, 0, 615, 615),
                                   QStringLiteral("0"), number, red);
     for (int i = 9; i >= 0; --i) {
         auto* card = host::makeImage(this, QStringLiteral("imgKaart(%1)").arg(i),
                                      rectTw(kCardPlaces[i][0], kCardPlaces[i][1], 1095, 1455));
         connect(card, &host::Image::clicked, &game_, [this, i] { game_.pick(i); });
-        imgKaart[i] = card;
+        cards_[i] = card;
     }
-    lblTijd = host::makeLabel(this, QStringLiteral("lblTijd"), rectTw(2160, 5640, 495, 495), QStringLiteral("10"),
+    secondsLabel_ = host::makeLabel(this, QStringLiteral("lblTijd"), rectTw(2160, 5640, 495, 495), QStringLiteral("10"),
                               host::font(QStringLiteral("Arial"), 21.75, true), rgb(0xFF0000), Qt::AlignHCenter | Qt::AlignTop);
-    lblTijd2 = host::makeLabel(this, QStringLiteral("lblTijd2"), rectTw(2760, 5760, 2415, 495),
+    secondsAfterLabel_ = host::makeLabel(this, QStringLiteral("lblTijd2"), rectTw(2760, 5760, 2415, 495),
                                QStringLiteral("seconden over"), caption, blue);
-    lblTijd3 = host::makeLabel(this, QStringLiteral("lblTijd3"), rectTw(240, 5760, 1935, 495),
+    secondsBeforeLabel_ = host::makeLabel(this, QStringLiteral("lblTijd3"), rectTw(240, 5760, 1935, 495),
                                QStringLiteral("Je hebt nog"), caption, blue);
-    img02 = host::makeImage(this, QStringLiteral("img02"), rectTw(6720, 240, 5295, 8385));
+    productPicture_ = host::makeImage(this, QStringLiteral("img02"), rectTw(6720, 240, 5295, 8385));
     // The two large pictures take turns: only the one on screen is kept.
-    img01->setReleaseWhenHidden(true);
-    img02->setReleaseWhenHidden(true);
+    startPicture_->setReleaseWhenHidden(true);
+    productPicture_->setReleaseWhenHidden(true);
 
-    for (QLabel* label : {lbl01, lbl02, lbl03, lbl04, lblOpdracht, lblAntwoord, lblScore, lblAantalOef, lblTijd,
-                          lblTijd2, lblTijd3})
+    for (QLabel* label : {instructionLabel_, totalCaption_, scoreCaption_, exerciseCaption_, targetLabel_, totalLabel_, scoreLabel_, exerciseCountLabel_, secondsLabel_,
+                          secondsAfterLabel_, secondsBeforeLabel_})
         label->hide();
-    imgControle->hide();
+    verdictFace_->hide();
 
     // Buttons and frames lie above every picture and label.
-    cmdStarten = host::makeButton(this, QStringLiteral("cmdStarten"), rectTw(7320, 7320, 1695, 855),
+    startButton_ = host::makeButton(this, QStringLiteral("cmdStarten"), rectTw(7320, 7320, 1695, 855),
                                   QStringLiteral("Starten"), host::font(QStringLiteral("Arial"), 21.75), rgb(0xFFFF00));
 
     const QFont frameFont = host::font(QStringLiteral("Arial"), 14.25);
     const QFont choice = host::font(QStringLiteral("Arial"), 15.75, true);
-    fraInstellen = host::makeFrame(this, QStringLiteral("fraInstellen"), rectTw(1680, 4440, 3015, 855),
+    timedFrame_ = host::makeFrame(this, QStringLiteral("fraInstellen"), rectTw(1680, 4440, 3015, 855),
                                    QStringLiteral("tegen de tijd "), frameFont, rgb(0xFFFFC0), rgb(0x0000C0));
-    chkTijd = host::makeCheck(fraInstellen, QStringLiteral("chkTijd"), rectTw(120, 480, 2415, 255),
+    timedCheck_ = host::makeCheck(timedFrame_, QStringLiteral("chkTijd"), rectTw(120, 480, 2415, 255),
                               QStringLiteral("10 seconden"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
-    chkTijd->setChecked(true);
-    fraInstellen->hide();
+    timedCheck_->setChecked(true);
+    timedFrame_->hide();
 
     // Reading aloud, in the panel's look beside "tegen de tijd"; below
     // "welk getal ?" as that one is.
-    fraVoorlezen = host::makeFrame(this, QStringLiteral("fraVoorlezen"), rectTw(4815, 4440, 2535, 855),
+    voiceFrame_ = host::makeFrame(this, QStringLiteral("fraVoorlezen"), rectTw(4815, 4440, 2535, 855),
                                    QStringLiteral("de stem "), frameFont, rgb(0xFFFFC0), rgb(0x0000C0));
-    chkVoorlezen = host::makeCheck(fraVoorlezen, QStringLiteral("chkVoorlezen"), rectTw(120, 480, 2295, 255),
+    readAloudCheck_ = host::makeCheck(voiceFrame_, QStringLiteral("chkVoorlezen"), rectTw(120, 480, 2295, 255),
                                    QStringLiteral("voorlezen"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
     // Greyed out where there is no voice, so a grown-up sees it cannot be switched on.
-    chkVoorlezen->setStyleSheet(chkVoorlezen->styleSheet() +
+    readAloudCheck_->setStyleSheet(readAloudCheck_->styleSheet() +
                                 QStringLiteral("QCheckBox#chkVoorlezen:disabled{color:#909090;}"));
-    chkVoorlezen->setEnabled(false);
-    fraVoorlezen->hide();
+    readAloudCheck_->setEnabled(false);
+    voiceFrame_->hide();
 
-    fraInstellen2 = host::makeFrame(this, QStringLiteral("fraInstellen2"), rectTw(3000, 5160, 3015, 2055),
+    rangeFrame_ = host::makeFrame(this, QStringLiteral("fraInstellen2"), rectTw(3000, 5160, 3015, 2055),
                                     QStringLiteral("welk getal ? "), frameFont, rgb(0xFFFFC0), rgb(0x0000C0));
-    opt1 = host::makeOption(fraInstellen2, QStringLiteral("opt1"), rectTw(120, 480, 2655, 390),
+    lowRangeOption_ = host::makeOption(rangeFrame_, QStringLiteral("opt1"), rectTw(120, 480, 2655, 390),
                             QStringLiteral("tussen 1 en 10"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
-    opt2 = host::makeOption(fraInstellen2, QStringLiteral("opt2"), rectTw(120, 960, 2775, 390),
+    highRangeOption_ = host::makeOption(rangeFrame_, QStringLiteral("opt2"), rectTw(120, 960, 2775, 390),
                             QStringLiteral("tussen 10 en 20"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
-    opt1->setChecked(true);
-    cmdInstellen = host::makeButton(fraInstellen2, QStringLiteral("cmdInstellen"), rectTw(960, 1440, 1095, 495),
+    lowRangeOption_->setChecked(true);
+    closeSettingsButton_ = host::makeButton(rangeFrame_, QStringLiteral("cmdInstellen"), rectTw(960, 1440, 1095, 495),
                                     QStringLiteral("Sluiten"), host::font(QStringLiteral("Arial"), 15.75),
                                     rgb(0x00FF00));
-    fraInstellen2->hide();
+    rangeFrame_->hide();
 
-    for (host::Image* card : imgKaart) {
+    for (host::Image* card : cards_) {
         card->setPointer(hand_);
         card->setPressable(true, host::Image::Ring::Around);
     }
-    for (host::Image* icon : {imgInfo, imgMuziek, imgMuziek2, imgHelp, imgInstellen, imgSluiten}) {
+    for (host::Image* icon : {infoIcon_, musicIcon_, musicChooserIcon_, helpIcon_, settingsIcon_, quitIcon_}) {
         icon->setPressable(true);
+        // As toolbar buttons: a click leaves the focus where it was, so Enter
+        // after switching the music off still presses "Starten".
+        icon->setFocusPolicy(Qt::TabFocus);
         icon->setAccessibleName(icon->toolTip());
     }
     // Tab goes through the cards in reading order, then the icon bar.
@@ -204,67 +206,67 @@ void frmTelkiran::buildControls() {
     for (const auto& row : kCardRows) {
         for (int i : row) {
             if (previous)
-                setTabOrder(previous, imgKaart[i]);
-            previous = imgKaart[i];
+                setTabOrder(previous, cards_[i]);
+            previous = cards_[i];
         }
     }
-    for (host::Image* icon : {imgInfo, imgMuziek, imgMuziek2, imgHelp, imgInstellen, imgSluiten}) {
+    for (host::Image* icon : {infoIcon_, musicIcon_, musicChooserIcon_, helpIcon_, settingsIcon_, quitIcon_}) {
         setTabOrder(previous, icon);
         previous = icon;
     }
     // Enter starts as Space does.
-    cmdStarten->setAutoDefault(true);
-    img01->setAccessibleName(QStringLiteral("een dier in de wei"));
-    img02->setAccessibleName(QStringLiteral("Telkiran"));
+    startButton_->setAutoDefault(true);
+    startPicture_->setAccessibleName(QStringLiteral("een dier in de wei"));
+    productPicture_->setAccessibleName(QStringLiteral("Telkiran"));
 
-    tmrTitel = new QTimer(this);
-    tmrTitel->setObjectName(QStringLiteral("tmrTitel"));
-    tmrTitel->setInterval(600);
-    connect(tmrTitel, &QTimer::timeout, this, &frmTelkiran::titleTick);
-    tmrTitel->start();
-    tmrTijd = new QTimer(this);
-    tmrTijd->setObjectName(QStringLiteral("tmrTijd"));
-    tmrTijd->setInterval(1000);
-    connect(tmrTijd, &QTimer::timeout, &game_, &Game::tick);
+    titleTimer_ = new QTimer(this);
+    titleTimer_->setObjectName(QStringLiteral("tmrTitel"));
+    titleTimer_->setInterval(600);
+    connect(titleTimer_, &QTimer::timeout, this, &GameScreen::titleTick);
+    titleTimer_->start();
+    countdownTimer_ = new QTimer(this);
+    countdownTimer_->setObjectName(QStringLiteral("tmrTijd"));
+    countdownTimer_->setInterval(1000);
+    connect(countdownTimer_, &QTimer::timeout, &game_, &Game::tick);
 
-    connect(cmdStarten, &QPushButton::clicked, this, &frmTelkiran::start);
-    connect(cmdInstellen, &QPushButton::clicked, this, &frmTelkiran::closeSettings);
-    connect(chkTijd, &QCheckBox::toggled, &game_, &Game::setTimed);
+    connect(startButton_, &QPushButton::clicked, this, &GameScreen::start);
+    connect(closeSettingsButton_, &QPushButton::clicked, this, &GameScreen::closeSettings);
+    connect(timedCheck_, &QCheckBox::toggled, &game_, &Game::setTimed);
     // Only the player's click: the program setting the box is not a choice.
-    connect(chkVoorlezen, &QCheckBox::clicked, this, &frmTelkiran::readAloudToggled);
-    connect(imgInstellen, &host::Image::clicked, this, &frmTelkiran::openSettings);
-    connect(img01, &host::Image::clicked, this, &frmTelkiran::closeHelpRequested);
-    connect(imgInfo, &host::Image::clicked, this, &frmTelkiran::infoRequested);
-    connect(imgMuziek, &host::Image::clicked, this, &frmTelkiran::musicToggleRequested);
-    connect(imgMuziek2, &host::Image::clicked, this, &frmTelkiran::musicChooserRequested);
-    connect(imgHelp, &host::Image::clicked, this, &frmTelkiran::helpRequested);
-    connect(imgSluiten, &host::Image::clicked, this, &frmTelkiran::quitRequested);
+    connect(readAloudCheck_, &QCheckBox::clicked, this, &GameScreen::readAloudToggled);
+    connect(settingsIcon_, &host::Image::clicked, this, &GameScreen::openSettings);
+    connect(startPicture_, &host::Image::clicked, this, &GameScreen::closeHelpRequested);
+    connect(infoIcon_, &host::Image::clicked, this, &GameScreen::infoRequested);
+    connect(musicIcon_, &host::Image::clicked, this, &GameScreen::musicToggleRequested);
+    connect(musicChooserIcon_, &host::Image::clicked, this, &GameScreen::musicChooserRequested);
+    connect(helpIcon_, &host::Image::clicked, this, &GameScreen::helpRequested);
+    connect(quitIcon_, &host::Image::clicked, this, &GameScreen::quitRequested);
 }
 
-void frmTelkiran::connectGame() {
-    connect(&game_, &Game::boardDealt, this, &frmTelkiran::showBoard);
+void GameScreen::connectGame() {
+    connect(&game_, &Game::boardDealt, this, &GameScreen::showBoard);
     connect(&game_, &Game::cardPicked, this, [this](int index) {
-        imgKaart[index]->setPictureFile(face(QStringLiteral("speelkaartA.gif")));
+        cards_[index]->setPictureFile(face(QStringLiteral("speelkaartA.gif")));
         nameCard(index);
     });
     connect(&game_, &Game::totalChanged, this, [this](int total) {
-        lblAntwoord->setText(QString::number(total));
-        lblAntwoord->setAccessibleName(QStringLiteral("je hebt nu al: %1").arg(total));
+        totalLabel_->setText(QString::number(total));
+        totalLabel_->setAccessibleName(QStringLiteral("je hebt nu al: %1").arg(total));
     });
     connect(&game_, &Game::exerciseCountChanged, this, [this](int count) {
-        lblAantalOef->setText(QString::number(count));
-        lblAantalOef->setAccessibleName(QStringLiteral("oefening: %1").arg(count));
+        exerciseCountLabel_->setText(QString::number(count));
+        exerciseCountLabel_->setAccessibleName(QStringLiteral("oefening: %1").arg(count));
     });
     connect(&game_, &Game::scoreChanged, this, [this](qint64 score) {
-        lblScore->setText(QString::number(score));
-        lblScore->setAccessibleName(QStringLiteral("je punten: %1").arg(score));
+        scoreLabel_->setText(QString::number(score));
+        scoreLabel_->setAccessibleName(QStringLiteral("je punten: %1").arg(score));
     });
-    connect(&game_, &Game::secondsChanged, this, &frmTelkiran::showCountdown);
-    connect(&game_, &Game::clockRunningChanged, this, &frmTelkiran::showClock);
-    connect(&game_, &Game::exerciseEnded, this, &frmTelkiran::tellEnding);
+    connect(&game_, &Game::secondsChanged, this, &GameScreen::showCountdown);
+    connect(&game_, &Game::clockRunningChanged, this, &GameScreen::showClock);
+    connect(&game_, &Game::exerciseEnded, this, &GameScreen::tellEnding);
 }
 
-void frmTelkiran::paintEvent(QPaintEvent*) {
+void GameScreen::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     host::paintBackgroundGradient(painter, rect());
     // The edges of the play area, two pixels wide at scale 1: white below,
@@ -278,7 +280,7 @@ void frmTelkiran::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(right, offset.y(), line, bottom - offset.y()), palette().color(QPalette::Button));
     // The keys' card wears its ring in the space around it, so its corner
     // values stay in view.
-    for (host::Image* card : imgKaart) {
+    for (host::Image* card : cards_) {
         if (card->hasFocus() && card->isVisible() && host::Image::keyboardInUse()) {
             const int band = host::Image::ringWidth(card->size());
             const int gap = std::max(1, band / 3);
@@ -287,13 +289,13 @@ void frmTelkiran::paintEvent(QPaintEvent*) {
     }
 }
 
-void frmTelkiran::closeEvent(QCloseEvent* event) {
+void GameScreen::closeEvent(QCloseEvent* event) {
     // The quit picture is the way out; the window manager's close does nothing.
     if (event->spontaneous())
         event->ignore();
 }
 
-void frmTelkiran::mouseReleaseEvent(QMouseEvent* event) {
+void GameScreen::mouseReleaseEvent(QMouseEvent* event) {
     // Only a click on the window's own surface: labels pass their clicks on
     // to the window, and those are not the background.
     const QPoint at = event->position().toPoint();
@@ -301,78 +303,78 @@ void frmTelkiran::mouseReleaseEvent(QMouseEvent* event) {
         emit closeHelpRequested();
 }
 
-QString frmTelkiran::face(const QString& file) const {
+QString GameScreen::face(const QString& file) const {
     return host::programFolder() + QStringLiteral("/Beeld/") + file;
 }
 
-void frmTelkiran::reset() {
+void GameScreen::reset() {
     // Built from the title itself, so the marquee does not grow at every reset.
     titleText_ = QString(30, QLatin1Char(' ')) + kTitle;
-    game_.reset(opt2->isChecked() ? 2 : 1);
+    game_.reset(highRangeOption_->isChecked() ? 2 : 1);
     // Both are read now, so a missing one stops the game here; each is
     // decoded at the size it is shown, and let go while hidden.
-    img02->hide();
-    img01->show();
-    img01->setPictureFile(face(QStringLiteral("dier%1.jpg").arg(game_.backgroundNumber())));
-    img02->setPictureFile(face(QStringLiteral("telkiran.gif")));
-    imgControle->hide();
-    for (host::Image* card : imgKaart) {
+    productPicture_->hide();
+    startPicture_->show();
+    startPicture_->setPictureFile(face(QStringLiteral("dier%1.jpg").arg(game_.backgroundNumber())));
+    productPicture_->setPictureFile(face(QStringLiteral("telkiran.gif")));
+    verdictFace_->hide();
+    for (host::Image* card : cards_) {
         card->setEnabled(false);
         card->hide();
     }
-    cmdStarten->setEnabled(true);
-    cmdStarten->show();
-    cmdStarten->setFocus();
-    for (QLabel* label : {lbl01, lbl02, lbl03, lbl04, lblScore, lblAantalOef, lblOpdracht, lblAntwoord, lblTijd,
-                          lblTijd2, lblTijd3})
+    startButton_->setEnabled(true);
+    startButton_->show();
+    startButton_->setFocus();
+    for (QLabel* label : {instructionLabel_, totalCaption_, scoreCaption_, exerciseCaption_, scoreLabel_, exerciseCountLabel_, targetLabel_, totalLabel_, secondsLabel_,
+                          secondsAfterLabel_, secondsBeforeLabel_})
         label->hide();
 }
 
-void frmTelkiran::openSettings() {
+void GameScreen::openSettings() {
     game_.pauseClock();
-    fraInstellen->show();
-    fraVoorlezen->show();
-    fraInstellen2->show();
+    timedFrame_->show();
+    voiceFrame_->show();
+    rangeFrame_->show();
 }
 
-void frmTelkiran::closeSettings() {
-    fraInstellen->hide();
-    fraVoorlezen->hide();
-    fraInstellen2->hide();
+void GameScreen::closeSettings() {
+    timedFrame_->hide();
+    voiceFrame_->hide();
+    rangeFrame_->hide();
     reset();
 }
 
-void frmTelkiran::setReadAloudChoice(bool available, bool on, const QString& reason) {
-    chkVoorlezen->setEnabled(available);
-    chkVoorlezen->setChecked(on);
-    chkVoorlezen->setToolTip(available ? QString() : reason);
+void GameScreen::setReadAloudChoice(bool available, bool on, const QString& reason) {
+    readAloudCheck_->setEnabled(available);
+    readAloudCheck_->setChecked(on);
+    readAloudCheck_->setToolTip(available ? QString() : reason);
     // The frame tells it too, to a pointer beside the box.
-    fraVoorlezen->setToolTip(chkVoorlezen->toolTip());
+    voiceFrame_->setToolTip(readAloudCheck_->toolTip());
 }
 
-void frmTelkiran::titleTick() {
+void GameScreen::titleTick() {
     if (!titleText_.isEmpty())
         titleText_ = titleText_.mid(1) + titleText_.left(1);
     setWindowTitle(titleText_);
 }
 
-void frmTelkiran::start() {
-    img01->hide();
-    img02->show();
-    cmdStarten->setEnabled(false);
-    cmdStarten->hide();
+void GameScreen::start() {
+    startPicture_->hide();
+    productPicture_->show();
+    startButton_->setEnabled(false);
+    startButton_->hide();
     game_.start();
-    for (QLabel* label : {lbl01, lbl02, lbl03, lbl04, lblScore, lblAantalOef, lblOpdracht, lblAntwoord})
+    for (QLabel* label : {instructionLabel_, totalCaption_, scoreCaption_, exerciseCaption_, scoreLabel_, exerciseCountLabel_, targetLabel_, totalLabel_})
         label->show();
-    imgKaart[kCardRows[0][0]]->setFocus();
+    cards_[kCardRows[0][0]]->setFocus();
 }
 
-void frmTelkiran::showBoard() {
-    lblOpdracht->setText(QString::number(game_.target()));
-    lblOpdracht->setAccessibleName(QStringLiteral("het getal: %1").arg(game_.target()));
+void GameScreen::showBoard() {
+    targetLabel_->setText(QString::number(game_.target()));
+    targetLabel_->setAccessibleName(QStringLiteral("het getal: %1").arg(game_.target()));
     // Only the finished board is shown, so each card gets its final face once.
     for (int i = 0; i < kCards; ++i) {
-        host::Image* card = imgKaart[i];
+        host::Image* card = cards_[i];
         card->setPictureFile(face(game_.suit() + QString::number(game_.value(i)) + QStringLiteral(".gif")));
         card->setEnabled(true);
         card->show();
@@ -382,34 +384,34 @@ void frmTelkiran::showBoard() {
     // window may not be active again yet (the window system hands activation
     // back after the box is gone): the card then gets the focus when it is.
     if (focusedCard_ >= 0)
-        imgKaart[focusedCard_]->setFocus();
+        cards_[focusedCard_]->setFocus();
     focusedCard_ = -1;
     const bool timed = game_.timed();
-    lblTijd->setVisible(timed);
-    lblTijd2->setVisible(timed);
-    lblTijd3->setVisible(timed);
+    secondsLabel_->setVisible(timed);
+    secondsAfterLabel_->setVisible(timed);
+    secondsBeforeLabel_->setVisible(timed);
 }
 
-void frmTelkiran::showCountdown(int secondsLeft) {
-    lblTijd2->setText(secondsWords(secondsLeft));
-    lblTijd->setText(QString::number(secondsLeft));
-    lblTijd->setAccessibleName(QStringLiteral("je hebt nog %1 %2").arg(secondsLeft).arg(secondsWords(secondsLeft)));
+void GameScreen::showCountdown(int secondsLeft) {
+    secondsAfterLabel_->setText(secondsWords(secondsLeft));
+    secondsLabel_->setText(QString::number(secondsLeft));
+    secondsLabel_->setAccessibleName(QStringLiteral("je hebt nog %1 %2").arg(secondsLeft).arg(secondsWords(secondsLeft)));
 }
 
-void frmTelkiran::nameCard(int index) {
-    host::Image* card = imgKaart[index];
+void GameScreen::nameCard(int index) {
+    host::Image* card = cards_[index];
     const bool picked = game_.picked(index);
-    card->setAccessibleName(suitWord(game_.suit()) + QLatin1Char(' ') + numberWords(game_.value(index)));
+    card->setAccessibleName(suitWord(game_.suit()) + QLatin1Char(' ') + voice::numberWords(game_.value(index)));
     card->setAccessibleDescription(picked ? QStringLiteral("omgedraaid") : QStringLiteral("nog niet gekozen"));
     card->setChecked(picked);
 }
 
-void frmTelkiran::keyPressEvent(QKeyEvent* event) {
+void GameScreen::keyPressEvent(QKeyEvent* event) {
     // The arrow keys move between the cards as they lie.
     int row = -1, column = -1;
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 5; ++c)
-            if (imgKaart[kCardRows[r][c]]->hasFocus()) {
+            if (cards_[kCardRows[r][c]]->hasFocus()) {
                 row = r;
                 column = c;
             }
@@ -424,22 +426,22 @@ void frmTelkiran::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down: row = 1; break;
     default: QWidget::keyPressEvent(event); return;
     }
-    imgKaart[kCardRows[row][column]]->setFocus(Qt::OtherFocusReason);
+    cards_[kCardRows[row][column]]->setFocus(Qt::OtherFocusReason);
 }
 
-void frmTelkiran::showClock(bool running) {
+void GameScreen::showClock(bool running) {
     if (running)
-        tmrTijd->start();
+        countdownTimer_->start();
     else
-        tmrTijd->stop();
+        countdownTimer_->stop();
 }
 
-void frmTelkiran::tellEnding(Outcome outcome, bool timeUp) {
+void GameScreen::tellEnding(Outcome outcome, bool timeUp) {
     focusedCard_ = -1;
     for (int i = 0; i < kCards; ++i)
-        if (imgKaart[i]->hasFocus())
+        if (cards_[i]->hasFocus())
             focusedCard_ = i;
-    for (host::Image* card : imgKaart)
+    for (host::Image* card : cards_)
         card->setEnabled(false);
     const QString target = QString::number(game_.target());
     if (timeUp) {
@@ -450,11 +452,11 @@ void frmTelkiran::tellEnding(Outcome outcome, bool timeUp) {
         host::messageBox(this, failedText(target, QString::number(game_.total())), QStringLiteral("OEPS !"),
                          host::MsgIcon::Warning);
     }
-    imgControle->setPictureFile(outcome == Outcome::Solved ? QStringLiteral(":/art/face_happy.png")
+    verdictFace_->setPictureFile(outcome == Outcome::Solved ? QStringLiteral(":/art/face_happy.png")
                                                            : QStringLiteral(":/art/face_sad.png"));
-    imgControle->setAccessibleName(outcome == Outcome::Solved ? QStringLiteral("een lachend gezicht: goed zo")
+    verdictFace_->setAccessibleName(outcome == Outcome::Solved ? QStringLiteral("een lachend gezicht: goed zo")
                                                               : QStringLiteral("een droevig gezicht: helaas"));
-    imgControle->show();
+    verdictFace_->show();
     game_.endExercise();
 }
 

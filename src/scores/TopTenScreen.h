@@ -14,13 +14,13 @@ class ScaledLayout;
 
 namespace scores {
 
-class frmScores1 : public QWidget {
+class TopTenScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit frmScores1(QWidget* parent = nullptr);
+    explicit TopTenScreen(QWidget* parent = nullptr);
 
-    // Load handler: reads the score file into the screen's own table and fills the list.
-    void FillScoreList();
+    // Reads the score file into the screen's own table and fills the list.
+    void showScoreFile();
     // Clears the list and adds the ten lines of a table.
     void showTable(const TopTen& table);
 
@@ -39,11 +39,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void cmdSluiten_Click();
+    // "Sluiten": the player leaves, then the screen closes.
+    void closeByButton();
     void leave();
 
-    QListWidget* lstScores = nullptr;
-    QPushButton* cmdSluiten = nullptr;
+    QListWidget* list_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
     TopTen table_;
     // What the list shows, to fill it again at another scale.
     TopTen shown_;

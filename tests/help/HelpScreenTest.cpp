@@ -1,5 +1,5 @@
 // The help screen: opening, passes, closing and the registry of open screens.
-#include "help/frmHelp.h"
+#include "help/HelpScreen.h"
 
 #include "host/Fatal.h"
 #include "support/TestSupport.h"
@@ -69,7 +69,7 @@ protected:
 
 TEST_F(HelpScreen, OpensAsAFixedToolWindowWithTheButtonHidden) {
     writeLines(2);
-    help::frmHelp* screen = help::openHelpScreen();
+    help::HelpScreen* screen = help::openHelpScreen();
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("   UITLEG  BIJ  TELKIRAN"));
     EXPECT_TRUE(screen->windowFlags().testFlag(Qt::Tool));
     EXPECT_FALSE(screen->windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -77,11 +77,11 @@ TEST_F(HelpScreen, OpensAsAFixedToolWindowWithTheButtonHidden) {
     EXPECT_EQ(screen->size(), QSize(561, 328));
     EXPECT_EQ(screen->minimumSize(), screen->maximumSize());
     EXPECT_EQ(screen->pos(), QPoint(200, 160));
-    EXPECT_EQ(screen->picEinde()->geometry(), QRect(0, 0, 561, 281));
-    EXPECT_EQ(screen->cmdEinde()->text(), QStringLiteral("Sluiten"));
-    EXPECT_TRUE(screen->cmdEinde()->isHidden());
-    EXPECT_TRUE(screen->tmrVeld()->isActive());
-    EXPECT_EQ(screen->tmrVeld()->interval(), 100);
+    EXPECT_EQ(screen->textArea()->geometry(), QRect(0, 0, 561, 281));
+    EXPECT_EQ(screen->closeButton()->text(), QStringLiteral("Sluiten"));
+    EXPECT_TRUE(screen->closeButton()->isHidden());
+    EXPECT_TRUE(screen->scrollTimer()->isActive());
+    EXPECT_EQ(screen->scrollTimer()->interval(), 100);
     EXPECT_EQ(screen->helpLineCount(), 2);
     EXPECT_EQ(screen->scrollOffset(), kInnerHeight);
 }
@@ -89,34 +89,34 @@ TEST_F(HelpScreen, OpensAsAFixedToolWindowWithTheButtonHidden) {
 TEST_F(HelpScreen, FirstPassEndsOnTickHPlus18nPlus27AndTheButtonStaysFromThenOn) {
     for (int n : {1, 4}) {
         writeLines(n);
-        help::frmHelp* screen = help::openHelpScreen();
+        help::HelpScreen* screen = help::openHelpScreen();
         const int endTick = kInnerHeight + 18 * n + 27;
         for (int tick = 1; tick < endTick; ++tick) {
-            screen->tmrVeld_Timer();
-            ASSERT_TRUE(screen->cmdEinde()->isHidden()) << "n = " << n << ", tick " << tick;
+            screen->scrollOneStep();
+            ASSERT_TRUE(screen->closeButton()->isHidden()) << "n = " << n << ", tick " << tick;
         }
         EXPECT_EQ(screen->scrollOffset(), -26 - 18 * n);
         screen->move(20, 30); // moved away by the user
-        screen->tmrVeld_Timer();
-        EXPECT_FALSE(screen->cmdEinde()->isHidden()) << "n = " << n;
+        screen->scrollOneStep();
+        EXPECT_FALSE(screen->closeButton()->isHidden()) << "n = " << n;
         EXPECT_EQ(screen->pos(), QPoint(200, 160));
-        EXPECT_TRUE(screen->tmrVeld()->isActive());
+        EXPECT_TRUE(screen->scrollTimer()->isActive());
         EXPECT_EQ(screen->scrollOffset(), kInnerHeight - 1); // the next pass starts one higher
         for (int tick = 0; tick < 2 * endTick; ++tick) // through the second pass end
-            screen->tmrVeld_Timer();
-        EXPECT_FALSE(screen->cmdEinde()->isHidden());
-        screen->cmdEinde()->click();
+            screen->scrollOneStep();
+        EXPECT_FALSE(screen->closeButton()->isHidden());
+        screen->closeButton()->click();
         dropClosed();
     }
 }
 
 TEST_F(HelpScreen, ALineIsDrawnWithItsTopWhereItStandsInItsColour) {
     writeHelp("MMMMMMMM\r\n");
-    help::frmHelp* screen = help::openHelpScreen();
+    help::HelpScreen* screen = help::openHelpScreen();
     // Line 1 stands at 18 + offset; tick 200 draws it with offset 82, at y = 100.
     for (int tick = 1; tick <= 200; ++tick)
-        screen->tmrVeld_Timer();
-    const QImage& shown = screen->picEinde()->image();
+        screen->scrollOneStep();
+    const QImage& shown = screen->textArea()->image();
     int top = -1, bottom = -1;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
@@ -141,13 +141,13 @@ TEST_F(HelpScreen, ALineIsDrawnWithItsTopWhereItStandsInItsColour) {
 
 TEST_F(HelpScreen, AnEmptyFileScrollsOnlyTheGradientAndNeverEndsAPass) {
     writeHelp("");
-    help::frmHelp* screen = help::openHelpScreen();
+    help::HelpScreen* screen = help::openHelpScreen();
     EXPECT_EQ(screen->helpLineCount(), 0);
     for (int tick = 0; tick < 3000; ++tick)
-        screen->tmrVeld_Timer();
-    EXPECT_TRUE(screen->cmdEinde()->isHidden());
-    EXPECT_TRUE(screen->tmrVeld()->isActive());
-    EXPECT_EQ(screen->picEinde()->image().pixel(280, 0), qRgb(0, 0, 255));
+        screen->scrollOneStep();
+    EXPECT_TRUE(screen->closeButton()->isHidden());
+    EXPECT_TRUE(screen->scrollTimer()->isActive());
+    EXPECT_EQ(screen->textArea()->image().pixel(280, 0), qRgb(0, 0, 255));
 }
 
 TEST_F(HelpScreen, EmptyLinesKeepTheirRowsAndALongFileGivesItsFirst3000Lines) {
@@ -155,7 +155,7 @@ TEST_F(HelpScreen, EmptyLinesKeepTheirRowsAndALongFileGivesItsFirst3000Lines) {
     for (int i = 4; i <= 3001; ++i)
         content += "regel " + QByteArray::number(i) + "\r\n";
     writeHelp(content);
-    help::frmHelp* screen = help::openHelpScreen();
+    help::HelpScreen* screen = help::openHelpScreen();
     EXPECT_EQ(screen->helpLineCount(), 3000);
     EXPECT_EQ(screen->helpLine(1), QString());
     EXPECT_EQ(screen->helpLine(2), QStringLiteral("drie"));
@@ -199,21 +199,21 @@ TEST_F(HelpScreen, OpeningWithAnUnreadableHelpFileIsTheFatalMessage) {
 
 TEST_F(HelpScreen, TwoScreensScrollEachOnTheirOwnAndClosingOneLeavesTheOther) {
     writeLines(3);
-    help::frmHelp* first = help::openHelpScreen();
-    QPointer<help::frmHelp> second = help::openHelpScreen();
+    help::HelpScreen* first = help::openHelpScreen();
+    QPointer<help::HelpScreen> second = help::openHelpScreen();
     EXPECT_EQ(first->pos(), second->pos());
     for (int tick = 0; tick < 10; ++tick)
-        first->tmrVeld_Timer();
+        first->scrollOneStep();
     EXPECT_EQ(first->scrollOffset(), kInnerHeight - 10);
     EXPECT_EQ(second->scrollOffset(), kInnerHeight);
 
-    second->cmdEinde()->click();
+    second->closeButton()->click();
     dropClosed();
     EXPECT_TRUE(second.isNull());
-    EXPECT_EQ(help::openHelpScreens(), QList<help::frmHelp*>{first});
+    EXPECT_EQ(help::openHelpScreens(), QList<help::HelpScreen*>{first});
 
     // The other one goes on ticking on its own timer.
-    EXPECT_TRUE(first->tmrVeld()->isActive());
+    EXPECT_TRUE(first->scrollTimer()->isActive());
     const QDeadlineTimer deadline(10000);
     while (first->scrollOffset() == kInnerHeight - 10 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -222,7 +222,7 @@ TEST_F(HelpScreen, TwoScreensScrollEachOnTheirOwnAndClosingOneLeavesTheOther) {
 
 TEST_F(HelpScreen, CloseAllClosesEveryOpenScreen) {
     writeLines(3);
-    QList<QPointer<help::frmHelp>> screens;
+    QList<QPointer<help::HelpScreen>> screens;
     for (int i = 0; i < 3; ++i)
         screens.append(help::openHelpScreen());
     EXPECT_EQ(help::openHelpScreens().size(), 3);
@@ -238,10 +238,10 @@ TEST_F(HelpScreen, AHelpFileUnreadableAtThePassEndStopsTheScrollingButShowsTheBu
     for (const Spoiler& spoiler : kSpoilers) {
         writeLines(1);
         const QString path = folder.file(QStringLiteral("Data/Help.txt"));
-        QPointer<help::frmHelp> screen = help::openHelpScreen();
+        QPointer<help::HelpScreen> screen = help::openHelpScreen();
         const int endTick = kInnerHeight + 18 + 27;
         for (int tick = 1; tick < endTick; ++tick)
-            screen->tmrVeld_Timer();
+            screen->scrollOneStep();
         ASSERT_TRUE(spoiler.spoil(path)) << spoiler.how;
         if (readable(path)) {
             ASSERT_TRUE(spoiler.rootReadsIt) << spoiler.how;
@@ -250,12 +250,12 @@ TEST_F(HelpScreen, AHelpFileUnreadableAtThePassEndStopsTheScrollingButShowsTheBu
             continue;
         }
         screen->move(20, 30);
-        EXPECT_NO_THROW(screen->tmrVeld_Timer()) << spoiler.how;
-        EXPECT_FALSE(screen->cmdEinde()->isHidden()) << spoiler.how;
+        EXPECT_NO_THROW(screen->scrollOneStep()) << spoiler.how;
+        EXPECT_FALSE(screen->closeButton()->isHidden()) << spoiler.how;
         EXPECT_EQ(screen->pos(), QPoint(200, 160)) << spoiler.how; // the steps before the reading ran
-        EXPECT_FALSE(screen->tmrVeld()->isActive()) << spoiler.how; // those after it did not
-        EXPECT_EQ(help::openHelpScreens(), QList<help::frmHelp*>{screen.data()}) << spoiler.how;
-        screen->cmdEinde()->click();
+        EXPECT_FALSE(screen->scrollTimer()->isActive()) << spoiler.how; // those after it did not
+        EXPECT_EQ(help::openHelpScreens(), QList<help::HelpScreen*>{screen.data()}) << spoiler.how;
+        screen->closeButton()->click();
         dropClosed();
         EXPECT_TRUE(screen.isNull()) << spoiler.how;
         QDir(path).removeRecursively();

@@ -1,4 +1,4 @@
-#include "help/frmHelp.h"
+#include "help/HelpScreen.h"
 
 #include "help/HelpRules.h"
 #include "host/Controls.h"
@@ -22,13 +22,13 @@ namespace {
 
 constexpr int kTickMs = 100;
 
-QList<QPointer<frmHelp>>& registry() {
-    static QList<QPointer<frmHelp>> screens;
+QList<QPointer<HelpScreen>>& registry() {
+    static QList<QPointer<HelpScreen>> screens;
     return screens;
 }
 
-void forget(frmHelp* screen) {
-    registry().removeIf([screen](const QPointer<frmHelp>& p) { return p.isNull() || p.data() == screen; });
+void forget(HelpScreen* screen) {
+    registry().removeIf([screen](const QPointer<HelpScreen>& p) { return p.isNull() || p.data() == screen; });
 }
 
 // Both images have the same size and format: a plain copy of the pixels.
@@ -55,12 +55,12 @@ void PictureBox::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, image_);
 }
 
-frmHelp::frmHelp(QScreen* screen, QWidget* parent)
+HelpScreen::HelpScreen(QScreen* screen, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       bufferFont_(host::font(QStringLiteral("Arial"), kFontPoints, true)),
       bufferMetrics_(bufferFont_),
-      HelpLines(kMaxHelpLines) {
-    setObjectName(QStringLiteral("frmHelp"));
+      lines_(kMaxHelpLines) {
+    setObjectName(QStringLiteral("HelpScreen"));
     setAttribute(Qt::WA_DeleteOnClose);
     if (screen)
         setScreen(screen);
@@ -69,59 +69,59 @@ frmHelp::frmHelp(QScreen* screen, QWidget* parent)
 
     const QRect picturePlace = host::rectTw(0, 0, 8415, 4215);
     designHeight_ = picturePlace.height();
-    picEinde_ = new PictureBox(this);
-    picEinde_->setObjectName(QStringLiteral("picEinde"));
-    picEinde_->setGeometry(picturePlace);
-    host::setDesignPlace(picEinde_, picturePlace);
+    textArea_ = new PictureBox(this);
+    textArea_->setObjectName(QStringLiteral("picEinde"));
+    textArea_->setGeometry(picturePlace);
+    host::setDesignPlace(textArea_, picturePlace);
 
-    cmdEinde_ = host::makeButton(this, QStringLiteral("cmdEinde"), host::rectTw(3720, 4320, 1215, 495),
+    closeButton_ = host::makeButton(this, QStringLiteral("cmdEinde"), host::rectTw(3720, 4320, 1215, 495),
                                  QStringLiteral("Sluiten"), host::font(QStringLiteral("Arial"), 15.75),
                                  host::rgb(0x00FFFF));
-    connect(cmdEinde_, &QPushButton::clicked, this, &frmHelp::cmdEinde_Click);
+    connect(closeButton_, &QPushButton::clicked, this, &HelpScreen::closeByButton);
 
     // At the main screen's scale: the buffers are made at the size shown,
     // the text drawn in a font of that scale; where a line stands, its
     // colour and the end of a pass keep going by the design's pixels.
     layout_ = new host::ScaledLayout(this, QRect(QPoint(), host::sizeTw(8415, 4920)));
-    connect(layout_, &host::ScaledLayout::laidOut, this, &frmHelp::makeBuffers);
+    connect(layout_, &host::ScaledLayout::laidOut, this, &HelpScreen::makeBuffers);
     layout_->followScreenScale();
 
-    tmrVeld_ = new QTimer(this);
-    tmrVeld_->setObjectName(QStringLiteral("tmrVeld"));
-    connect(tmrVeld_, &QTimer::timeout, this, &frmHelp::tmrVeld_Timer);
+    scrollTimer_ = new QTimer(this);
+    scrollTimer_->setObjectName(QStringLiteral("tmrVeld"));
+    connect(scrollTimer_, &QTimer::timeout, this, &HelpScreen::scrollOneStep);
 
-    Form_Load(false);
+    startPass(false);
     registry().append(this);
 }
 
-frmHelp::~frmHelp() { forget(this); }
+HelpScreen::~HelpScreen() { forget(this); }
 
-void frmHelp::makeBuffers(double scale) {
-    const QSize size = picEinde_->size();
-    if (picBuffer.size() == size && scale_ == scale)
+void HelpScreen::makeBuffers(double scale) {
+    const QSize size = textArea_->size();
+    if (frame_.size() == size && scale_ == scale)
         return;
     scale_ = scale;
     bufferFont_.setPixelSize(host::scaledLength(host::pointsToPixels(kFontPoints), scale));
     bufferMetrics_ = QFontMetricsF(bufferFont_);
-    picEinde_->image() = QImage(size, QImage::Format_RGB32);
-    picEinde_->image().fill(Qt::black);
-    picBuffer = QImage(size, QImage::Format_RGB32);
-    picBuffer.fill(Qt::black);
-    picBackBuffer = QImage(size, QImage::Format_RGB32);
-    picBackBuffer.fill(Qt::black);
-    DrawGradient(picBackBuffer);
+    textArea_->image() = QImage(size, QImage::Format_RGB32);
+    textArea_->image().fill(Qt::black);
+    frame_ = QImage(size, QImage::Format_RGB32);
+    frame_.fill(Qt::black);
+    background_ = QImage(size, QImage::Format_RGB32);
+    background_.fill(Qt::black);
+    drawGradient(background_);
 }
 
-void frmHelp::place() {
+void HelpScreen::place() {
     layout_->followScreenScale();
     const QScreen* screen = this->screen();
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
     move(origin + host::scaledRect(QRect(host::pointTw(3000, 2400), QSize(1, 1)), layout_->scale()).topLeft());
 }
 
-bool frmHelp::Form_Load(bool fromTick) {
+bool HelpScreen::startPass(bool fromTick) {
     place();
-    HelpLineCount = 1;
+    lineCount_ = 1;
     const QString path = helpFile();
     const std::optional<QStringList> lines = readHelpLines(path);
     if (!lines) {
@@ -132,18 +132,18 @@ bool frmHelp::Form_Load(bool fromTick) {
         return false;
     }
     for (const QString& line : *lines) {
-        HelpLines[static_cast<size_t>(HelpLineCount - 1)] = line;
-        ++HelpLineCount;
+        lines_[static_cast<size_t>(lineCount_ - 1)] = line;
+        ++lineCount_;
     }
-    --HelpLineCount;
-    ScrollOffset = designHeight_;
-    DrawGradient(picBackBuffer);
-    tmrVeld_->start(kTickMs);
-    cmdEinde_->hide();
+    --lineCount_;
+    scrollOffset_ = designHeight_;
+    drawGradient(background_);
+    scrollTimer_->start(kTickMs);
+    closeButton_->hide();
     return true;
 }
 
-void frmHelp::DrawGradient(QImage& picture) {
+void HelpScreen::drawGradient(QImage& picture) {
     const std::vector<QRgb> rows = gradientRowColours(picture.height());
     for (int r = 0; r < picture.height(); ++r) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(r));
@@ -151,55 +151,55 @@ void frmHelp::DrawGradient(QImage& picture) {
     }
 }
 
-void frmHelp::tmrVeld_Timer() {
-    copyPixels(picBackBuffer, picBuffer);
+void HelpScreen::scrollOneStep() {
+    copyPixels(background_, frame_);
 
-    QPainter painter(&picBuffer);
+    QPainter painter(&frame_);
     painter.setFont(bufferFont_);
-    const int height = picBuffer.height();
+    const int height = frame_.height();
     const double ascent = bufferMetrics_.ascent();
     // Lines wholly outside the picture leave no pixel; they are neither measured nor drawn.
     const double reach = bufferMetrics_.height() + 2;
-    const int count = HelpLineCount;
+    const int count = lineCount_;
     for (int i = 1; i <= count; ++i) {
         // In the design's pixels; drawn at the scale.
-        const int currentY = lineY(i, ScrollOffset);
+        const int currentY = lineY(i, scrollOffset_);
         const double shownY = currentY * scale_;
         const bool visible = shownY + reach > 0 && shownY < height;
-        if (passEnds(currentY, i, HelpLineCount)) {
+        if (passEnds(currentY, i, lineCount_)) {
             // A new pass reads the file again; when that fails, scrolling
             // stops where it is and "Sluiten" still comes.
-            tmrVeld_->stop();
-            Form_Load(true);
-            cmdEinde_->show();
+            scrollTimer_->stop();
+            startPass(true);
+            closeButton_->show();
         }
         if (visible) {
-            const QString& line = HelpLines[static_cast<size_t>(i - 1)];
-            const double currentX = picBuffer.width() / 2.0 - bufferMetrics_.horizontalAdvance(line) / 2.0;
+            const QString& line = lines_[static_cast<size_t>(i - 1)];
+            const double currentX = frame_.width() / 2.0 - bufferMetrics_.horizontalAdvance(line) / 2.0;
             painter.setPen(QColor::fromRgb(lineColour(currentY)));
             painter.drawText(QPointF(currentX, shownY + ascent), line);
         }
     }
     painter.end();
 
-    copyPixels(picBuffer, picEinde_->image());
-    picEinde_->update();
-    --ScrollOffset;
+    copyPixels(frame_, textArea_->image());
+    textArea_->update();
+    --scrollOffset_;
 }
 
-void frmHelp::cmdEinde_Click() {
-    tmrVeld_->stop();
+void HelpScreen::closeByButton() {
+    scrollTimer_->stop();
     close();
 }
 
-void frmHelp::closeEvent(QCloseEvent* event) {
-    tmrVeld_->stop();
+void HelpScreen::closeEvent(QCloseEvent* event) {
+    scrollTimer_->stop();
     forget(this);
     QWidget::closeEvent(event);
 }
 
-frmHelp* openHelpScreen(QWidget* owner) {
-    auto* screen = new frmHelp(owner ? owner->window()->screen() : nullptr);
+HelpScreen* openHelpScreen(QWidget* owner) {
+    auto* screen = new HelpScreen(owner ? owner->window()->screen() : nullptr);
     if (owner && owner->window()->windowHandle()) {
         screen->winId();
         screen->windowHandle()->setTransientParent(owner->window()->windowHandle());
@@ -209,14 +209,14 @@ frmHelp* openHelpScreen(QWidget* owner) {
 }
 
 void closeAllHelpScreens() {
-    const QList<frmHelp*> screens = openHelpScreens();
-    for (frmHelp* screen : screens)
+    const QList<HelpScreen*> screens = openHelpScreens();
+    for (HelpScreen* screen : screens)
         screen->close();
 }
 
-QList<frmHelp*> openHelpScreens() {
-    QList<frmHelp*> screens;
-    for (const QPointer<frmHelp>& p : registry())
+QList<HelpScreen*> openHelpScreens() {
+    QList<HelpScreen*> screens;
+    for (const QPointer<HelpScreen>& p : registry())
         if (!p.isNull())
             screens.append(p.data());
     return screens;

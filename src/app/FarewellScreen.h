@@ -18,12 +18,12 @@ inline constexpr const char* kFarewellText =
     "Vond je het de moeite waard ?                  Fijn zo !                Bedankt voor je moeite en ...  "
     "        tot een volgende keer !";
 
-class frmEinde : public QWidget {
+class FarewellScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit frmEinde(const QString& playerName, QWidget* parent = nullptr);
+    explicit FarewellScreen(const QString& playerName, QWidget* parent = nullptr);
 
-    QTimer* timer() const { return Timer1; }
+    QTimer* timer() const { return timer_; }
 
 signals:
     void timeUp();
@@ -33,11 +33,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Form_Load(const QString& playerName);
+    void greet(const QString& playerName);
 
-    host::Image* imgEinde = nullptr;
-    QLabel* lblNaam = nullptr;
-    QTimer* Timer1 = nullptr;
+    host::Image* picture_ = nullptr;
+    QLabel* nameLabel_ = nullptr;
+    QTimer* timer_ = nullptr;
 };
 
 } // namespace app

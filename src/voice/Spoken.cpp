@@ -1,8 +1,8 @@
-#include "game/Spoken.h"
+#include "voice/Spoken.h"
 
 #include <QStringList>
 
-namespace game {
+namespace voice {
 namespace {
 
 const char* const kUnits[] = {"nul", "een", "twee", "drie", "vier", "vijf", "zes", "zeven", "acht", "negen",
@@ -99,4 +99,4 @@ QString messageBoxSpoken(const QString& title, const QString& text) {
     return paragraphs.join(QLatin1Char(' '));
 }
 
-} // namespace game
+} // namespace voice
