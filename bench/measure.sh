@@ -38,6 +38,7 @@ pulse=$!
 game=
 cleanup() {
   [ -n "$game" ] && kill "$game" 2>/dev/null
+  for s in $(speech_pids); do kill "$s" 2>/dev/null; done
   kill "$wm" "$xvfb" "$pulse" 2>/dev/null || true
   rm -rf "$XDG_RUNTIME_DIR"
 }
@@ -64,17 +65,29 @@ cpu_snap() { for t in /proc/"$1"/task/*; do echo "${t##*/} $(cut -d' ' -f1 "$t"/
 # zero; a thread that ended in between loses only its last moments.
 percent() { awk -v s="$secs" 'NR == FNR {t[$1] = $2; next} {n += $2 - ($1 in t ? t[$1] : 0)}
   END {printf "%.3f", n / 1e7 / s}' <(echo "$1") <(echo "$2"); }
-# CPU of the game and of the sound server over the same windows, in % of one core.
-cpu_line() { # label
-  local g=() p=() t=() d=() a1 b1 c1 a2 b2 c2 i
-  for i in $(seq "$windows"); do
-    a1=$(cpu_snap "$game"); b1=$(cpu_snap "$pulse"); c1=$(cpu_snap "$xvfb"; cpu_snap "$wm")
-    sleep "$secs"
-    a2=$(cpu_snap "$game"); b2=$(cpu_snap "$pulse"); c2=$(cpu_snap "$xvfb"; cpu_snap "$wm")
-    g+=("$(percent "$a1" "$a2")"); p+=("$(percent "$b1" "$b2")"); d+=("$(percent "$c1" "$c2")")
-    t+=("$(awk -v a="${g[-1]}" -v b="${p[-1]}" 'BEGIN {printf "%.3f", a + b}')")
+# A speech service the game started for itself in our runtime folder, and its
+# modules: counted with the game where there is one.
+speech_pids() {
+  local p
+  for p in /proc/[0-9]*; do
+    case $(cat "$p/comm" 2>/dev/null) in speech-dispatch | sd_*) ;; *) continue ;; esac
+    grep -qa "^XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR\$" <(tr '\0' '\n' <"$p/environ" 2>/dev/null) && echo "${p#/proc/}"
   done
-  echo "$1 (% of a core, $windows x $secs s): game+server $(printf '%s\n' "${t[@]}" | spread); game ${g[*]}; server ${p[*]}; X server+window manager ${d[*]}; RSS $(rss) MB; streams on the server: $(pactl list short sink-inputs 2>/dev/null | wc -l)"
+}
+speech_snap() { local s; for s in $(speech_pids); do cpu_snap "$s"; done; }
+# CPU of the game, the sound server and any speech process over the same
+# windows, in % of one core.
+cpu_line() { # label
+  local g=() p=() s=() t=() d=() a1 b1 c1 e1 a2 b2 c2 e2 i
+  for i in $(seq "$windows"); do
+    a1=$(cpu_snap "$game"); b1=$(cpu_snap "$pulse"); c1=$(cpu_snap "$xvfb"; cpu_snap "$wm"); e1=$(speech_snap)
+    sleep "$secs"
+    a2=$(cpu_snap "$game"); b2=$(cpu_snap "$pulse"); c2=$(cpu_snap "$xvfb"; cpu_snap "$wm"); e2=$(speech_snap)
+    g+=("$(percent "$a1" "$a2")"); p+=("$(percent "$b1" "$b2")"); d+=("$(percent "$c1" "$c2")")
+    s+=("$(percent "$e1" "$e2")")
+    t+=("$(awk -v a="${g[-1]}" -v b="${p[-1]}" -v c="${s[-1]}" 'BEGIN {printf "%.3f", a + b + c}')")
+  done
+  echo "$1 (% of a core, $windows x $secs s): game+server+speech $(printf '%s\n' "${t[@]}" | spread); game ${g[*]}; server ${p[*]}; speech service ${s[*]}; X server+window manager ${d[*]}; RSS $(rss) MB; threads $(ls /proc/"$game"/task | wc -l); streams on the server: $(pactl list short sink-inputs 2>/dev/null | wc -l)"
 }
 threads() { # per-thread CPU of the game over one window
   [ "${THREADS:-0}" = 1 ] || return 0
@@ -126,7 +139,7 @@ cpu_line "one help screen scrolling, no music"
 click_icon 1080   # music on again
 sleep 2
 cpu_line "one help screen scrolling with music"
-echo "peak RSS with the music playing: $(hwm) MB (proportional share of the shared libraries counted: PSS $(pss) MB)"
+echo "peak RSS with the music playing: $(hwm) MB, threads $(ls /proc/"$game"/task | wc -l) (proportional share of the shared libraries counted: PSS $(pss) MB)"
 kill "$game" 2>/dev/null || true
 wait "$game" 2>/dev/null || true
 game=

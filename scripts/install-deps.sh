@@ -3,14 +3,10 @@
 # Idempotent: installs only what is missing. Uses sudo when not root.
 set -euo pipefail
 
-# The voice: Qt's text-to-speech on speech-dispatcher with espeak-ng's Dutch
-# voice. Debian's qt6-speech-dev leaves out the QML integration header its
-# own header includes; qt6-declarative-dev brings it.
-voice=(
-  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
-)
+# The voice: espeak-ng inside the game, with its Dutch voice.
+voice=(libespeak-ng-dev espeak-ng-data)
 packages=(
-  build-essential cmake pkgconf qt6-base-dev libqt6sql6-sqlite libfluidsynth-dev libpulse-dev libgif-dev
+  build-essential cmake pkgconf qt6-base-dev libqt6sql6-sqlite libfluidsynth-dev libpulse-dev libasound2-dev libgif-dev
   timgm6mb-soundfont fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick openbox libx11-dev
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
@@ -24,7 +20,7 @@ packages=(
 if [[ "${1:-}" == "--play" ]]; then
   # Playing needs only the build and the run time, not the test tools.
   packages=(
-    build-essential cmake pkgconf qt6-base-dev libqt6sql6-sqlite libfluidsynth-dev libpulse-dev libgif-dev
+    build-essential cmake pkgconf qt6-base-dev libqt6sql6-sqlite libfluidsynth-dev libpulse-dev libasound2-dev libgif-dev
     timgm6mb-soundfont fonts-liberation fonts-dejavu-core libqt6sql6-psql
     "${voice[@]}"
   )

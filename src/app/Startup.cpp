@@ -2,8 +2,11 @@
 
 #include "app/Program.h"
 #include "host/Fatal.h"
+#include "music/FluidPlayer.h"
 #include "results/Store.h"
 #include "resultsview/ResultsWindow.h"
+#include "sound/SoundOutput.h"
+#include "voice/EspeakSpeaker.h"
 #include "voice/Speech.h"
 
 #include <QApplication>
@@ -44,8 +47,13 @@ int run(int argc, char* argv[]) {
     // The program ends through its farewell screen (or the host's fatal
     // error), never because some window happened to be the last one.
     QApplication::setQuitOnLastWindowClosed(false);
+    // One way to the loudspeaker for the music and the voice.
+    auto output = std::make_shared<sound::SoundOutput>();
     Program::Options options;
-    options.makeSpeaker = [] { return std::make_unique<voice::QtSpeaker>(); };
+    options.makePlayer = [output] {
+        return std::make_unique<music::FluidPlayer>(music::FluidPlayer::Options{}, nullptr, output);
+    };
+    options.makeSpeaker = [output] { return std::make_unique<voice::EspeakSpeaker>(output); };
     // Goes before the application: the voice's thread ends in its destructor.
     Program program(std::move(options));
     QObject::connect(&program, &Program::ended, &application, &QCoreApplication::exit);

@@ -1,17 +1,21 @@
-// The media player on FluidSynth: plays MIDI files through the sound server
-// or ALSA, and runs silent when there is no sound device.
+// The media player on FluidSynth: plays MIDI files through the game's sound
+// output (the sound server, else ALSA's default device), and runs silent
+// when there is no sound device.
 #pragma once
 
 #include "music/MediaPlayer.h"
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <thread>
+
+namespace sound {
+class SoundOutput;
+}
 
 namespace music {
 
@@ -33,7 +37,9 @@ public:
     static constexpr int kPeriodFrames = 4096;
 
     FluidPlayer();
-    explicit FluidPlayer(const Options& options, QObject* parent = nullptr);
+    // output: the sound output shared with the voice; none: one of its own.
+    explicit FluidPlayer(const Options& options, QObject* parent = nullptr,
+                         std::shared_ptr<sound::SoundOutput> output = nullptr);
     ~FluidPlayer() override;
 
     void setFileName(const QString& path) override;
@@ -60,6 +66,8 @@ signals:
     // The background load is over (the sound font loaded or failed), and a
     // play asked for meanwhile has started.
     void loaded();
+    // The last round has been played out and the sound output let go.
+    void ended();
 
 private:
     struct Engine;
@@ -67,6 +75,8 @@ private:
     void loadEngine();
     void onLoaded();
     void startPlayback();
+    // The output tells that the tune it played has been heard to its end.
+    void onPlayedOut(unsigned playback);
     void release();
 
     Options options_;
@@ -74,10 +84,11 @@ private:
     int playCount_ = 1;
     bool ducked_ = false;
     bool pending_ = false; // play was asked for while the sound font was still loading
+    unsigned playback_ = 0; // counts the plays, so a late end of an earlier one is ignored
+    std::shared_ptr<sound::SoundOutput> output_;
     std::unique_ptr<Engine> engine_;
     std::atomic<int> loadState_{0};
     std::thread loader_;
-    QTimer poll_;
 };
 
 } // namespace music

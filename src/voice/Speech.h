@@ -1,16 +1,10 @@
-// The voice: reads short Dutch texts aloud through the desktop's speech
-// service. Speaker holds the rules every voice follows; QtSpeaker speaks
-// through QTextToSpeech on a thread of its own.
+// The voice: reads short Dutch texts aloud. Speaker holds the rules every
+// voice follows; an engine (voice::EspeakSpeaker) makes the sound.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
-
-#include <atomic>
-#include <memory>
-
-class QThread;
 
 namespace voice {
 
@@ -67,52 +61,6 @@ private:
     QString pending_;
     bool speaking_ = false;
     QTimer hold_;
-};
-
-class SpeechWorker;
-
-// The desktop's voice: QTextToSpeech on speech-dispatcher with a Dutch voice.
-// Starting the engine takes seconds (it connects to speech-dispatcher, which
-// may have to start, and lists every voice it has), so the engine is made,
-// driven and deleted on a thread of its own; constructing a QtSpeaker only
-// starts that thread.
-class QtSpeaker final : public Speaker {
-    Q_OBJECT
-public:
-    struct Options {
-        QString engine = QStringLiteral("speechd");
-        // QTextToSpeech's rate, -1..1; a little slower than the synthesizer's default.
-        double rate = -0.15;
-        // QTextToSpeech's volume, 0..1. speech-dispatcher's default (1) drives
-        // espeak-ng into clipping; 0.75 is still well above the music.
-        double volume = 0.75;
-        // How long the destructor waits for the thread before leaving it behind.
-        int shutdownWaitMs = 300;
-    };
-
-    explicit QtSpeaker(QObject* parent = nullptr);
-    explicit QtSpeaker(const Options& options, QObject* parent = nullptr);
-    // Waits at most shutdownWaitMs. A thread still starting the engine then is
-    // left to end by itself: it touches nothing of this object.
-    ~QtSpeaker() override;
-
-    // The voice chosen, for example "Dutch"; empty until Available.
-    QString voiceName() const { return voiceName_; }
-
-protected:
-    void speak(const QString& text) override;
-    void silence() override;
-    // Switched off, the engine lets speech-dispatcher go: its open sound
-    // streams keep the sound server busy even in silence, and the service
-    // ends when no program uses it. Switched on again, it connects anew.
-    void enabledChanged(bool on) override;
-
-private:
-    QThread* thread_;
-    SpeechWorker* worker_;
-    std::shared_ptr<std::atomic<bool>> abandoned_;
-    int shutdownWaitMs_;
-    QString voiceName_;
 };
 
 } // namespace voice

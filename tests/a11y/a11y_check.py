@@ -204,7 +204,7 @@ def main():
             time.sleep(0.1)
         if check(box is not None, "the settings panel shows a \"voorlezen\" box"):
             check(box.getRoleName() == "check box", "\"voorlezen\" is a check box")
-            # This game has no speech service: the box is disabled and says why.
+            # This game has no sound device: the box is disabled and says why.
             check(not box.getState().contains(pyatspi.STATE_ENABLED), "without a voice the box is disabled")
             check(box.description.startswith("Voorlezen kan niet"),
                   "and its description says why: %r" % box.description)

@@ -28,8 +28,6 @@ done
 export XDG_RUNTIME_DIR=$(mktemp -d /tmp/telkiran-a11y-XXXXXX)
 chmod 700 "$XDG_RUNTIME_DIR"
 export XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config
-# Silent: the names are what is checked here, not the voice.
-export SPEECHD_ADDRESS=unix_socket:$XDG_RUNTIME_DIR/no-voice/speechd.sock
 unset QT_QPA_PLATFORM AT_SPI_BUS_ADDRESS
 xvfb="" wm="" bus="" atspi=""
 cleanup() {
@@ -43,6 +41,8 @@ cleanup() {
 }
 trap cleanup EXIT
 source "$(dirname "$0")/../support/session.sh"
+# Silent: the names are what is checked here, not the voice.
+no_sound_device
 
 start_x "$display"
 

@@ -1,6 +1,9 @@
 // The FluidSynth player, rendered offline: no sound device is needed.
 #include "music/FluidPlayer.h"
+#include "music/MusicPlayer.h"
+#include "sound/Levels.h"
 #include "support/TestSupport.h"
+#include "support/TinyMidi.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -9,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <vector>
 
@@ -17,32 +21,6 @@ namespace {
 using music::FluidPlayer;
 
 constexpr int kBlock = 441; // 10 ms
-
-// A one-track MIDI file at 120 beats a minute (480 ticks = 0.5 s) with one
-// piano note from tick 0, ending at endTick.
-void writeTinyMidi(const QString& path, int noteTicks, int endTick) {
-    auto length = [](std::vector<uint8_t>& out, uint32_t value) {
-        uint8_t buffer[5];
-        int count = 0;
-        buffer[count++] = value & 0x7F;
-        while (value >>= 7)
-            buffer[count++] = uint8_t(0x80 | (value & 0x7F));
-        while (count--)
-            out.push_back(buffer[count]);
-    };
-    std::vector<uint8_t> track = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xC0, 0x00, 0x00, 0x90, 72, 110};
-    length(track, static_cast<uint32_t>(noteTicks));
-    track.insert(track.end(), {0x80, 72, 0});
-    length(track, static_cast<uint32_t>(endTick - noteTicks));
-    track.insert(track.end(), {0xFF, 0x2F, 0x00});
-    std::vector<uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0, 'M', 'T', 'r', 'k'};
-    const uint32_t size = static_cast<uint32_t>(track.size());
-    file.insert(file.end(), {uint8_t(size >> 24), uint8_t(size >> 16), uint8_t(size >> 8), uint8_t(size)});
-    file.insert(file.end(), track.begin(), track.end());
-    QFile out(path);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<qint64>(file.size()));
-}
 
 // Root mean square of the next block, 0..1.
 double renderBlock(FluidPlayer& player, int frames = kBlock) {
@@ -79,7 +57,7 @@ protected:
     }
     QString tiny(int noteTicks, int endTick) {
         const QString path = dir.filePath(QStringLiteral("tiny%1_%2.mid").arg(noteTicks).arg(endTick));
-        writeTinyMidi(path, noteTicks, endTick);
+        EXPECT_TRUE(testsupport::writeTinyMidi(path, noteTicks, endTick));
         return path;
     }
     QTemporaryDir dir;
@@ -189,6 +167,27 @@ TEST_F(FluidPlayerTest, DuckingWhileTheSoundFontLoadsHoldsOnceItIsLoaded) {
     player.play();
     player.waitUntilLoaded();
     EXPECT_NEAR(renderBlock(player, 2205) / plain, 1.0 / 3, 0.05);
+}
+
+// The voice's ceiling is set against the loudest the music gets: every tune,
+// ducked, leaves room for the voice above it.
+TEST_F(FluidPlayerTest, EveryTuneStaysUnderTheMusicPeakOfTheMix) {
+    for (int track = 1; track <= 8; ++track) {
+        FluidPlayer player(offline());
+        player.setFileName(testsupport::builtProgramFolder() + QStringLiteral("/Geluid/") + music::trackFileName(track));
+        player.play();
+        std::vector<int16_t> samples(size_t(kBlock) * 100 * 2);
+        int peak = 0;
+        // Up to five minutes, in pieces of a second.
+        for (int second = 0; second < 300 && player.playState() == 2; ++second) {
+            ASSERT_TRUE(player.renderForTesting(samples.data(), kBlock * 100));
+            for (int16_t s : samples)
+                peak = std::max(peak, std::abs(int(s)));
+        }
+        EXPECT_EQ(player.playState(), 0) << "track " << track << " is longer than five minutes";
+        EXPECT_LT(peak / 32768.0, sound::kMusicPeak) << "track " << track;
+        std::printf("track %d: peak %.3f\n", track, peak / 32768.0);
+    }
 }
 
 TEST_F(FluidPlayerTest, MissingOrUnplayableTrackLeavesThePlayerStopped) {

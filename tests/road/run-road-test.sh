@@ -14,10 +14,12 @@ fi
 export XDG_RUNTIME_DIR=$(mktemp -d /tmp/telkiran-road-XXXXXX)
 chmod 700 "$XDG_RUNTIME_DIR"
 # The player's kept "voorlezen" stays out of it. The game plays silent, as
-# without a speech service (voice_game_check hears it): a speech-dispatcher it
-# started here, with no sound server, would outlive the test.
+# on a machine without a sound device (voice_game_check hears it): a sound
+# server it started for itself here would outlive the test.
 export XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config
-export SPEECHD_ADDRESS=unix_socket:$XDG_RUNTIME_DIR/no-voice/speechd.sock
+skip() { echo "SKIP: $*"; exit 77; }
+source "$(dirname "$0")/../support/session.sh"
+no_sound_device
 # -noreset: the probe below is the first client to go; without it the server
 # would reset then, and refuse a client for a moment.
 Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp -noreset >/dev/null 2>&1 &

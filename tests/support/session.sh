@@ -1,5 +1,6 @@
 # Pieces of a private desktop session for the test scripts: an X server with a
-# window manager, and a sound server with null sinks. They set $xvfb, $wm and
+# window manager, a sound server with null sinks, and a machine without any
+# sound device. They set $xvfb, $wm and
 # $pulse for the script's own clean-up, and call the script's skip when a
 # piece does not start here.
 
@@ -15,11 +16,17 @@ start_x() { # display
   fi
 }
 
-start_pulse() { # sink names
+start_pulse() { # sink names; name:role makes the sink the one for streams of that media role
   local loads=() sink
-  for sink in "$@"; do loads+=(--load="module-null-sink sink_name=$sink"); done
+  for sink in "$@"; do
+    if [[ $sink == *:* ]]; then
+      loads+=(--load="module-null-sink sink_name=${sink%%:*} sink_properties=device.intended_roles=${sink#*:}")
+    else
+      loads+=(--load="module-null-sink sink_name=$sink")
+    fi
+  done
   pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --log-target=stderr --log-level=error \
-    "${loads[@]}" --load=module-native-protocol-unix >/dev/null 2>&1 &
+    "${loads[@]}" --load=module-intended-roles --load=module-native-protocol-unix >/dev/null 2>&1 &
   pulse=$!
   for _ in $(seq 100); do
     pactl info >/dev/null 2>&1 && break
@@ -27,4 +34,12 @@ start_pulse() { # sink names
     sleep 0.05
   done
   pactl info >/dev/null 2>&1 || skip "pulseaudio does not answer"
+}
+
+no_sound_device() { # in $XDG_RUNTIME_DIR: no sound server to reach and an ALSA without devices
+  : >"$XDG_RUNTIME_DIR/no-alsa.conf"
+  printf 'autospawn = no\n' >"$XDG_RUNTIME_DIR/no-pulse.conf"
+  export ALSA_CONFIG_PATH=$XDG_RUNTIME_DIR/no-alsa.conf
+  export PULSE_CLIENTCONFIG=$XDG_RUNTIME_DIR/no-pulse.conf
+  export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/no-pulse/native
 }

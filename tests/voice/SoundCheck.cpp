@@ -1,9 +1,14 @@
-// The voice for real: speech-dispatcher speaks through the speaker into a
-// PulseAudio null sink whose monitor parec records. Run by run-sound-check.sh,
-// which starts a private sound server; prints what it measures.
+// The voice for real: espeak-ng speaks through the game's sound output into
+// a PulseAudio null sink whose monitor parec records. Run by
+// run-sound-check.sh, which starts a private sound server; prints what it
+// measures.
 #include "game/Play.h"
+#include "music/FluidPlayer.h"
+#include "sound/SoundOutput.h"
+#include "support/TestSupport.h"
+#include "support/TinyMidi.h"
+#include "voice/EspeakSpeaker.h"
 #include "voice/Spoken.h"
-#include "voice/Speech.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -12,9 +17,12 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 #include <cmath>
 #include <cstdio>
@@ -37,12 +45,22 @@ QElapsedTimer& clock() {
 // parec on the monitor of the sink; every chunk is stamped when it arrives.
 class Recorder {
 public:
-    bool start(const QString& source) {
+    // Mono at kRate; stereo at the sink's own rate to see every sample as mixed.
+    bool start(const QString& source, bool asMixed = false) {
         QObject::connect(&parec_, &QProcess::readyReadStandardOutput, [this] { read(); });
-        parec_.start(QStringLiteral("parec"), {QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                                               QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--channels=1"),
-                                               QStringLiteral("--latency-msec=10"), QStringLiteral("--device=") + source});
+        const QString format = asMixed ? QStringLiteral("--rate=44100") : QStringLiteral("--rate=%1").arg(kRate);
+        const QString channels = asMixed ? QStringLiteral("--channels=2") : QStringLiteral("--channels=1");
+        parec_.start(QStringLiteral("parec"), {QStringLiteral("--raw"), QStringLiteral("--format=s16le"), format,
+                                               channels, QStringLiteral("--latency-msec=10"),
+                                               QStringLiteral("--device=") + source});
         return parec_.waitForStarted(5000) && waitForSamples(kRate / 5);
+    }
+    // The largest sample from `from` on, a share of full scale.
+    double peakSample(qsizetype from) const {
+        int peak = 0;
+        for (size_t i = size_t(from); i < samples_.size(); ++i)
+            peak = std::max(peak, std::abs(int(samples_[i])));
+        return peak / 32768.0;
     }
     ~Recorder() {
         parec_.kill();
@@ -144,18 +162,34 @@ QString source() {
     return s.isEmpty() ? QStringLiteral("@DEFAULT_MONITOR@") : s;
 }
 
+// CPU time of this process, ms.
+double cpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
 // Waits for Available; skips when this machine has no Dutch voice.
-void waitUntilReady(voice::QtSpeaker& speaker) {
+void waitUntilReady(voice::Speaker& speaker) {
     if (speaker.state() == voice::Speaker::State::Starting) {
         QSignalSpy states(&speaker, &voice::Speaker::stateChanged);
-        ASSERT_TRUE(states.wait(60000)) << "the speech engine did not start within a minute";
+        ASSERT_TRUE(states.wait(10000)) << "the speech engine did not start within 10 s";
     }
     if (speaker.state() == voice::Speaker::State::Unavailable) {
         const QString why = speaker.reason();
-        if (why.contains(QStringLiteral("Nederlandse stem")) || why.contains(QStringLiteral("qt6-speech")))
+        if (why.contains(QStringLiteral("espeak-ng")))
             GTEST_SKIP() << why.toStdString();
         FAIL() << "no voice: " << why.toStdString();
     }
+}
+
+// The game's streams on the sound server, as `pactl list short sink-inputs` lists them.
+int streamsOnServer() {
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    if (!pactl.waitForFinished(5000))
+        return -1;
+    return int(QString::fromUtf8(pactl.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
 }
 
 class SoundCheck : public ::testing::Test {
@@ -169,17 +203,19 @@ TEST_F(SoundCheck, TheTargetIsHeardWhenOnAndNothingWhenOff) {
     const double rssBefore = residentMb();
     QElapsedTimer made;
     made.start();
-    auto owned = std::make_unique<voice::QtSpeaker>();
+    const double cpuBefore = cpuMs();
+    auto owned = std::make_unique<voice::EspeakSpeaker>();
     const qint64 constructNs = made.nsecsElapsed();
-    voice::QtSpeaker& speaker = *owned;
+    voice::EspeakSpeaker& speaker = *owned;
     waitUntilReady(speaker);
     if (testing::Test::IsSkipped() || testing::Test::HasFatalFailure())
         return;
     const qint64 readyMs = made.elapsed();
-    std::printf("voice: %s; constructing the speaker on this thread: %.1f us; engine ready after %lld ms; "
-                "resident memory %.1f MB more\n",
-                qPrintable(speaker.voiceName()), constructNs / 1000.0, static_cast<long long>(readyMs),
-                residentMb() - rssBefore);
+    std::printf("constructing the speaker on this thread: %.1f us; engine ready after %lld ms, %.1f ms of CPU; "
+                "resident memory %.1f MB more; %d Hz\n",
+                constructNs / 1000.0, static_cast<long long>(readyMs), cpuMs() - cpuBefore, residentMb() - rssBefore,
+                speaker.sampleRate());
+    EXPECT_EQ(streamsOnServer(), 0) << "a stream before anything is said";
 
     // Switched on: "Maak zeven." is heard.
     QSignalSpy speaking(&speaker, &voice::Speaker::speakingChanged);
@@ -200,6 +236,7 @@ TEST_F(SoundCheck, TheTargetIsHeardWhenOnAndNothingWhenOff) {
     ASSERT_GE(heard.firstLoud, 0) << "nothing was heard; peak " << heard.peak;
     EXPECT_GT(heard.seconds, 0.3) << "too short for \"Maak zeven.\"";
     EXPECT_LT(heard.seconds, 3.0) << "too long for \"Maak zeven.\"";
+    EXPECT_LT(recorder.peakSample(before), 0.99) << "the voice clips";
     const double firstSound = recorder.timeOf(heard.firstLoud);
     const double lastSound = firstSound + heard.seconds * 1000.0;
     std::printf("\"Maak zeven.\": say() to first sound %.0f ms; sound for %.2f s; peak RMS %.3f%s%s\n",
@@ -207,6 +244,9 @@ TEST_F(SoundCheck, TheTargetIsHeardWhenOnAndNothingWhenOff) {
                 qPrintable(wav));
     std::printf("speakingChanged(true) %.0f ms after say(), speakingChanged(false) %.0f ms after the last sound\n",
                 speakingAt.at(0) - saidAt, speakingAt.at(1) - lastSound);
+    // Between words the sound server has no stream of the voice.
+    EXPECT_TRUE(QTest::qWaitFor([] { return streamsOnServer() == 0; }, 5000))
+        << "the voice's stream stays on the server: " << streamsOnServer();
 
     // Switched off: the same words make no sound.
     speaker.setEnabled(false);
@@ -250,24 +290,183 @@ TEST_F(SoundCheck, TheTargetIsHeardWhenOnAndNothingWhenOff) {
     std::printf("the ready speaker's destructor took %.1f ms\n", gone.nsecsElapsed() / 1e6);
 }
 
-TEST(SoundCheckNoService, WithoutSpeechDispatcherItIsSilentWithAReason) {
-    // An address where nothing listens; the server libspeechd tries to start
-    // for it cannot make its socket there.
-    qputenv("SPEECHD_ADDRESS", "unix_socket:" + qgetenv("XDG_RUNTIME_DIR") + "/nowhere/speechd.sock");
-    QElapsedTimer made;
-    made.start();
-    voice::QtSpeaker speaker;
-    QSignalSpy states(&speaker, &voice::Speaker::stateChanged);
-    const bool told = states.wait(30000);
-    qunsetenv("SPEECHD_ADDRESS");
-    ASSERT_TRUE(told);
-    EXPECT_EQ(speaker.state(), voice::Speaker::State::Unavailable);
-    EXPECT_TRUE(speaker.reason().contains(QStringLiteral("speech-dispatcher"))) << speaker.reason().toStdString();
-    std::printf("no speech service: silent after %lld ms, tooltip \"%s\"\n", static_cast<long long>(made.elapsed()),
-                qPrintable(speaker.reason()));
+// Music and voice at once, as mixed by the server: the music is softer under
+// the voice, and the sum never reaches full scale.
+TEST(SoundCheckMix, TheVoiceOverTheMusicNeverClips) {
+    if (music::FluidPlayer::standardSoundFont().isEmpty())
+        GTEST_SKIP() << "no General MIDI sound font installed";
+    Recorder recorder;
+    ASSERT_TRUE(recorder.start(source(), true));
+    auto output = std::make_shared<sound::SoundOutput>();
+    music::FluidPlayer player(music::FluidPlayer::Options{}, nullptr, output);
+    voice::EspeakSpeaker speaker(output);
+    QObject::connect(&speaker, &voice::Speaker::speakingChanged, &player, &music::FluidPlayer::setDucked);
+    waitUntilReady(speaker);
+    if (testing::Test::IsSkipped() || testing::Test::HasFatalFailure())
+        return;
+    player.setFileName(testsupport::builtProgramFolder() + QStringLiteral("/Geluid/cooleys.mid"));
+    player.play();
+    player.waitUntilLoaded();
+    ASSERT_TRUE(player.hasAudioDriver());
+    ASSERT_TRUE(recorder.waitForSamples(recorder.size() + 2 * 44100 * 2));
+    const double musicAlone = recorder.peakSample(recorder.size() - 44100 * 2);
+    EXPECT_EQ(streamsOnServer(), 1) << "the music's stream alone";
+    const qsizetype from = recorder.size();
+    speaker.say(voice::messageBoxSpoken(QStringLiteral("OEPS !"), game::failedText(QStringLiteral("7"), QStringLiteral("9"))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return speaker.isSpeaking(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !speaker.isSpeaking(); }, 20000));
+    const double mixed = recorder.peakSample(from);
+    std::printf("music alone: peak sample %.3f; voice over the ducked music: peak sample %.3f of full scale\n",
+                musicAlone, mixed);
+    EXPECT_LT(mixed, 0.99) << "the mix clips";
+    EXPECT_GT(mixed, musicAlone * 0.5) << "the voice was not heard over the music";
+    EXPECT_TRUE(QTest::qWaitFor([] { return streamsOnServer() == 1; }, 5000)) << "the voice's stream stays";
+    player.stop();
 }
 
-TEST(SoundCheckExit, QuittingWhileTheEngineStartsDoesNotWaitForIt) {
+// The music lets its stream go once the last round has been heard, told by
+// the sound output rather than found by asking.
+TEST(SoundCheckMusic, APlayedOutTuneLetsTheServerGo) {
+    if (music::FluidPlayer::standardSoundFont().isEmpty())
+        GTEST_SKIP() << "no General MIDI sound font installed";
+    QTemporaryDir dir;
+    const QString tune = dir.filePath(QStringLiteral("short.mid"));
+    ASSERT_TRUE(testsupport::writeTinyMidi(tune, 96, 480));
+    music::FluidPlayer player;
+    QSignalSpy ended(&player, &music::FluidPlayer::ended);
+    player.setFileName(tune);
+    player.setPlayCount(2);
+    player.play();
+    player.waitUntilLoaded();
+    ASSERT_TRUE(player.hasAudioDriver());
+    EXPECT_EQ(streamsOnServer(), 1);
+    QElapsedTimer played;
+    played.start();
+    ASSERT_TRUE(ended.wait(15000)) << "the end of the tune was not told";
+    EXPECT_EQ(player.playState(), 0);
+    EXPECT_FALSE(player.hasAudioDriver());
+    EXPECT_EQ(streamsOnServer(), 0);
+    std::printf("two rounds of a 0.5 s tune: the stream let go %lld ms after the play\n",
+                static_cast<long long>(played.elapsed()));
+}
+
+// The largest sample of a raw 16-bit file, a share of full scale.
+double peakOfRawFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray data = file.readAll();
+    const auto* samples = reinterpret_cast<const int16_t*>(data.constData());
+    int peak = 0;
+    for (qsizetype i = 0; i < data.size() / 2; ++i)
+        peak = std::max(peak, std::abs(int(samples[i])));
+    return peak / 32768.0;
+}
+
+// No sound server: the voice and the music play on ALSA's default device,
+// here a device that writes what it is given to a file.
+TEST(SoundCheckAlsa, WithoutAServerTheDefaultDeviceIsUsed) {
+    const QString played = qEnvironmentVariable("TELKIRAN_ALSA_FILE");
+    if (!played.isEmpty()) {
+        voice::EspeakSpeaker speaker;
+        waitUntilReady(speaker);
+        if (testing::Test::IsSkipped() || testing::Test::HasFatalFailure())
+            return;
+        speaker.say(QStringLiteral("Maak zeven."));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return speaker.isSpeaking(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !speaker.isSpeaking(); }, 10000));
+        const double voicePeak = peakOfRawFile(played);
+        EXPECT_GT(voicePeak, 0.1) << "the voice was not played";
+        EXPECT_LT(voicePeak, 0.99);
+        if (music::FluidPlayer::standardSoundFont().isEmpty())
+            return;
+        QTemporaryDir dir;
+        const QString tune = dir.filePath(QStringLiteral("short.mid"));
+        ASSERT_TRUE(testsupport::writeTinyMidi(tune, 96, 480));
+        music::FluidPlayer player;
+        QSignalSpy ended(&player, &music::FluidPlayer::ended);
+        player.setFileName(tune);
+        player.play();
+        player.waitUntilLoaded();
+        EXPECT_TRUE(player.hasAudioDriver());
+        ASSERT_TRUE(ended.wait(15000)) << "the end of the tune was not told";
+        EXPECT_FALSE(player.hasAudioDriver());
+        EXPECT_GT(peakOfRawFile(played), 0.05) << "the music was not played";
+        std::printf("ALSA's default device: the voice peaked at %.2f, then a tune played to its end\n", voicePeak);
+        return;
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("played.raw"));
+    QFile alsa(dir.filePath(QStringLiteral("asound.conf")));
+    ASSERT_TRUE(alsa.open(QIODevice::WriteOnly));
+    alsa.write("pcm.!default { type file slave.pcm \"sink\" file \"" + file.toUtf8() + "\" format \"raw\" }\n"
+               "pcm.sink { type null }\n");
+    alsa.close();
+    QFile pulse(dir.filePath(QStringLiteral("client.conf")));
+    ASSERT_TRUE(pulse.open(QIODevice::WriteOnly));
+    pulse.write("autospawn = no\n");
+    pulse.close();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TELKIRAN_ALSA_FILE"), file);
+    env.insert(QStringLiteral("ALSA_CONFIG_PATH"), alsa.fileName());
+    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + dir.filePath(QStringLiteral("nobody")));
+    env.insert(QStringLiteral("PULSE_CLIENTCONFIG"), pulse.fileName());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SoundCheckAlsa.*")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    EXPECT_EQ(child.exitCode(), 0) << out.toStdString() << child.readAllStandardError().toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+    for (const QString& line : out.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("ALSA's")))
+            std::printf("%s\n", qPrintable(line));
+}
+
+// No sound server and no ALSA device: silent, and the reason is told.
+TEST(SoundCheckNoDevice, WithoutAnyDeviceItIsSilentWithAReason) {
+    if (!qEnvironmentVariableIsEmpty("TELKIRAN_NO_DEVICE_CHILD")) {
+        QElapsedTimer made;
+        made.start();
+        voice::EspeakSpeaker speaker;
+        QSignalSpy states(&speaker, &voice::Speaker::stateChanged);
+        ASSERT_TRUE(states.wait(10000));
+        EXPECT_EQ(speaker.state(), voice::Speaker::State::Unavailable);
+        EXPECT_TRUE(speaker.reason().startsWith(QStringLiteral("Voorlezen kan niet"))) << speaker.reason().toStdString();
+        EXPECT_TRUE(speaker.reason().contains(QStringLiteral("geluidsapparaat"))) << speaker.reason().toStdString();
+        speaker.say(QStringLiteral("Maak zeven."));
+        EXPECT_FALSE(speaker.isSpeaking());
+        std::printf("no sound device: unavailable after %lld ms, tooltip \"%s\"\n",
+                    static_cast<long long>(made.elapsed()), qPrintable(speaker.reason()));
+        return;
+    }
+    QTemporaryDir dir;
+    QFile alsa(dir.filePath(QStringLiteral("asound.conf")));
+    ASSERT_TRUE(alsa.open(QIODevice::WriteOnly));
+    alsa.close();
+    QFile pulse(dir.filePath(QStringLiteral("client.conf")));
+    ASSERT_TRUE(pulse.open(QIODevice::WriteOnly));
+    pulse.write("autospawn = no\n");
+    pulse.close();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TELKIRAN_NO_DEVICE_CHILD"), QStringLiteral("1"));
+    env.insert(QStringLiteral("ALSA_CONFIG_PATH"), alsa.fileName());
+    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + dir.filePath(QStringLiteral("nobody")));
+    env.insert(QStringLiteral("PULSE_CLIENTCONFIG"), pulse.fileName());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=SoundCheckNoDevice.*")});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+    for (const QString& line : out.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("no sound device:")))
+            std::printf("%s\n", qPrintable(line));
+}
+
+TEST(SoundCheckExit, QuittingRightAfterTheStartDoesNotWait) {
     QProcess helper;
     QElapsedTimer run;
     run.start();
@@ -277,7 +476,7 @@ TEST(SoundCheckExit, QuittingWhileTheEngineStartsDoesNotWaitForIt) {
     const QString out = QString::fromUtf8(helper.readAllStandardOutput());
     EXPECT_EQ(helper.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(helper.exitCode(), 0) << out.toStdString() << helper.readAllStandardError().toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("state at exit: Starting"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("state at exit"))) << out.toStdString();
     std::printf("%s", qPrintable(out));
     std::printf("quit 50 ms after start: the whole process ran %lld ms\n", static_cast<long long>(ms));
 }
@@ -285,11 +484,11 @@ TEST(SoundCheckExit, QuittingWhileTheEngineStartsDoesNotWaitForIt) {
 // The program's way out: the event loop returns while the engine is still starting.
 int quitWhileStarting(int argc, char** argv) {
     QApplication app(argc, argv);
-    auto* speaker = new voice::QtSpeaker;
+    auto* speaker = new voice::EspeakSpeaker;
     speaker->say(QStringLiteral("Maak zeven."));
     QTimer::singleShot(50, &app, &QCoreApplication::quit);
     app.exec();
-    const char* state = speaker->state() == voice::Speaker::State::Starting ? "Starting" : "ready";
+    const char* state = speaker->state() == voice::Speaker::State::Starting ? "starting" : "ready";
     QElapsedTimer gone;
     gone.start();
     delete speaker;

@@ -1,7 +1,8 @@
-// The rules every voice follows, on a fake engine; and the desktop's voice
+// The rules every voice follows, on a fake engine; and the game's voice
 // where it cannot start.
 #include "voice/Speech.h"
 #include "support/FakeSpeaker.h"
+#include "voice/EspeakSpeaker.h"
 
 #include <QSignalSpy>
 
@@ -92,20 +93,18 @@ TEST(Speaker, OneUtteranceCuttingOffAnotherIsOneStretchOfSpeech) {
     EXPECT_FALSE(speaking.wait(200));
 }
 
-// The desktop's voice without its engine: silent, with a reason, at once.
-// (Without speech-dispatcher: in the sound check, which has a runtime folder of its own.)
-class QtSpeakerWithoutVoice : public ::testing::Test {};
-
-TEST_F(QtSpeakerWithoutVoice, AMissingEngineLeavesItSilentWithAReason) {
-    voice::QtSpeaker::Options options;
-    options.engine = QStringLiteral("no-such-engine");
-    voice::QtSpeaker speaker(options);
+// The game's voice without the voice asked for: silent, with a reason, at once.
+// (Without a sound device: in the sound check, which has a sound server of its own.)
+TEST(EspeakSpeakerWithoutVoice, AMissingVoiceLeavesItSilentWithAReason) {
+    voice::EspeakSpeaker::Options options;
+    options.voice = QStringLiteral("no-such-voice");
+    voice::EspeakSpeaker speaker(options, nullptr);
     QSignalSpy states(&speaker, &Speaker::stateChanged);
     speaker.say(QStringLiteral("Maak zeven."));
     ASSERT_TRUE(states.count() > 0 || states.wait(10000));
     EXPECT_EQ(speaker.state(), Speaker::State::Unavailable);
     EXPECT_TRUE(speaker.reason().startsWith(QStringLiteral("Voorlezen kan niet"))) << speaker.reason().toStdString();
-    EXPECT_TRUE(speaker.reason().contains(QStringLiteral("qt6-speech-speechd-plugin")));
+    EXPECT_FALSE(speaker.isSpeaking());
 }
 
 } // namespace

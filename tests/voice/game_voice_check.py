@@ -4,8 +4,9 @@
 Run by run-game-voice-check.sh inside a private X server and PulseAudio
 server. Plays the game with keys and records the voice's sink: the name
 prompt and the target of every deal are heard, the music is softer under the
-voice, switched off nothing is heard, and without a speech service the game
-starts and plays silently and as fast. Prints what it measures.
+voice, between words the sound server has no stream of the voice, switched
+off nothing is heard, and without any sound device the game starts and plays
+silently and as fast. Prints what it measures.
 
 usage: game_voice_check.py <program folder> <voice monitor> <music monitor> [report file]
 (the voice is recorded beside the report, as a .wav of the same name)
@@ -165,6 +166,13 @@ def run(*args):
     return subprocess.run(args, capture_output=True, text=True, timeout=15).stdout.strip()
 
 
+def voice_streams():
+    """The game's voice streams on the sound server: (all, running)."""
+    streams = run("pactl", "list", "sink-inputs").split("Sink Input #")[1:]
+    voices = [s for s in streams if 'media.name = "Stem"' in s]
+    return len(voices), sum(1 for s in voices if "Corked: no" in s)
+
+
 def key(k):
     run("xdotool", "key", k)
 
@@ -291,7 +299,7 @@ def with_voice(program, voice, music, wav):
     heard_from = voice.size()
     try:
         splash = game.splash_ms()
-        say("with the speech service: splash %.0f ms after exec" % splash)
+        say("with a sound server: splash %.0f ms after exec" % splash)
         if not through_the_prompt(game, voice, "Roos", True):
             return splash
         # What the prompt was reading stops when it closes.
@@ -331,6 +339,18 @@ def with_voice(program, voice, music, wav):
         if delays:
             say("deal to spoken target: median %.0f ms, %.0f..%.0f ms over %d deals"
                 % (statistics.median(delays), min(delays), max(delays), len(delays)))
+
+        # Between words the server has no stream of the voice; the music's plays on.
+        voice.wait_quiet(300, 10)
+        end = time.monotonic() + 3
+        streams = voice_streams()
+        while streams[0] and time.monotonic() < end:
+            time.sleep(0.05)
+            streams = voice_streams()
+        check(streams == (0, 0), "between words the sound server has no stream of the voice (%d, %d running)"
+              % streams)
+        say("between words: %d voice streams on the server; all streams: %d"
+            % (streams[0], len(run("pactl", "list", "short", "sink-inputs").splitlines())))
 
         # A pick says the total: Space on the focused card.
         voice.wait_quiet(300, 10)
@@ -385,13 +405,19 @@ def with_voice(program, voice, music, wav):
         game.close()
 
 
-def without_service(program, voice):
-    nowhere = tempfile.mkdtemp(prefix="telkiran-no-speechd-")
-    # An address where nothing listens; a server started for it cannot make its socket there.
-    game = Game(program, {"SPEECHD_ADDRESS": "unix_socket:" + os.path.join(nowhere, "none", "speechd.sock")})
+def without_device(program, voice):
+    nowhere = tempfile.mkdtemp(prefix="telkiran-no-device-")
+    alsa = os.path.join(nowhere, "asound.conf")
+    pulse = os.path.join(nowhere, "client.conf")
+    open(alsa, "w").close()
+    with open(pulse, "w") as out:
+        out.write("autospawn = no\n")
+    # No sound server to reach and an ALSA that knows no device.
+    game = Game(program, {"ALSA_CONFIG_PATH": alsa, "PULSE_CLIENTCONFIG": pulse,
+                          "PULSE_SERVER": "unix:" + os.path.join(nowhere, "none", "native")})
     try:
         splash = game.splash_ms()
-        say("without a speech service: splash %.0f ms after exec" % splash)
+        say("without a sound device: splash %.0f ms after exec" % splash)
         if not through_the_prompt(game, voice, "Tom", False):
             return splash
         client = main_window()
@@ -411,8 +437,8 @@ def without_service(program, voice):
             key("Return")
         voice.wait_until(from_sample + RATE)
         first, _, peak = voice.heard(from_sample, voice.size())
-        check(first is None, "without a speech service nothing is heard (peak RMS %.4f)" % peak)
-        say("without a speech service: an exercise played to its end in silence (peak RMS %.4f)" % peak)
+        check(first is None, "without a sound device nothing is heard (peak RMS %.4f)" % peak)
+        say("without a sound device: an exercise played to its end in silence (peak RMS %.4f)" % peak)
         return splash
     finally:
         game.close()
@@ -430,9 +456,9 @@ def main():
             print("SKIP: parec records nothing from " + voice_source)
             return 77
         on = with_voice(program, voice, music, wav)
-        off = without_service(program, voice)
+        off = without_device(program, voice)
         if on and off:
-            say("splash after exec: %.0f ms with the speech service, %.0f ms without" % (on, off))
+            say("splash after exec: %.0f ms with a sound server, %.0f ms without any device" % (on, off))
     finally:
         voice.close()
         music.close()

@@ -1,27 +1,21 @@
 #!/usr/bin/env bash
 # Starts a private PulseAudio server with a null sink and runs the voice's
-# sound check against it; speech-dispatcher is started by the speaker itself
-# inside the same private runtime folder. Exits 77 (skipped) with a message
-# when a piece is missing.
+# sound check against it. Exits 77 (skipped) with a message when a piece is
+# missing.
 # usage: run-sound-check.sh <voice_sound_check> [gtest arguments]
 set -euo pipefail
 check=$1
 shift
 skip() { echo "SKIP: $*"; exit 77; }
-for tool in pulseaudio parec speech-dispatcher; do
+for tool in pulseaudio pactl parec; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh installs it)"
 done
-[[ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ]] ||
-  skip "speech-dispatcher-espeak-ng is not installed: no Dutch voice"
 
 export XDG_RUNTIME_DIR=$(mktemp -d /tmp/telkiran-voice-XXXXXX)
 chmod 700 "$XDG_RUNTIME_DIR"
-unset PULSE_SERVER SPEECHD_ADDRESS
+unset PULSE_SERVER
 pulse=""
 cleanup() {
-  # speech-dispatcher was spawned into our runtime folder; it writes its pid there.
-  local pidfile=$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid
-  [[ -s $pidfile ]] && kill "$(cat "$pidfile")" 2>/dev/null
   [[ -n "$pulse" ]] && kill "$pulse" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$XDG_RUNTIME_DIR"
