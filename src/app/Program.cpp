@@ -161,6 +161,11 @@ void Program::quit() {
 void Program::leaveGame(bool showTopTen) {
     // The clock stops with the screen that shows it.
     game_.pauseClock();
+    helpScreens_.closeAll();
+    // Gone before the next screen comes up, which then finds the keyboard
+    // free. The music plays on until the program ends.
+    if (main_)
+        main_->close();
     if (showTopTen) {
         if (!topTenRead_)
             scores::readScoreFile(topTen_);
@@ -170,10 +175,6 @@ void Program::leaveGame(bool showTopTen) {
     } else {
         showFarewellScreen();
     }
-    helpScreens_.closeAll();
-    // The music plays on until the program ends.
-    if (main_)
-        main_->close();
 }
 
 scores::TopTenScreen& Program::topTenScreen() {
