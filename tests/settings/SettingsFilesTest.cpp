@@ -1,7 +1,7 @@
 // The settings a school leaves in $XDG_CONFIG_DIRS and a player in their own
 // file: which value the game gets, what is locked, and what is refused.
 #include "settings/SettingsFiles.h"
-#include "host/VoiceSetting.h"
+#include "voice/VoiceSetting.h"
 
 #include <QDir>
 #include <QFile>
@@ -254,7 +254,7 @@ TEST_F(SettingsStore, KeepsTheValueAndEveryOtherLineOfTheFile) {
 }
 
 TEST_F(SettingsStore, SharesTheFileWithTheVoiceChoice) {
-    host::VoiceSetting voice(userFile());
+    voice::VoiceSetting voice(userFile());
     ASSERT_TRUE(voice.store(false));
     SettingsFiles files({system()}, home());
     EXPECT_FALSE(files.readAloud());
