@@ -108,7 +108,7 @@ void Program::startSequence() {
     }
 
     game::GameScreen& main = openMainScreen();
-    dialogs_.prompt(&main, QString::fromLatin1(kNamePromptText), QString::fromLatin1(kNamePromptTitle),
+    dialogs_.prompt(&main, QString::fromLatin1(kNamePromptText), QString::fromLatin1(kNamePromptTitle), {},
                     [this](const QString& typed) { takePlayerName(typed); });
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -15,6 +16,14 @@ enum class MsgIcon { Information, Warning };
 enum class MsgButtons { Ok, YesNo };
 // What the player answered: Ok for an Ok box, Yes or No for a Yes/No box.
 enum class Answer { Ok, Yes, No };
+
+// Names a prompt offers below its text field, as buttons: picking one
+// answers the prompt with it.
+struct PromptNames {
+    QStringList names;
+    // A name's button took the keyboard focus, or the pointer rests on it.
+    std::function<void(const QString&)> onHighlighted;
+};
 
 class DialogProvider {
 public:
@@ -28,8 +37,10 @@ public:
     // and never when parent goes first (the box goes with it).
     virtual void messageBox(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
                             MsgButtons buttons, AnswerHandler onAnswer) = 0;
-    // A text prompt with no default answer, opened and answered likewise.
-    virtual void prompt(QWidget* parent, const QString& text, const QString& title, TextHandler onText) = 0;
+    // A text prompt with no default answer, opened and answered likewise;
+    // the names offered answer it with a click.
+    virtual void prompt(QWidget* parent, const QString& text, const QString& title, const PromptNames& names,
+                        TextHandler onText) = 0;
 };
 
 // The boxes the player sees. Application modal, so the newest box covers
@@ -39,7 +50,8 @@ class QtDialogProvider : public DialogProvider {
 public:
     void messageBox(QWidget* parent, const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons,
                     AnswerHandler onAnswer) override;
-    void prompt(QWidget* parent, const QString& text, const QString& title, TextHandler onText) override;
+    void prompt(QWidget* parent, const QString& text, const QString& title, const PromptNames& names,
+                TextHandler onText) override;
 };
 
 } // namespace host
