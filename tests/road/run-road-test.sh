@@ -17,6 +17,8 @@ chmod 700 "$XDG_RUNTIME_DIR"
 # without a speech service (voice_game_check hears it): a speech-dispatcher it
 # started here, with no sound server, would outlive the test.
 export XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config
+# The results the game keeps go to a folder of the run, not the user's.
+export XDG_DATA_HOME=$XDG_RUNTIME_DIR/data
 export SPEECHD_ADDRESS=unix_socket:$XDG_RUNTIME_DIR/no-voice/speechd.sock
 # -noreset: the probe below is the first client to go; without it the server
 # would reset then, and refuse a client for a moment.

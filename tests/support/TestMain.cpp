@@ -2,12 +2,17 @@
 #include "host/Fatal.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // What the program keeps in the user's data folder (the results, a
+    // personal top ten) lands in a folder of this run's own.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication app(argc, argv);
     host::setFatalHandler([](const QString& message) { throw host::FatalError(message); });
     ::testing::InitGoogleTest(&argc, argv);
