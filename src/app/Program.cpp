@@ -10,6 +10,9 @@
 #include "music/MediaPlayer.h"
 #include "music/MusicChooser.h"
 #include "music/MusicPlayer.h"
+#include "results/ChildKey.h"
+#include "results/ExerciseRecorder.h"
+#include "results/Store.h"
 #include "scores/ScoreFile.h"
 #include "scores/TopTenScreen.h"
 #include "scores/TopTenUpdate.h"
@@ -20,22 +23,36 @@
 
 #include <QTimer>
 
+#include <climits>
+
 namespace app {
 namespace {
+// The names that played here most recently, and at most so many in all (a class).
+constexpr int kRecentNames = 12;
+constexpr int kNamesShown = 30;
+
 std::unique_ptr<host::DialogProvider> realDialogsUnless(const host::DialogProvider* given,
                                                         const host::ScreenScale* scales) {
     return given ? nullptr : std::make_unique<host::QtDialogProvider>(scales);
 }
+Program::Options withPlayer(Program::PlayerFactory makePlayer) {
+    Program::Options options;
+    options.makePlayer = std::move(makePlayer);
+    return options;
+}
 } // namespace
 
-Program::Program(PlayerFactory makePlayer, QObject* parent) : Program(Options{std::move(makePlayer), {}}, parent) {}
+Program::Program(PlayerFactory makePlayer, QObject* parent) : Program(withPlayer(std::move(makePlayer)), parent) {}
 
 Program::Program(Options options, QObject* parent)
     : QObject(parent),
       options_(std::move(options)),
       ownDialogs_(realDialogsUnless(options_.dialogs, &scales_)),
       dialogs_(options_.dialogs ? *options_.dialogs : *ownDialogs_, &voice::messageBoxSpoken),
-      game_(options_.random ? *options_.random : ownRandom_) {
+      game_(options_.random ? *options_.random : ownRandom_),
+      // Cheap: the file is opened on the store's own thread.
+      results_(std::make_unique<results::Store>(results::Store::Options{options_.resultsFile})),
+      recorder_(std::make_unique<results::ExerciseRecorder>(game_, *results_)) {
     settings_.setReadAloud(voice::VoiceSetting().stored().value_or(true));
     connect(&settings_, &settings::GameSettings::readAloudChanged, this, &Program::applyReadAloud);
     connect(&game_, &game::Game::solved, this, &Program::updateTopTen);
@@ -110,14 +127,23 @@ void Program::startSequence() {
 
     game::GameScreen& main = openMainScreen();
     dialogs_.prompt(&main, QString::fromLatin1(kNamePromptText), QString::fromLatin1(kNamePromptTitle),
-                    [this](const QString& typed) { takePlayerName(typed); });
+                    {namesToPick(), {}}, [this](const QString& typed) { takePlayerName(typed); });
+}
+
+QStringList Program::namesToPick() const {
+    return results::namesToPick(results_->knownChildren(kRecentNames) + classNames_,
+                                QString::fromLatin1(scores::kDefaultPlayerName), kNamesShown);
 }
 
 void Program::takePlayerName(const QString& typed) {
     // Cleaned once where it is typed, as the score file will hold it: a pasted
     // line break or tab must not split the farewell screen's greeting.
     const QString name = scores::storableName(typed);
-    playerName_ = name.isEmpty() ? QString::fromLatin1(scores::kDefaultPlayerName) : name;
+    const QString nobody = QString::fromLatin1(scores::kDefaultPlayerName);
+    playerName_ = name.isEmpty() ? nobody : name;
+    // A name that played here before is that child, in the spelling kept.
+    const QString child = results::knownSpelling(playerName_, results_->knownChildren(INT_MAX) + classNames_);
+    recorder_->startSession(child.isEmpty() ? nobody : child);
     if (splash_)
         splash_->finish();
 }
@@ -159,6 +185,7 @@ void Program::quit() {
 }
 
 void Program::leaveGame(bool showTopTen) {
+    recorder_->stopExercise();
     // The clock stops with the screen that shows it.
     game_.pauseClock();
     if (showTopTen) {

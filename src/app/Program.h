@@ -19,6 +19,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -31,6 +32,11 @@ class MusicPlayer;
 namespace host {
 class DialogProvider;
 }
+
+namespace results {
+class ExerciseRecorder;
+class Store;
+} // namespace results
 
 namespace voice {
 class Narrator;
@@ -57,6 +63,8 @@ public:
         // How long the splash and the farewell screen stand.
         int splashMs = kSplashMs;
         int farewellMs = kFarewellMs;
+        // Where every exercise is kept; empty: results::Store::defaultPath().
+        QString resultsFile;
     };
 
     // Without a factory the music plays on the real synthesizer.
@@ -72,8 +80,15 @@ public:
     settings::GameSettings& settings() { return settings_; }
     // Every box of the program opens here, read aloud once there is a voice.
     host::DialogProvider& dialogs() { return dialogs_; }
+    // The name as typed or picked, for the top ten and the farewell.
     const QString& playerName() const { return playerName_; }
     void setPlayerName(const QString& name) { playerName_ = name; }
+    // Every exercise of this run is kept here, under the child the name
+    // prompt's answer is.
+    results::Store& resultsStore() { return *results_; }
+    results::ExerciseRecorder& exerciseRecorder() { return *recorder_; }
+    // The class's names, offered at the name prompt after those that played here.
+    void offerClassNames(const QStringList& names) { classNames_ = names; }
 
     SplashScreen* splash() const { return splash_; }
     // Made by the start-up sequence.
@@ -118,6 +133,8 @@ private:
     void showVoiceAvailability();
     // The voice follows the choice, and the choice is kept.
     void applyReadAloud(bool on);
+    // The names the name prompt offers.
+    QStringList namesToPick() const;
     void takePlayerName(const QString& typed);
 
     Options options_;
@@ -133,6 +150,9 @@ private:
     scores::TopTen topTen_;
     // Whether topTen_ holds the file yet (the first update reads it too).
     bool topTenRead_ = false;
+    std::unique_ptr<results::Store> results_;
+    std::unique_ptr<results::ExerciseRecorder> recorder_;
+    QStringList classNames_;
     QString playerName_;
     std::unique_ptr<music::MusicPlayer> music_;
     QPointer<SplashScreen> splash_;
