@@ -18,12 +18,15 @@ packages=(
   "${voice[@]}"
   # The game's voice heard and its names read as a screen reader reads them.
   python3 python3-pyatspi at-spi2-core dbus
+  # The game in a Wayland session, under a headless compositor.
+  qt6-wayland weston
 )
 if [[ "${1:-}" == "--play" ]]; then
   # Playing needs only the build and the run time, not the test tools.
   packages=(
     build-essential cmake pkgconf qt6-base-dev libfluidsynth-dev libpulse-dev libgif-dev
     timgm6mb-soundfont fonts-liberation fonts-dejavu-core libgtest-dev libbenchmark-dev
+    qt6-wayland
     "${voice[@]}"
   )
 fi

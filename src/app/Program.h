@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/FarewellScreen.h"
+#include "app/GrownUpCheck.h"
 #include "app/InfoScreen.h"
 #include "app/SplashScreen.h"
 #include "game/Game.h"
@@ -40,6 +41,9 @@ public:
         PlayerFactory makePlayer;
         // None: the game is silent. Called once the splash is on screen.
         SpeakerFactory makeSpeaker;
+        // A school's locked game: full screen without a title bar; the door
+        // and the settings ask a grown-up first; the window's close does nothing.
+        bool locked = false;
     };
 
     // Without a factory the music plays on the real synthesizer.
@@ -58,6 +62,9 @@ public:
     // Made by the start-up sequence.
     music::MusicPlayer* music() const { return music_.get(); }
     game::GameScreen* mainScreen() const { return main_; }
+    bool locked() const { return locked_; }
+    // The grown-up's question of a locked game, while it is open.
+    GrownUpCheck* grownUpCheck() const { return check_; }
     // Made hidden at the first top-ten update or at the quit question's yes.
     scores::TopTenScreen& topTenScreen();
     scores::TopTenScreen* topTenScreenIfMade() const { return topTen_; }
@@ -72,6 +79,8 @@ public:
     void startSequence();
     // The main screen, maximised, wired to the rest.
     game::GameScreen& openMainScreen();
+    // The door: in a locked game a grown-up answers first, then the quit.
+    void askToQuit();
     // The quit question, then the top ten or the farewell screen.
     int quit();
     void leaveTopTen();
@@ -89,9 +98,14 @@ private:
     // The "voorlezen" box of the main screen, from the voice and the kept choice.
     void showReadAloudChoice();
     void chooseReadAloud(bool on);
+    // Runs then() once a grown-up has answered; one question at a time.
+    void askGrownUp(std::function<void()> then);
+    // Maximised, or in a locked game full screen without a title bar.
+    void showScreen(QWidget* screen);
 
     PlayerFactory makePlayer_;
     SpeakerFactory makeSpeaker_;
+    const bool locked_;
     std::unique_ptr<voice::Narrator> narrator_;
     game::Game game_;
     scores::TopTen table_;
@@ -102,6 +116,7 @@ private:
     QPointer<InfoScreen> info_;
     QPointer<scores::TopTenScreen> topTen_;
     QPointer<FarewellScreen> farewell_;
+    QPointer<GrownUpCheck> check_;
 };
 
 } // namespace app

@@ -36,6 +36,12 @@ public:
     // The whole screen at one scale: the play area fitted into the window.
     host::ScaledLayout* scaledLayout() const { return layout_; }
 
+    // Locked: a click on the settings icon only asks (settingsRequested);
+    // the panel opens when showSettings() is called.
+    void setSettingsLocked(bool locked) { settingsLocked_ = locked; }
+    // Opens the settings panel; the countdown stands still while it is open.
+    void showSettings();
+
 public slots:
     // The "voorlezen" box: a voice exists (otherwise the box is disabled and
     // reason says why), and whether it reads aloud.
@@ -50,6 +56,8 @@ signals:
     void helpRequested();
     void closeHelpRequested();
     void quitRequested();
+    // The settings icon of a locked screen: a grown-up is to be asked first.
+    void settingsRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -76,6 +84,7 @@ private:
     Game& game_;
     QString titleText_;
     int focusedCard_ = -1;
+    bool settingsLocked_ = false;
     QPixmap hand_;
     host::ScaledLayout* layout_ = nullptr;
 
