@@ -20,6 +20,8 @@ packages=(
   python3 python3-pyatspi at-spi2-core dbus
   # The classroom server: Qt's PostgreSQL driver, and a real server the tests start.
   libqt6sql6-psql postgresql
+  # The game in a Wayland session, under a headless compositor.
+  qt6-wayland weston
 )
 if [[ "${1:-}" == "--play" ]]; then
   # Playing needs only the build and the run time, not the test tools.
@@ -27,6 +29,7 @@ if [[ "${1:-}" == "--play" ]]; then
     build-essential cmake pkgconf qt6-base-dev libqt6sql6-sqlite libfluidsynth-dev libpulse-dev libgif-dev
     timgm6mb-soundfont fonts-liberation fonts-dejavu-core libgtest-dev libbenchmark-dev
     libqt6sql6-psql
+    qt6-wayland
     "${voice[@]}"
   )
 fi

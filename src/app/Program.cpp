@@ -32,9 +32,11 @@ Program::Program(Options options, QObject* parent)
     : QObject(parent),
       makePlayer_(std::move(options.makePlayer)),
       makeSpeaker_(std::move(options.makeSpeaker)),
+      locked_(options.locked),
+      random_(options.random ? *options.random : ownRandom_),
       ownDialogs_(realDialogsUnless(options.dialogs)),
       dialogs_(options.dialogs ? *options.dialogs : *ownDialogs_, &voice::messageBoxSpoken),
-      game_(options.random ? *options.random : ownRandom_) {
+      game_(random_) {
     settings_.setReadAloud(voice::VoiceSetting().stored().value_or(true));
     connect(&settings_, &settings::GameSettings::readAloudChanged, this, &Program::applyReadAloud);
     connect(&game_, &game::Game::solved, this, &Program::updateTopTen);
@@ -129,7 +131,7 @@ game::GameScreen& Program::openMainScreen() {
         new music::MusicChooser(main, main->findChild<QWidget*>(QStringLiteral("imgMuziek2")), *music_);
     connect(main, &game::GameScreen::infoRequested, this, [this] {
         // It stands in for the main screen until the agreement is accepted.
-        info_ = openInfoScreen(main_);
+        info_ = openInfoScreen(main_, locked_);
     });
     connect(main, &game::GameScreen::musicToggleRequested, this, [this] {
         if (music_)
@@ -142,10 +144,45 @@ game::GameScreen& Program::openMainScreen() {
     // Kept above the main screen, so a click on an icon does not bury it.
     connect(main, &game::GameScreen::helpRequested, this, [this] { help::openHelpScreen(main_); });
     connect(main, &game::GameScreen::closeHelpRequested, this, [] { help::closeAllHelpScreens(); });
-    connect(main, &game::GameScreen::quitRequested, this, &Program::quit);
+    connect(main, &game::GameScreen::quitRequested, this, &Program::askToQuit);
+    if (locked_) {
+        main->setSettingsLocked(true);
+        connect(main, &game::GameScreen::settingsRequested, this, [this] {
+            askGrownUp([this] {
+                if (main_)
+                    main_->openSettingsPanel();
+            });
+        });
+    }
     showVoiceAvailability();
-    main->showMaximized();
+    showScreen(main);
     return *main;
+}
+
+void Program::showScreen(QWidget* screen) {
+    if (!locked_) {
+        screen->showMaximized();
+        return;
+    }
+    // No title bar to move, shrink or close the game by.
+    screen->setWindowFlag(Qt::FramelessWindowHint);
+    screen->showFullScreen();
+}
+
+void Program::askGrownUp(std::function<void()> then) {
+    // While it is open the screen under it takes no clicks.
+    if ((check_ && check_->isVisible()) || !main_)
+        return;
+    check_ = new GrownUpCheck(main_, main_->scaledLayout(), random_);
+    // Queued, so the question is gone from the screen before what follows.
+    connect(check_, &GrownUpCheck::accepted, this, std::move(then), Qt::QueuedConnection);
+}
+
+void Program::askToQuit() {
+    if (locked_)
+        askGrownUp([this] { quit(); });
+    else
+        quit();
 }
 
 void Program::quit() {
@@ -159,10 +196,14 @@ void Program::quit() {
 void Program::leaveGame(bool showTopTen) {
     // The clock stops with the screen that shows it.
     game_.pauseClock();
-    if (showTopTen)
+    if (showTopTen) {
         topTenScreen().show();
-    else
+        // Asked for, not left to the window manager: the box that brought
+        // it may still have the keys while the new window appears.
+        topTenScreen().activateWindow();
+    } else {
         showFarewellScreen();
+    }
     help::closeAllHelpScreens();
     // The music plays on until the program ends.
     if (main_)
@@ -191,7 +232,7 @@ FarewellScreen& Program::farewellScreen() {
     return *farewell_;
 }
 
-void Program::showFarewellScreen() { farewellScreen().showMaximized(); }
+void Program::showFarewellScreen() { showScreen(&farewellScreen()); }
 
 void Program::updateTopTen(qint64 score, int level) {
     // The screen exists, and has read the file on its own, before the update.

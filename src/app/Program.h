@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/FarewellScreen.h"
+#include "app/GrownUpCheck.h"
 #include "app/InfoScreen.h"
 #include "app/SplashScreen.h"
 #include "game/Game.h"
@@ -51,6 +52,9 @@ public:
         host::DialogProvider* dialogs = nullptr;
         // None: the program's own, seeded from the clock.
         host::Random* random = nullptr;
+        // A school's locked game: full screen without a title bar; the door
+        // and the settings ask a grown-up first; the window's close does nothing.
+        bool locked = false;
     };
 
     // Without a factory the music plays on the real synthesizer.
@@ -73,6 +77,9 @@ public:
     // Made by the start-up sequence.
     music::MusicPlayer* music() const { return music_.get(); }
     game::GameScreen* mainScreen() const { return main_; }
+    bool locked() const { return locked_; }
+    // The grown-up's question of a locked game, while it is open.
+    GrownUpCheck* grownUpCheck() const { return check_; }
     // Made hidden at the first top-ten update or at the quit question's yes.
     scores::TopTenScreen& topTenScreen();
     scores::TopTenScreen* topTenScreenIfMade() const { return topTen_; }
@@ -87,6 +94,8 @@ public:
     void startSequence();
     // The main screen, maximised, wired to the rest.
     game::GameScreen& openMainScreen();
+    // The door: in a locked game a grown-up answers first, then the quit question.
+    void askToQuit();
     // Opens the quit question; its answer leaves the game.
     void quit();
     // The top ten (showTopTen) or the farewell screen; the main screen and
@@ -109,10 +118,16 @@ private:
     // The voice follows the choice, and the choice is kept.
     void applyReadAloud(bool on);
     void takePlayerName(const QString& typed);
+    // Runs then() once a grown-up has answered; one question at a time.
+    void askGrownUp(std::function<void()> then);
+    // Maximised, or in a locked game full screen without a title bar.
+    void showScreen(QWidget* screen);
 
     PlayerFactory makePlayer_;
     SpeakerFactory makeSpeaker_;
+    const bool locked_;
     host::Random ownRandom_;
+    host::Random& random_;
     std::unique_ptr<host::DialogProvider> ownDialogs_;
     voice::SpeakingDialogs dialogs_;
     settings::GameSettings settings_;
@@ -126,6 +141,7 @@ private:
     QPointer<InfoScreen> info_;
     QPointer<scores::TopTenScreen> topTen_;
     QPointer<FarewellScreen> farewell_;
+    QPointer<GrownUpCheck> check_;
 };
 
 } // namespace app
