@@ -15,7 +15,6 @@
 #include "voice/Narrator.h"
 #include "voice/Speech.h"
 #include "voice/Spoken.h"
-#include "voice/VoiceSetting.h"
 
 #include <QTimer>
 
@@ -32,12 +31,12 @@ Program::Program(Options options, QObject* parent)
     : QObject(parent),
       makePlayer_(std::move(options.makePlayer)),
       makeSpeaker_(std::move(options.makeSpeaker)),
-      locked_(options.locked),
+      locked_(options.locked || files_.schoolLocked()),
       random_(options.random ? *options.random : ownRandom_),
       ownDialogs_(realDialogsUnless(options.dialogs)),
       dialogs_(options.dialogs ? *options.dialogs : *ownDialogs_, &voice::messageBoxSpoken),
       game_(random_) {
-    settings_.setReadAloud(voice::VoiceSetting().stored().value_or(true));
+    applySettingsFiles();
     connect(&settings_, &settings::GameSettings::readAloudChanged, this, &Program::applyReadAloud);
     connect(&game_, &game::Game::solved, this, &Program::updateTopTen);
 }
@@ -93,10 +92,25 @@ void Program::showVoiceAvailability() {
     main_->setVoiceAvailable(voice->state() != voice::Speaker::State::Unavailable, voice->reason());
 }
 
+void Program::applySettingsFiles() {
+    using settings::Key;
+    using settings::Setting;
+    // Values before locks: a locked setting takes no value.
+    settings_.setLevel(files_.level());
+    settings_.setTimed(files_.timed());
+    settings_.setReadAloud(files_.readAloud());
+    settings_.setLocked(Setting::Level, files_.isLocked(Key::Level));
+    settings_.setLocked(Setting::Timed, files_.isLocked(Key::Timed));
+    settings_.setLocked(Setting::ReadAloud, files_.isLocked(Key::ReadAloud));
+}
+
 void Program::applyReadAloud(bool on) {
     if (voice::Speaker* voice = speaker())
         voice->setEnabled(on);
-    voice::VoiceSetting().store(on);
+    // Of the panel's choices only this one is kept for the next run. Written
+    // line by line, so the rest of the player's file stays as it was.
+    if (files_.store(settings::Key::ReadAloud, on) == settings::SettingsFiles::Write::Failed)
+        qWarning("telkiran: the choice of \"voorlezen\" could not be kept in %s", qPrintable(files_.userFile()));
 }
 
 void Program::startSequence() {
@@ -106,7 +120,11 @@ void Program::startSequence() {
         // Softer from its first note when the voice is speaking.
         if (narrator_)
             narrator_->setMusic(music_.get());
-        music_->start();
+        // A school may start it silent; the music icon then switches it on.
+        if (files_.musicAtStart())
+            music_->start();
+        else
+            music_->startSilent();
     }
 
     game::GameScreen& main = openMainScreen();

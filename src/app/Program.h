@@ -12,6 +12,7 @@
 #include "scores/TopTen.h"
 #include "scores/TopTenScreen.h"
 #include "settings/GameSettings.h"
+#include "settings/SettingsFiles.h"
 #include "voice/SpeakingDialogs.h"
 
 #include <QObject>
@@ -54,6 +55,7 @@ public:
         host::Random* random = nullptr;
         // A school's locked game: full screen without a title bar; the door
         // and the settings ask a grown-up first; the window's close does nothing.
+        // Also on where the settings files say school/locked.
         bool locked = false;
     };
 
@@ -66,8 +68,11 @@ public:
     void start();
 
     game::Game& game() { return game_; }
-    // The player's settings; "voorlezen" is kept between runs.
+    // The player's settings, as the school's and the player's files left
+    // them; "voorlezen" is kept between runs.
     settings::GameSettings& settings() { return settings_; }
+    // The settings files as read at start.
+    const settings::SettingsFiles& settingsFiles() const { return files_; }
     // Every box of the program opens here, read aloud once there is a voice.
     host::DialogProvider& dialogs() { return dialogs_; }
     const QString& playerName() const { return playerName_; }
@@ -117,6 +122,8 @@ private:
     void showVoiceAvailability();
     // The voice follows the choice, and the choice is kept.
     void applyReadAloud(bool on);
+    // The level, the clock and "voorlezen" with their locks, from the files.
+    void applySettingsFiles();
     void takePlayerName(const QString& typed);
     // Runs then() once a grown-up has answered; one question at a time.
     void askGrownUp(std::function<void()> then);
@@ -125,6 +132,7 @@ private:
 
     PlayerFactory makePlayer_;
     SpeakerFactory makeSpeaker_;
+    settings::SettingsFiles files_;
     const bool locked_;
     host::Random ownRandom_;
     host::Random& random_;
