@@ -10,6 +10,8 @@
 #include "music/MediaPlayer.h"
 #include "music/MusicChooser.h"
 #include "music/MusicPlayer.h"
+#include "results/ServerSender.h"
+#include "results/Store.h"
 #include "scores/TopTenScreen.h"
 #include "scores/TopTenUpdate.h"
 #include "voice/Narrator.h"
@@ -54,11 +56,15 @@ Program::~Program() {
     delete splash_.data();
     // Before the music it softens, and before the application goes.
     narrator_.reset();
+    // The sender before the store it reads; the store writes what waits.
+    sender_.reset();
+    store_.reset();
 }
 
 voice::Speaker* Program::speaker() const { return narrator_ ? &narrator_->speaker() : nullptr; }
 
 void Program::start() {
+    startClassroomServer();
     splash_ = new SplashScreen();
     connect(splash_, &SplashScreen::timeUp, this, &Program::startSequence);
     splash_->show();
@@ -113,8 +119,29 @@ void Program::applyReadAloud(bool on) {
         qWarning("telkiran: the choice of \"voorlezen\" could not be kept in %s", qPrintable(files_.userFile()));
 }
 
+results::Store& Program::store() {
+    if (!store_)
+        store_ = std::make_unique<results::Store>();
+    return *store_;
+}
+
+void Program::startClassroomServer() {
+    if (sender_ || files_.resultsDatabase().isEmpty())
+        return;
+    results::SenderOptions options;
+    options.database = files_.resultsDatabase();
+    sender_ = std::make_unique<results::ServerSender>(store(), options);
+    connect(store_.get(), &results::Store::exerciseRecorded, sender_.get(), &results::ServerSender::wake);
+    connect(sender_.get(), &results::ServerSender::childNames, this, [this](const QStringList& names) {
+        classNames_ = names;
+        emit classNamesChanged(names);
+    });
+    sender_->start();
+}
+
 void Program::startSequence() {
     startVoice();
+    startClassroomServer();
     if (!music_) {
         music_ = std::make_unique<music::MusicPlayer>(makePlayer_ ? makePlayer_() : nullptr);
         // Softer from its first note when the voice is speaking.

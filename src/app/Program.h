@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -30,6 +31,11 @@ class MusicPlayer;
 namespace host {
 class DialogProvider;
 }
+
+namespace results {
+class ServerSender;
+class Store;
+} // namespace results
 
 namespace voice {
 class Narrator;
@@ -93,6 +99,14 @@ public:
     FarewellScreen* farewellScreenIfMade() const { return farewell_; }
     // The voice; null before the splash is on screen or without one.
     voice::Speaker* speaker() const;
+    // The record of every exercise on this computer; made at the first call.
+    results::Store& store();
+    // The class's names from the classroom server, the most recent first, for
+    // the name prompt after the names that played here; empty without a
+    // server or before it answered.
+    const QStringList& classNames() const { return classNames_; }
+    // Sends the store's exercises to the classroom server; null without one.
+    results::ServerSender* serverSender() const { return sender_.get(); }
 
     // The start-up sequence after the splash: the music, the main screen and
     // the name prompt; the prompt's answer closes the splash.
@@ -112,6 +126,7 @@ public:
 signals:
     // The program's work is done: the event loop should end with this code.
     void ended(int exitCode);
+    void classNamesChanged(const QStringList& names);
 
 private:
     void updateTopTen(qint64 score, int level);
@@ -124,6 +139,9 @@ private:
     void applyReadAloud(bool on);
     // The level, the clock and "voorlezen" with their locks, from the files.
     void applySettingsFiles();
+    // With results/database set: the store's exercises go to the classroom
+    // server from a thread of their own, woken by each one kept. Once.
+    void startClassroomServer();
     void takePlayerName(const QString& typed);
     // Runs then() once a grown-up has answered; one question at a time.
     void askGrownUp(std::function<void()> then);
@@ -144,6 +162,9 @@ private:
     scores::TopTen table_;
     QString playerName_;
     std::unique_ptr<music::MusicPlayer> music_;
+    std::unique_ptr<results::Store> store_;
+    std::unique_ptr<results::ServerSender> sender_;
+    QStringList classNames_;
     QPointer<SplashScreen> splash_;
     QPointer<game::GameScreen> main_;
     QPointer<InfoScreen> info_;
