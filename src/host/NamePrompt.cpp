@@ -9,10 +9,11 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -25,12 +26,14 @@ namespace {
 // Design sizes in pixels at scale 1.
 constexpr int kButtonWidth = 190;
 constexpr int kButtonHeight = 64;
-constexpr int kButtonMaxWidth = 280;
+constexpr int kButtonMaxWidth = 230;
 constexpr int kGap = 12;
 constexpr int kBorder = 4;
 constexpr int kRadius = 14;
 constexpr double kNamePoints = 20.25;
 constexpr double kFieldPoints = 15.75;
+// What a window manager's frame may take around the box.
+constexpr int kWindowFrame = 48;
 
 // A child finds their button again by its colour as well: it follows the
 // name, not the place in the list.
@@ -44,9 +47,26 @@ QColor colourFor(const QString& name) {
     return rgb(kColours[hash % kColours.size()]);
 }
 
+// A name's button wears the game's keyboard ring while it has the focus.
+class NameButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        Image::paintRing(painter, rect(), Image::ringWidth(size()));
+    }
+};
+
 int columnsFor(int names) {
     if (names <= 4)
         return std::max(names, 1);
+    if (names <= 6)
+        return 3;
     if (names <= 12)
         return 4;
     return names <= 20 ? 5 : 6;
@@ -58,7 +78,7 @@ QString buttonSheet(const QColor& fill, double scale) {
                           "padding:0 %5px;}"
                           "QPushButton:hover{background-color:%6;}"
                           "QPushButton:pressed{background-color:%2;}"
-                          "QPushButton:focus{border-color:#1A3C9E;background-color:%6;}")
+                          "QPushButton:focus{background-color:%6;}")
         .arg(fill.name(), fill.darker(135).name())
         .arg(px(kBorder))
         .arg(px(kRadius))
@@ -120,40 +140,69 @@ NamePrompt::NamePrompt(const QString& text, const QStringList& names, double sca
 QWidget* NamePrompt::makeNames(const QStringList& names, double scale) {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("names"));
-    auto* grid = new QGridLayout(panel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(scaledLength(kGap, scale));
+    grid_ = new QGridLayout(panel);
+    grid_->setContentsMargins(0, 0, 0, 0);
     columns_ = columnsFor(int(names.size()));
-    const QFont nameFont = host::font(QStringLiteral("Arial"), kNamePoints * scale, true);
-    const QFontMetrics metrics(nameFont);
-    const int maxWidth = scaledLength(kButtonMaxWidth, scale);
-    const int textRoom = maxWidth - 2 * scaledLength(kBorder + 10, scale);
     for (const QString& name : names) {
         const int i = int(buttons_.size());
-        // Ampersands are shown as they are typed, not taken for a shortcut.
-        const QString shown = metrics.elidedText(name, Qt::ElideRight, textRoom);
-        auto* button = new QPushButton(QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")), panel);
+        auto* button = new NameButton(panel);
         button->setObjectName(QStringLiteral("name%1").arg(i));
         button->setProperty("name", name);
         button->setAccessibleName(name);
-        if (shown != name)
-            button->setToolTip(name);
-        button->setFont(nameFont);
-        button->setMinimumSize(scaledLength(kButtonWidth, scale), scaledLength(kButtonHeight, scale));
-        button->setMaximumWidth(maxWidth);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(buttonSheet(colourFor(name), scale));
         button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, name] {
             picked_ = name;
             hasPicked_ = true;
             accept();
         });
-        grid->addWidget(button, i / columns_, i % columns_);
+        grid_->addWidget(button, i / columns_, i % columns_);
         buttons_.push_back(button);
     }
+    sizeNames(scale);
     return panel;
+}
+
+void NamePrompt::sizeNames(double scale) {
+    namesScale_ = scale;
+    grid_->setSpacing(scaledLength(kGap, scale));
+    const QFont nameFont = host::font(QStringLiteral("Arial"), kNamePoints * scale, true);
+    const QFontMetrics metrics(nameFont);
+    const int maxWidth = scaledLength(kButtonMaxWidth, scale);
+    const int textRoom = maxWidth - 2 * scaledLength(kBorder + 10, scale);
+    for (QPushButton* button : buttons_) {
+        const QString name = nameOf(button);
+        const QString shown = metrics.elidedText(name, Qt::ElideRight, textRoom);
+        // Ampersands are shown as they are typed, not taken for a shortcut.
+        button->setText(QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        button->setToolTip(shown == name ? QString() : name);
+        button->setFont(nameFont);
+        button->setStyleSheet(buttonSheet(colourFor(name), scale));
+    }
+    // Columns of one width: as wide as the widest name needs, within bounds.
+    int width = scaledLength(kButtonWidth, scale);
+    for (QPushButton* button : buttons_)
+        width = std::max(width, std::min(button->sizeHint().width(), maxWidth));
+    for (QPushButton* button : buttons_)
+        button->setFixedSize(width, scaledLength(kButtonHeight, scale));
+}
+
+void NamePrompt::fitOnScreen(const QRect& free) {
+    if (buttons_.empty())
+        return;
+    layout()->activate();
+    const QSize whole = sizeHint();
+    const QSize names = grid_->parentWidget()->sizeHint();
+    // A class's many names shrink together until the box fits, title bar and all.
+    const auto room = [](int free, int whole, int part) { return double(free - kWindowFrame - (whole - part)) / part; };
+    const double fit = std::min(room(free.width(), whole.width(), names.width()),
+                                room(free.height(), whole.height(), names.height()));
+    if (fit >= 1.0)
+        return;
+    sizeNames(namesScale_ * std::max(fit, 0.2));
+    grid_->parentWidget()->updateGeometry();
+    layout()->invalidate();
+    layout()->activate();
 }
 
 void NamePrompt::paintEvent(QPaintEvent*) {
@@ -167,6 +216,7 @@ void NamePrompt::showEvent(QShowEvent* event) {
     // not be laid out at its full size yet.
     if (const QScreen* where = parentWidget() ? parentWidget()->screen() : screen()) {
         const QRect free = where->availableGeometry();
+        fitOnScreen(free);
         QRect placed(QPoint(), frameGeometry().size());
         placed.moveCenter(free.center());
         move(placed.topLeft().x() < free.left() ? free.left() : placed.left(),

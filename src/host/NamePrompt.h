@@ -11,6 +11,7 @@
 
 #include <vector>
 
+class QGridLayout;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -30,6 +31,8 @@ public:
     QLineEdit* field() const { return field_; }
     const std::vector<QPushButton*>& nameButtons() const { return buttons_; }
     int columns() const { return columns_; }
+    // The scale the names are drawn at: the box's, or less where many names must fit the screen.
+    double namesScale() const { return namesScale_; }
 
 signals:
     // A name's button took the keyboard focus, or the pointer rests on it.
@@ -42,6 +45,10 @@ protected:
 
 private:
     QWidget* makeNames(const QStringList& names, double scale);
+    // The names' font, sizes and look at a scale.
+    void sizeNames(double scale);
+    // Shrinks the names when the box would not fit into free.
+    void fitOnScreen(const QRect& free);
     // Moves the focus from button `from` (-1: the field) as the arrow key says.
     bool moveFocus(int from, int key);
     QString nameOf(const QObject* button) const;
@@ -49,6 +56,8 @@ private:
     QLineEdit* field_ = nullptr;
     std::vector<QPushButton*> buttons_;
     int columns_ = 1;
+    QGridLayout* grid_ = nullptr;
+    double namesScale_ = 1.0;
     QString picked_;
     bool hasPicked_ = false;
     QTimer* rest_ = nullptr;

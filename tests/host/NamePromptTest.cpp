@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -17,7 +18,8 @@
 
 namespace {
 
-const QStringList kNames{"Noor", "Bram", "Sanne", "Ayşe", "Ben & Jerry", "Tim"}; // two rows of four
+// Two rows: four names, then three.
+const QStringList kNames{"Noor", "Bram", "Sanne", "Ayşe", "Ben & Jerry", "Tim", "Lotte"};
 
 struct OpenPrompt {
     host::QtDialogProvider dialogs;
@@ -71,7 +73,7 @@ TEST(NamePrompt, ArrowsMoveBetweenTheNamesAndEnterPicks) {
         {"not past the first", {Qt::Key_Down, Qt::Key_Left, Qt::Key_Space}, QStringLiteral("Noor")},
         {"a row down", {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}, QStringLiteral("Tim")},
         {"down into a shorter row", {Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down,
-                                     Qt::Key_Return}, QStringLiteral("Tim")},
+                                     Qt::Key_Return}, QStringLiteral("Lotte")},
         {"up again", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Return}, QStringLiteral("Bram")},
         {"back to the field", {Qt::Key_Down, Qt::Key_Up, Qt::Key_A, Qt::Key_Return}, QStringLiteral("a")},
         {"Escape", {Qt::Key_Down, Qt::Key_Escape}, QString()},
@@ -154,6 +156,21 @@ TEST(NamePrompt, TheNamesGrowWithTheScale) {
     const QPushButton* b = large.nameButtons().front();
     EXPECT_EQ(b->minimumHeight(), 2 * a->minimumHeight());
     EXPECT_NEAR(b->font().pixelSize(), 2 * a->font().pixelSize(), 1);
+}
+
+// A class's thirty names on a small screen: they shrink until the box fits.
+TEST(NamePrompt, ManyNamesShrinkToFitTheScreen) {
+    QStringList many;
+    for (int i = 1; i <= 30; ++i)
+        many << QStringLiteral("Kind %1").arg(i);
+    host::NamePrompt prompt(QStringLiteral("Vul even je naam in."), many, 2.0);
+    prompt.show();
+    const QRect free = prompt.screen()->availableGeometry();
+    EXPECT_LT(prompt.namesScale(), 2.0);
+    EXPECT_TRUE(free.contains(prompt.frameGeometry())) << prompt.frameGeometry().width() << "x"
+                                                       << prompt.frameGeometry().height();
+    for (const QPushButton* b : prompt.nameButtons())
+        EXPECT_GE(b->height(), b->fontMetrics().height()) << "still readable";
 }
 
 } // namespace
