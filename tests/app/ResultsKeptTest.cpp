@@ -253,11 +253,7 @@ TEST_F(ResultsKept, AFileThatCannotBeKeptStopsNothing) {
     program->resultsStore().waitForWrites();
     EXPECT_FALSE(program->resultsStore().status().keeping());
 
-    scores::TopTenScreen* topTen = program->topTenScreenIfMade();
-    ASSERT_NE(topTen, nullptr);
-    auto* list = topTen->findChild<QListWidget*>(QStringLiteral("lstScores"));
-    ASSERT_NE(list, nullptr);
-    QTRY_VERIFY(list->count() > 0 && list->item(0)->text().contains(QStringLiteral("Roos")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program->topTen()[0].name == QStringLiteral("Roos"); }));
     EXPECT_TRUE(QFileInfo(resultsFile()).isDir()) << "left as it was";
 }
 

@@ -56,6 +56,8 @@ TEST(NamePrompt, AClickOnANameAnswersWithIt) {
     QPushButton* bram = open.button(QStringLiteral("Bram"));
     ASSERT_NE(bram, nullptr);
     QTest::mouseClick(bram, Qt::LeftButton);
+    // The answer comes from the event loop, after the click.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return open.answer.has_value(); }));
     EXPECT_EQ(open.answer, QStringLiteral("Bram")) << "the click, not what was typed";
 }
 
@@ -85,6 +87,8 @@ TEST(NamePrompt, ArrowsMoveBetweenTheNamesAndEnterPicks) {
         open.prompt->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(open.prompt));
         open.keys(c.keys);
+        if (c.answer)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return open.answer.has_value(); }));
         EXPECT_EQ(open.answer, c.answer);
     }
 }

@@ -76,6 +76,7 @@ TEST(SpeakingDialogs, ANameIsSaidWhenItsButtonTakesTheFocus) {
     EXPECT_EQ(speaker.spoken[1], QStringLiteral("Noor"));
     EXPECT_EQ(speaker.spoken[2], QStringLiteral("Bram"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }));
     EXPECT_EQ(answer, QStringLiteral("Bram"));
     EXPECT_GE(speaker.silenced, 1) << "silent once answered";
 }
