@@ -173,7 +173,8 @@ TEST_F(ClassroomGame, WithTheServerDownPlayGoesOnAndWhatWaitedArrivesLater) {
     game.store().record(r);
     ASSERT_TRUE(waitUntil([&] { return unreachable.count() > 0; })) << "the sender met the stopped server";
     game.store().waitForWrites();
-    ASSERT_EQ(game.store().pending(10).size(), 1u) << "waiting on this computer";
+    // The board played is kept too, by the program itself.
+    ASSERT_EQ(game.store().pending(10).size(), 2u) << "waiting on this computer";
 
     ASSERT_TRUE(server->start()) << server->error().toStdString();
     ASSERT_TRUE(waitUntil([&] { return allOnServer({r.id}); }, 60000)) << "sent once the server answers";
