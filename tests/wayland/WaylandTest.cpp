@@ -15,6 +15,7 @@
 #include "app/SplashScreen.h"
 #include "game/Game.h"
 #include "game/GameScreen.h"
+#include "host/NamePrompt.h"
 #include "host/Platform.h"
 #include "support/TestSupport.h"
 
@@ -23,7 +24,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -261,7 +261,7 @@ TEST_F(Wayland, AClickAndAKeyPlayAndTheBoxesShow) {
     app::Program program(options(heard, false));
     // The name typed into the prompt over the main screen.
     ModalAnswerer namePrompt([](QWidget* prompt) {
-        EXPECT_TRUE(qobject_cast<QInputDialog*>(prompt));
+        EXPECT_TRUE(qobject_cast<host::NamePrompt*>(prompt));
         typeTo(prompt, QStringLiteral("Anna"));
         keyTo(prompt, Qt::Key_Return);
     });
