@@ -16,7 +16,9 @@ public:
                     AnswerHandler onAnswer) override {
         onAnswer(host::Answer::Ok);
     }
-    void prompt(QWidget*, const QString&, const QString&, TextHandler onText) override { onText(QString()); }
+    void prompt(QWidget*, const QString&, const QString&, const host::PromptNames&, TextHandler onText) override {
+        onText(QString());
+    }
 };
 
 game::GameScreen* screen() {

@@ -16,12 +16,15 @@ packages=(
   python3 python3-pyatspi at-spi2-core dbus
   # The classroom server: Qt's PostgreSQL driver, and a real server the tests start.
   libqt6sql6-psql postgresql
+  # The game in a Wayland session, under a headless compositor.
+  qt6-wayland weston
 )
 if [[ "${1:-}" == "--play" ]]; then
   # Playing needs only the build and the run time, not the test tools.
   packages=(
     build-essential cmake pkgconf qt6-base-dev libqt6sql6-sqlite libfluidsynth-dev libpulse-dev libasound2-dev libgif-dev
     timgm6mb-soundfont fonts-liberation fonts-dejavu-core libqt6sql6-psql
+    qt6-wayland
     "${voice[@]}"
   )
 fi

@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
+#include "results/ClassroomServer.h"
 #include "results/Store.h"
+#include "settings/SettingsFiles.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -37,9 +39,27 @@ void setUp(QCommandLineParser& parser) {
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({kResults, QStringLiteral("Opens the grown-ups' view of the results (\"Resultaten\").")});
-    parser.addOption({kExport, QStringLiteral("Writes every exercise kept on this computer to FILE as CSV, then ends."),
+    parser.addOption({kExport,
+                      QStringLiteral("Writes every exercise to FILE as CSV, then ends: the class's exercises from the "
+                                     "classroom server when one is set up (results/database), else those kept on "
+                                     "this computer."),
                       QStringLiteral("FILE")});
     addQtOptions(parser);
+}
+
+// From the classroom server when the settings name one: every computer of
+// the class together. Else what this computer kept.
+results::ExportResult exportResults(const QString& file) {
+    const QString server = settings::SettingsFiles().resultsDatabase();
+    if (!server.isEmpty()) {
+        results::ClassroomReader reader(server);
+        results::ExportResult exported = results::exportCsv(reader, file);
+        if (!exported.ok && !reader.errorText().isEmpty())
+            exported.error = QStringLiteral("the classroom server (%1): %2").arg(server, exported.error);
+        return exported;
+    }
+    results::Store store;
+    return store.exportCsv(file);
 }
 
 } // namespace
@@ -114,8 +134,7 @@ std::optional<int> runWithoutDisplay(int argc, char* argv[]) {
     }
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Telkiran"));
-    results::Store store;
-    const results::ExportResult exported = store.exportCsv(line.exportFile);
+    const results::ExportResult exported = exportResults(line.exportFile);
     if (!exported.ok) {
         std::fprintf(stderr, "telkiran: the results could not be exported: %s\n", qPrintable(exported.error));
         return 1;

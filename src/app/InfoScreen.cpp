@@ -171,9 +171,14 @@ void InfoScreen::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-InfoScreen* openInfoScreen(QWidget* mainScreen) {
+InfoScreen* openInfoScreen(QWidget* mainScreen, bool fullScreen) {
     auto* info = new InfoScreen(mainScreen);
-    info->showMaximized();
+    if (fullScreen) {
+        info->setWindowFlag(Qt::FramelessWindowHint);
+        info->showFullScreen();
+    } else {
+        info->showMaximized();
+    }
     if (mainScreen)
         mainScreen->hide();
     return info;

@@ -45,8 +45,9 @@ private:
     bool closing_ = false;
 };
 
-// Makes a new info screen, shows it maximised (not modal), then hides the
-// main screen. Returns the new screen (the main screen's OpenedScreen).
-InfoScreen* openInfoScreen(QWidget* mainScreen);
+// Makes a new info screen, shows it maximised (not modal), or full screen
+// without a title bar as a locked game's main screen is, then hides the main
+// screen. Returns the new screen (the main screen's OpenedScreen).
+InfoScreen* openInfoScreen(QWidget* mainScreen, bool fullScreen = false);
 
 } // namespace app

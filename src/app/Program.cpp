@@ -10,33 +10,52 @@
 #include "music/MediaPlayer.h"
 #include "music/MusicChooser.h"
 #include "music/MusicPlayer.h"
+#include "results/ChildKey.h"
+#include "results/ExerciseRecorder.h"
+#include "results/ServerSender.h"
+#include "results/Store.h"
 #include "scores/ScoreFile.h"
 #include "scores/TopTenScreen.h"
 #include "scores/TopTenUpdate.h"
 #include "voice/Narrator.h"
 #include "voice/Speech.h"
 #include "voice/Spoken.h"
-#include "voice/VoiceSetting.h"
 
 #include <QTimer>
 
+#include <climits>
+
 namespace app {
 namespace {
+// The names that played here most recently, and at most so many in all (a class).
+constexpr int kRecentNames = 12;
+constexpr int kNamesShown = 30;
+
 std::unique_ptr<host::DialogProvider> realDialogsUnless(const host::DialogProvider* given,
                                                         const host::ScreenScale* scales) {
     return given ? nullptr : std::make_unique<host::QtDialogProvider>(scales);
 }
+Program::Options withPlayer(Program::PlayerFactory makePlayer) {
+    Program::Options options;
+    options.makePlayer = std::move(makePlayer);
+    return options;
+}
 } // namespace
 
-Program::Program(PlayerFactory makePlayer, QObject* parent) : Program(Options{std::move(makePlayer), {}}, parent) {}
+Program::Program(PlayerFactory makePlayer, QObject* parent) : Program(withPlayer(std::move(makePlayer)), parent) {}
 
 Program::Program(Options options, QObject* parent)
     : QObject(parent),
       options_(std::move(options)),
+      locked_(options_.locked || files_.schoolLocked()),
+      random_(options_.random ? *options_.random : ownRandom_),
       ownDialogs_(realDialogsUnless(options_.dialogs, &scales_)),
       dialogs_(options_.dialogs ? *options_.dialogs : *ownDialogs_, &voice::messageBoxSpoken),
-      game_(options_.random ? *options_.random : ownRandom_) {
-    settings_.setReadAloud(voice::VoiceSetting().stored().value_or(true));
+      game_(random_),
+      // Cheap: the file is opened on the store's own thread.
+      results_(std::make_unique<results::Store>(results::Store::Options{options_.resultsFile})),
+      recorder_(std::make_unique<results::ExerciseRecorder>(game_, *results_)) {
+    applySettingsFiles();
     connect(&settings_, &settings::GameSettings::readAloudChanged, this, &Program::applyReadAloud);
     connect(&game_, &game::Game::solved, this, &Program::updateTopTen);
 }
@@ -54,11 +73,14 @@ Program::~Program() {
     delete splash_.data();
     // Before the music it softens, and before the application goes.
     narrator_.reset();
+    // The sender before the store it reads; the store writes what waits.
+    sender_.reset();
 }
 
 voice::Speaker* Program::speaker() const { return narrator_ ? &narrator_->speaker() : nullptr; }
 
 void Program::start() {
+    startClassroomServer();
     splash_ = new SplashScreen(options_.splashMs);
     connect(splash_, &SplashScreen::timeUp, this, &Program::startSequence);
     splash_->show();
@@ -92,32 +114,79 @@ void Program::showVoiceAvailability() {
     main_->setVoiceAvailable(voice->state() != voice::Speaker::State::Unavailable, voice->reason());
 }
 
+void Program::applySettingsFiles() {
+    using settings::Key;
+    using settings::Setting;
+    // Values before locks: a locked setting takes no value.
+    settings_.setLevel(files_.level());
+    settings_.setTimed(files_.timed());
+    settings_.setReadAloud(files_.readAloud());
+    settings_.setLocked(Setting::Level, files_.isLocked(Key::Level));
+    settings_.setLocked(Setting::Timed, files_.isLocked(Key::Timed));
+    settings_.setLocked(Setting::ReadAloud, files_.isLocked(Key::ReadAloud));
+}
+
 void Program::applyReadAloud(bool on) {
     if (voice::Speaker* voice = speaker())
         voice->setEnabled(on);
-    voice::VoiceSetting().store(on);
+    // Of the panel's choices only this one is kept for the next run. Written
+    // line by line, so the rest of the player's file stays as it was.
+    if (files_.store(settings::Key::ReadAloud, on) == settings::SettingsFiles::Write::Failed)
+        qWarning("telkiran: the choice of \"voorlezen\" could not be kept in %s", qPrintable(files_.userFile()));
+}
+
+results::Store& Program::store() {
+    return *results_;
+}
+
+void Program::startClassroomServer() {
+    if (sender_ || files_.resultsDatabase().isEmpty())
+        return;
+    results::SenderOptions options;
+    options.database = files_.resultsDatabase();
+    sender_ = std::make_unique<results::ServerSender>(store(), options);
+    connect(results_.get(), &results::Store::exerciseRecorded, sender_.get(), &results::ServerSender::wake);
+    connect(sender_.get(), &results::ServerSender::childNames, this, [this](const QStringList& names) {
+        classNames_ = names;
+        emit classNamesChanged(names);
+    });
+    sender_->start();
 }
 
 void Program::startSequence() {
     startVoice();
+    startClassroomServer();
     if (!music_) {
         music_ = std::make_unique<music::MusicPlayer>(options_.makePlayer ? options_.makePlayer() : nullptr);
         // Softer from its first note when the voice is speaking.
         if (narrator_)
             narrator_->setMusic(music_.get());
-        music_->start();
+        // A school may start it silent; the music icon then switches it on.
+        if (files_.musicAtStart())
+            music_->start();
+        else
+            music_->startSilent();
     }
 
     game::GameScreen& main = openMainScreen();
     dialogs_.prompt(&main, QString::fromLatin1(kNamePromptText), QString::fromLatin1(kNamePromptTitle),
-                    [this](const QString& typed) { takePlayerName(typed); });
+                    {namesToPick(), {}}, [this](const QString& typed) { takePlayerName(typed); });
+}
+
+QStringList Program::namesToPick() const {
+    return results::namesToPick(results_->knownChildren(kRecentNames) + classNames_,
+                                QString::fromLatin1(scores::kDefaultPlayerName), kNamesShown);
 }
 
 void Program::takePlayerName(const QString& typed) {
     // Cleaned once where it is typed, as the score file will hold it: a pasted
     // line break or tab must not split the farewell screen's greeting.
     const QString name = scores::storableName(typed);
-    playerName_ = name.isEmpty() ? QString::fromLatin1(scores::kDefaultPlayerName) : name;
+    const QString nobody = QString::fromLatin1(scores::kDefaultPlayerName);
+    playerName_ = name.isEmpty() ? nobody : name;
+    // A name that played here before is that child, in the spelling kept.
+    const QString child = results::knownSpelling(playerName_, results_->knownChildren(INT_MAX) + classNames_);
+    recorder_->startSession(child.isEmpty() ? nobody : child);
     if (splash_)
         splash_->finish();
 }
@@ -131,7 +200,7 @@ game::GameScreen& Program::openMainScreen() {
         new music::MusicChooser(main, main->findChild<QWidget*>(QStringLiteral("imgMuziek2")), *music_);
     connect(main, &game::GameScreen::infoRequested, this, [this] {
         // It stands in for the main screen until the agreement is accepted.
-        info_ = openInfoScreen(main_);
+        info_ = openInfoScreen(main_, locked_);
     });
     connect(main, &game::GameScreen::musicToggleRequested, this, [this] {
         if (music_)
@@ -144,10 +213,45 @@ game::GameScreen& Program::openMainScreen() {
     // Kept above the main screen, so a click on an icon does not bury it.
     connect(main, &game::GameScreen::helpRequested, this, [this] { helpScreens_.open(main_); });
     connect(main, &game::GameScreen::closeHelpRequested, &helpScreens_, &help::HelpScreens::closeAll);
-    connect(main, &game::GameScreen::quitRequested, this, &Program::quit);
+    connect(main, &game::GameScreen::quitRequested, this, &Program::askToQuit);
+    if (locked_) {
+        main->setSettingsLocked(true);
+        connect(main, &game::GameScreen::settingsRequested, this, [this] {
+            askGrownUp([this] {
+                if (main_)
+                    main_->openSettingsPanel();
+            });
+        });
+    }
     showVoiceAvailability();
-    main->showMaximized();
+    showScreen(main);
     return *main;
+}
+
+void Program::showScreen(QWidget* screen) {
+    if (!locked_) {
+        screen->showMaximized();
+        return;
+    }
+    // No title bar to move, shrink or close the game by.
+    screen->setWindowFlag(Qt::FramelessWindowHint);
+    screen->showFullScreen();
+}
+
+void Program::askGrownUp(std::function<void()> then) {
+    // While it is open the screen under it takes no clicks.
+    if ((check_ && check_->isVisible()) || !main_)
+        return;
+    check_ = new GrownUpCheck(main_, main_->scaledLayout(), random_);
+    // Queued, so the question is gone from the screen before what follows.
+    connect(check_, &GrownUpCheck::accepted, this, std::move(then), Qt::QueuedConnection);
+}
+
+void Program::askToQuit() {
+    if (locked_)
+        askGrownUp([this] { quit(); });
+    else
+        quit();
 }
 
 void Program::quit() {
@@ -159,6 +263,7 @@ void Program::quit() {
 }
 
 void Program::leaveGame(bool showTopTen) {
+    recorder_->stopExercise();
     // The clock stops with the screen that shows it.
     game_.pauseClock();
     helpScreens_.closeAll();
@@ -172,6 +277,9 @@ void Program::leaveGame(bool showTopTen) {
         topTenRead_ = true;
         topTenScreen().showTable(topTen_);
         topTenScreen().show();
+        // Asked for, not left to the window manager: the box that brought
+        // it may still have the keys while the new window appears.
+        topTenScreen().activateWindow();
     } else {
         showFarewellScreen();
     }
@@ -199,7 +307,7 @@ FarewellScreen& Program::farewellScreen() {
     return *farewell_;
 }
 
-void Program::showFarewellScreen() { farewellScreen().showMaximized(); }
+void Program::showFarewellScreen() { showScreen(&farewellScreen()); }
 
 void Program::updateTopTen(qint64 score, int level) {
     topTenRead_ = true;

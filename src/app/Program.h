@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/FarewellScreen.h"
+#include "app/GrownUpCheck.h"
 #include "app/InfoScreen.h"
 #include "app/SplashScreen.h"
 #include "game/Game.h"
@@ -14,11 +15,13 @@
 #include "scores/TopTen.h"
 #include "scores/TopTenScreen.h"
 #include "settings/GameSettings.h"
+#include "settings/SettingsFiles.h"
 #include "voice/SpeakingDialogs.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -31,6 +34,12 @@ class MusicPlayer;
 namespace host {
 class DialogProvider;
 }
+
+namespace results {
+class ExerciseRecorder;
+class ServerSender;
+class Store;
+} // namespace results
 
 namespace voice {
 class Narrator;
@@ -57,6 +66,12 @@ public:
         // How long the splash and the farewell screen stand.
         int splashMs = kSplashMs;
         int farewellMs = kFarewellMs;
+        // Where every exercise is kept; empty: results::Store::defaultPath().
+        QString resultsFile;
+        // A school's locked game: full screen without a title bar; the door
+        // and the settings ask a grown-up first; the window's close does nothing.
+        // Also on where the settings files say school/locked.
+        bool locked = false;
     };
 
     // Without a factory the music plays on the real synthesizer.
@@ -68,12 +83,22 @@ public:
     void start();
 
     game::Game& game() { return game_; }
-    // The player's settings; "voorlezen" is kept between runs.
+    // The player's settings, as the school's and the player's files left
+    // them; "voorlezen" is kept between runs.
     settings::GameSettings& settings() { return settings_; }
+    // The settings files as read at start.
+    const settings::SettingsFiles& settingsFiles() const { return files_; }
     // Every box of the program opens here, read aloud once there is a voice.
     host::DialogProvider& dialogs() { return dialogs_; }
+    // The name as typed or picked, for the top ten and the farewell.
     const QString& playerName() const { return playerName_; }
     void setPlayerName(const QString& name) { playerName_ = name; }
+    // Every exercise of this run is kept here, under the child the name
+    // prompt's answer is.
+    results::Store& resultsStore() { return *results_; }
+    results::ExerciseRecorder& exerciseRecorder() { return *recorder_; }
+    // The class's names, offered at the name prompt after those that played here.
+    void offerClassNames(const QStringList& names) { classNames_ = names; }
 
     SplashScreen* splash() const { return splash_; }
     // Made by the start-up sequence.
@@ -82,6 +107,10 @@ public:
     // The top ten as last read or updated.
     const scores::TopTen& topTen() const { return topTen_; }
     // Made at the quit question's yes, showing the top ten.
+    bool locked() const { return locked_; }
+    // The grown-up's question of a locked game, while it is open.
+    GrownUpCheck* grownUpCheck() const { return check_; }
+    // Made hidden at the first top-ten update or at the quit question's yes.
     scores::TopTenScreen& topTenScreen();
     scores::TopTenScreen* topTenScreenIfMade() const { return topTenScreen_; }
     help::HelpScreens& helpScreens() { return helpScreens_; }
@@ -90,12 +119,22 @@ public:
     FarewellScreen* farewellScreenIfMade() const { return farewell_; }
     // The voice; null before the splash is on screen or without one.
     voice::Speaker* speaker() const;
+    // The record of every exercise on this computer.
+    results::Store& store();
+    // The class's names from the classroom server, the most recent first, for
+    // the name prompt after the names that played here; empty without a
+    // server or before it answered.
+    const QStringList& classNames() const { return classNames_; }
+    // Sends the store's exercises to the classroom server; null without one.
+    results::ServerSender* serverSender() const { return sender_.get(); }
 
     // The start-up sequence after the splash: the music, the main screen and
     // the name prompt; the prompt's answer closes the splash.
     void startSequence();
     // The main screen, maximised, wired to the rest.
     game::GameScreen& openMainScreen();
+    // The door: in a locked game a grown-up answers first, then the quit question.
+    void askToQuit();
     // Opens the quit question; its answer leaves the game.
     void quit();
     // The top ten (showTopTen) or the farewell screen; the main screen and
@@ -107,6 +146,7 @@ public:
 signals:
     // The program's work is done: the event loop should end with this code.
     void ended(int exitCode);
+    void classNamesChanged(const QStringList& names);
 
 private:
     void updateTopTen(qint64 score, int level);
@@ -118,13 +158,27 @@ private:
     void showVoiceAvailability();
     // The voice follows the choice, and the choice is kept.
     void applyReadAloud(bool on);
+    // The names the name prompt offers.
+    QStringList namesToPick() const;
+    // The level, the clock and "voorlezen" with their locks, from the files.
+    void applySettingsFiles();
+    // With results/database set: the store's exercises go to the classroom
+    // server from a thread of their own, woken by each one kept. Once.
+    void startClassroomServer();
     void takePlayerName(const QString& typed);
+    // Runs then() once a grown-up has answered; one question at a time.
+    void askGrownUp(std::function<void()> then);
+    // Maximised, or in a locked game full screen without a title bar.
+    void showScreen(QWidget* screen);
 
     Options options_;
     // The scale of the windows of a fixed size, from the main screen's.
     host::ScreenScale scales_;
     help::HelpScreens helpScreens_{&scales_};
+    settings::SettingsFiles files_;
+    const bool locked_;
     host::Random ownRandom_;
+    host::Random& random_;
     std::unique_ptr<host::DialogProvider> ownDialogs_;
     voice::SpeakingDialogs dialogs_;
     settings::GameSettings settings_;
@@ -133,13 +187,18 @@ private:
     scores::TopTen topTen_;
     // Whether topTen_ holds the file yet (the first update reads it too).
     bool topTenRead_ = false;
+    std::unique_ptr<results::Store> results_;
+    std::unique_ptr<results::ExerciseRecorder> recorder_;
+    QStringList classNames_;
     QString playerName_;
     std::unique_ptr<music::MusicPlayer> music_;
+    std::unique_ptr<results::ServerSender> sender_;
     QPointer<SplashScreen> splash_;
     QPointer<game::GameScreen> main_;
     QPointer<InfoScreen> info_;
     QPointer<scores::TopTenScreen> topTenScreen_;
     QPointer<FarewellScreen> farewell_;
+    QPointer<GrownUpCheck> check_;
 };
 
 } // namespace app

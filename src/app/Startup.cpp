@@ -42,6 +42,9 @@ int run(int argc, char* argv[]) {
     std::thread fontConfiguration([] { FcInit(); });
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Telkiran"));
+    // The compositor of a Wayland desktop knows the game by its desktop
+    // file, for the icon and the name in its task list.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TELKIRAN_APP_ID));
     // Every window of the game wears it.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/window_icon.png")));
     // The program ends through its farewell screen (or the host's fatal

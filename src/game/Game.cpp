@@ -93,7 +93,7 @@ void Game::endExercise() {
         return;
     const bool wasSolved = ending_ == Outcome::Solved;
     if (wasSolved) {
-        score_ += pointsFor(level_, timed_);
+        score_ += pointsForSolving();
         emit scoreChanged(score_);
     }
     newExercise();

@@ -66,6 +66,8 @@ public:
     // The ending being told while the phase is Ending.
     Outcome ending() const { return ending_; }
     bool endedByTime() const { return endedByTime_; }
+    // What solving the exercise in play adds to the score.
+    int pointsForSolving() const { return pointsFor(level_, timed_); }
 
     // Tests put a known board on the table.
     void setBoardForTesting(int target, const std::array<int, kCards>& values);

@@ -7,6 +7,7 @@
 #include "host/Folders.h"
 #include "host/KeyboardUse.h"
 #include "host/Pictures.h"
+#include "host/Platform.h"
 #include "host/Scale.h"
 #include "host/Twips.h"
 #include "settings/GameSettings.h"
@@ -339,6 +340,14 @@ void GameScreen::reset() {
 }
 
 void GameScreen::openSettings() {
+    if (settingsLocked_) {
+        emit settingsRequested();
+        return;
+    }
+    openSettingsPanel();
+}
+
+void GameScreen::openSettingsPanel() {
     game_.pauseClock();
     timedFrame_->show();
     voiceFrame_->show();
@@ -418,7 +427,10 @@ void GameScreen::setVoiceAvailable(bool available, const QString& reason) {
 void GameScreen::titleTick() {
     if (!titleText_.isEmpty())
         titleText_ = titleText_.mid(1) + titleText_.left(1);
-    setWindowTitle(titleText_);
+    // Where the title would not move, it stays the name instead of flickering
+    // through the desktop's task list.
+    if (!host::onWayland())
+        setWindowTitle(titleText_);
 }
 
 void GameScreen::start() {

@@ -44,6 +44,13 @@ public:
     // The whole screen at one scale: the play area fitted into the window.
     host::ScaledLayout* scaledLayout() const { return layout_; }
 
+    // Locked: a click on the settings icon only asks (settingsRequested);
+    // the panel opens when openSettingsPanel() is called. The settings'
+    // own locks still grey out what a grown-up may not change either.
+    void setSettingsLocked(bool locked) { settingsLocked_ = locked; }
+    // Opens the settings panel; the countdown stands still while it is open.
+    void openSettingsPanel();
+
 public slots:
     // Whether a voice exists for "voorlezen": without one the box is
     // disabled and unchecked, and reason says why.
@@ -56,6 +63,8 @@ signals:
     void helpRequested();
     void closeHelpRequested();
     void quitRequested();
+    // The settings icon of a locked screen: a grown-up is to be asked first.
+    void settingsRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -96,6 +105,7 @@ private:
     bool voiceAvailable_ = false;
     QString titleText_;
     int focusedCard_ = -1;
+    bool settingsLocked_ = false;
     QPixmap hand_;
     host::ScaledLayout* layout_ = nullptr;
     // Whether the keys are in use: the focused card or icon then wears its ring.

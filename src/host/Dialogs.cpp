@@ -1,11 +1,11 @@
 #include "host/Dialogs.h"
 
 #include "host/Fatal.h"
+#include "host/NamePrompt.h"
 #include "host/Scale.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -95,23 +95,23 @@ void QtDialogProvider::messageBox(QWidget* parent, const QString& text, const QS
     showModal(box);
 }
 
-void QtDialogProvider::prompt(QWidget* parent, const QString& text, const QString& title, TextHandler onText) {
+void QtDialogProvider::prompt(QWidget* parent, const QString& text, const QString& title, const PromptNames& names,
+                              TextHandler onText) {
     if (fatalRaised()) {
         answerUnseen(parent, std::move(onText), QString());
         return;
     }
-    auto* dialog = new QInputDialog(parent);
+    const double scale = scaleFor(parent);
+    auto* dialog = new NamePrompt(toDisplay(text), names.names, scale, parent);
     dialog->setObjectName(QStringLiteral("prompt"));
-    scaleFont(dialog, scaleFor(parent));
+    scaleFont(dialog, scale);
     dialog->setWindowTitle(title);
-    dialog->setLabelText(toDisplay(text));
-    dialog->setInputMode(QInputDialog::TextInput);
-    dialog->setOkButtonText(QStringLiteral("OK"));
-    dialog->setCancelButtonText(QStringLiteral("Annuleren"));
+    if (names.onHighlighted)
+        QObject::connect(dialog, &NamePrompt::nameHighlighted, dialog, names.onHighlighted);
     QObject::connect(
         dialog, &QDialog::finished, dialog,
         [dialog, onText = std::move(onText)](int result) mutable {
-            const QString typed = result == QDialog::Accepted ? dialog->textValue() : QString();
+            const QString typed = result == QDialog::Accepted ? dialog->answer() : QString();
             const TextHandler handler = std::move(onText);
             delete dialog;
             handler(typed);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -18,6 +19,14 @@ enum class MsgButtons { Ok, YesNo };
 // What the player answered: Ok for an Ok box, Yes or No for a Yes/No box.
 enum class Answer { Ok, Yes, No };
 
+// Names a prompt offers below its text field, as buttons: picking one
+// answers the prompt with it.
+struct PromptNames {
+    QStringList names;
+    // A name's button took the keyboard focus, or the pointer rests on it.
+    std::function<void(const QString&)> onHighlighted;
+};
+
 class DialogProvider {
 public:
     using AnswerHandler = std::function<void(Answer)>;
@@ -30,8 +39,10 @@ public:
     // and never when parent goes first (the box goes with it).
     virtual void messageBox(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
                             MsgButtons buttons, AnswerHandler onAnswer) = 0;
-    // A text prompt with no default answer, opened and answered likewise.
-    virtual void prompt(QWidget* parent, const QString& text, const QString& title, TextHandler onText) = 0;
+    // A text prompt with no default answer, opened and answered likewise;
+    // the names offered answer it with a click.
+    virtual void prompt(QWidget* parent, const QString& text, const QString& title, const PromptNames& names,
+                        TextHandler onText) = 0;
 };
 
 // The boxes the player sees. Application modal, so the newest box covers
@@ -44,7 +55,8 @@ public:
     explicit QtDialogProvider(const ScreenScale* scales = nullptr) : scales_(scales) {}
     void messageBox(QWidget* parent, const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons,
                     AnswerHandler onAnswer) override;
-    void prompt(QWidget* parent, const QString& text, const QString& title, TextHandler onText) override;
+    void prompt(QWidget* parent, const QString& text, const QString& title, const PromptNames& names,
+                TextHandler onText) override;
 
 private:
     double scaleFor(const QWidget* parent) const;

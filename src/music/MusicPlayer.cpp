@@ -37,6 +37,8 @@ void MusicPlayer::start() {
     player_->play();
 }
 
+void MusicPlayer::startSilent() { player_->setFileName(trackPath(kStartTrack)); }
+
 void MusicPlayer::toggle() {
     const int state = player_->playState();
     if (state == MediaPlayer::kPlaying)

@@ -34,6 +34,9 @@ public:
 
     // The start-up tune from its beginning.
     void start();
+    // The start-up tune made ready but silent, as if switched off at once:
+    // the next toggle() plays it from its beginning.
+    void startSilent();
     // Playing -> stopped, stopped -> playing (from the beginning); any other
     // state is left alone.
     void toggle();

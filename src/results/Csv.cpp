@@ -1,6 +1,7 @@
 #include "results/Csv.h"
 
 #include <QIODevice>
+#include <QSaveFile>
 
 namespace results {
 
@@ -83,6 +84,31 @@ bool writeCsv(QIODevice& out, const std::vector<ExerciseRecord>& exercises) {
     for (const ExerciseRecord& e : exercises)
         writer.add(e);
     return writer.ok();
+}
+
+ExportResult exportCsv(ExerciseRows& rows, const QString& file) {
+    ExportResult result;
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) {
+        result.error = QStringLiteral("%1: %2").arg(file, out.errorString());
+        return result;
+    }
+    CsvWriter writer(out);
+    if (rows.forEachExercise({}, [&](const ExerciseRecord& e) {
+            writer.add(e);
+            ++result.exercises;
+        }) != ExerciseRows::Status::Ok) {
+        out.cancelWriting();
+        result.error = rows.errorText();
+        result.exercises = 0;
+        return result;
+    }
+    if (!writer.ok() || !out.commit()) {
+        result.error = QStringLiteral("%1: %2").arg(file, out.errorString());
+        return result;
+    }
+    result.ok = true;
+    return result;
 }
 
 std::vector<QStringList> readCsv(const QByteArray& bytes, bool* ok) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "results/ExerciseRecord.h"
+#include "results/ExerciseRows.h"
 
 #include <QByteArray>
 #include <QString>
@@ -42,6 +43,16 @@ private:
 };
 
 bool writeCsv(QIODevice& out, const std::vector<ExerciseRecord>& exercises);
+
+struct ExportResult {
+    bool ok = false;
+    qint64 exercises = 0;
+    QString error; // for the log or the command line
+};
+
+// Every exercise the rows hold, written to a new file that replaces file
+// only when complete.
+ExportResult exportCsv(ExerciseRows& rows, const QString& file);
 
 // Reads CSV as written here, or by a spreadsheet: an optional byte order
 // mark, ';' between fields, quoted fields with "" for a quote and line breaks

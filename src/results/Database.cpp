@@ -119,6 +119,12 @@ std::vector<Step> steps() {
              "INSERT INTO solve_time SELECT 0, level, timed, target, bucket, sum(solved)"
              " FROM solve_time GROUP BY 2, 3, 4, 5",
          }},
+        {3,
+         {
+             // When the classroom server refused it for good (what it holds
+             // breaks the server's rules): kept here, never offered again.
+             "ALTER TABLE exercise ADD COLUMN refused_ms INTEGER",
+         }},
     };
 }
 
@@ -619,11 +625,20 @@ Outcome Database::record(const ExerciseRecord& r) {
 }
 
 Outcome Database::markSent(const QStringList& ids, const QDateTime& when) {
+    return markForServer("sent_ms", ids, when);
+}
+
+Outcome Database::markRefused(const QStringList& ids, const QDateTime& when) {
+    return markForServer("refused_ms", ids, when);
+}
+
+Outcome Database::markForServer(const char* column, const QStringList& ids, const QDateTime& when) {
     if (Outcome o = writable(); !o.ok())
         return o;
     return inTransaction([&]() -> Outcome {
         QSqlQuery q(db_);
-        q.prepare(QStringLiteral("UPDATE exercise SET sent_ms = ? WHERE uid = ? AND sent_ms IS NULL"));
+        q.prepare(QStringLiteral("UPDATE exercise SET %1 = ? WHERE uid = ? AND sent_ms IS NULL AND refused_ms IS NULL")
+                      .arg(QLatin1String(column)));
         for (const QString& id : ids) {
             const Outcome o = run(q, {when.toMSecsSinceEpoch(), id});
             if (!o.ok())
@@ -639,7 +654,8 @@ Outcome Database::markSent(const QStringList& ids, const QDateTime& when) {
         start = from.next() ? from.value(0) : QVariant(0);
         from.finish();
         from.prepare(QStringLiteral("SELECT coalesce((SELECT id FROM exercise WHERE id >= ? AND sent_ms IS NULL"
-                                    " ORDER BY id LIMIT 1), (SELECT coalesce(max(id), 0) + 1 FROM exercise))"));
+                                    " AND refused_ms IS NULL ORDER BY id LIMIT 1),"
+                                    " (SELECT coalesce(max(id), 0) + 1 FROM exercise))"));
         if (!(o = run(from, {start}, &next)).ok())
             return o;
         from.prepare(QStringLiteral("INSERT OR REPLACE INTO meta VALUES ('unsent_from', ?)"));
@@ -857,7 +873,7 @@ std::vector<ExerciseRecord> Database::pendingForServer(int limit, Outcome* outco
         q.setForwardOnly(true);
         q.prepare(QString::fromLatin1(kExerciseColumns) +
                   QStringLiteral("WHERE e.id >= coalesce((SELECT value FROM meta WHERE key = 'unsent_from'), 0)"
-                                 " AND e.sent_ms IS NULL ORDER BY e.id LIMIT ?"));
+                                 " AND e.sent_ms IS NULL AND e.refused_ms IS NULL ORDER BY e.id LIMIT ?"));
         q.bindValue(0, limit);
         if (q.exec()) {
             while (q.next())

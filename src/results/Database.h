@@ -32,7 +32,7 @@ struct Outcome {
 class Database {
 public:
     // The schema this code writes; user_version of the file.
-    static constexpr int kVersion = 2;
+    static constexpr int kVersion = 3;
 
     explicit Database(QString path);
     ~Database();
@@ -64,12 +64,16 @@ public:
     // Keeps the exercise with its child and session (made when missing) and
     // brings the summaries up to date; an id already kept is ignored.
     Outcome record(const ExerciseRecord& exercise);
+    // The classroom server took these, or refused them for good: either way
+    // they are offered to it no more.
     Outcome markSent(const QStringList& ids, const QDateTime& when);
+    Outcome markRefused(const QStringList& ids, const QDateTime& when);
     Outcome forgetChild(const QString& child);
 
     // Reads. Each returns what it could; a failure lands in *outcome.
     QStringList knownChildren(int limit, Outcome* outcome = nullptr);
     Statistics statistics(const std::optional<QString>& child, Outcome* outcome = nullptr);
+    // Neither sent nor refused, oldest first.
     std::vector<ExerciseRecord> pendingForServer(int limit, Outcome* outcome = nullptr);
     // Every exercise (of one child, or all), oldest first.
     Outcome forEachExercise(const std::optional<QString>& child,
@@ -88,6 +92,9 @@ private:
     Outcome migrate(int from, int to);
     Outcome inTransaction(const std::function<Outcome()>& work);
     Outcome setAside();
+    // Sets column (sent_ms or refused_ms) of the exercises, then moves the
+    // mark of the first one still waiting for the server.
+    Outcome markForServer(const char* column, const QStringList& ids, const QDateTime& when);
     std::optional<qint64> childId(const QString& child, Outcome& outcome);
 
     QString path_;

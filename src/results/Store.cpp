@@ -290,11 +290,21 @@ void Store::endSession(const QString& sessionId, const QDateTime& ended) {
 }
 
 void Store::record(const ExerciseRecord& exercise) {
-    d->pushWrite([exercise](Database& db) { return db.record(exercise); });
+    d->pushWrite([exercise, store = this](Database& db) {
+        const Outcome o = db.record(exercise);
+        // A classroom server's sender waits for it.
+        if (o.ok())
+            QMetaObject::invokeMethod(store, [store] { emit store->exerciseRecorded(); }, Qt::QueuedConnection);
+        return o;
+    });
 }
 
 void Store::markSent(const QStringList& ids) {
     d->pushWrite([ids, when = QDateTime::currentDateTime()](Database& db) { return db.markSent(ids, when); });
+}
+
+void Store::markRefused(const QStringList& ids) {
+    d->pushWrite([ids, when = QDateTime::currentDateTime()](Database& db) { return db.markRefused(ids, when); });
 }
 
 Status Store::status() const {
@@ -384,8 +394,37 @@ ExportResult Store::exportCsv(const QString& file) {
     });
 }
 
+bool Store::forEachExercise(const RowFilter& filter, const std::function<void(const ExerciseRecord&)>& take,
+                            QString* error) {
+    return d->ask<bool>([&](Database* db) {
+        if (!db) {
+            if (error)
+                *error = d->openProblem;
+            return false;
+        }
+        const std::optional<QString> child = filter.child.isEmpty() ? std::nullopt : std::optional(filter.child);
+        const Outcome o = db->forEachExercise(child, [&](const ExerciseRecord& e) {
+            if ((filter.from.isValid() && e.began < filter.from) || (filter.to.isValid() && !(e.began < filter.to)))
+                return;
+            take(e);
+        });
+        if (!o.ok()) {
+            if (error)
+                *error = QStringLiteral("%1: %2").arg(db->path(), o.text);
+            d->afterRead(*db, o);
+        }
+        return o.ok();
+    });
+}
+
 void Store::waitForWrites() {
     d->ask<bool>([](Database*) { return true; });
+}
+
+ExerciseRows::Status StoreRows::forEachExercise(const RowFilter& filter,
+                                                const std::function<void(const ExerciseRecord&)>& take) {
+    error_.clear();
+    return store_.forEachExercise(filter, take, &error_) ? Status::Ok : Status::Failed;
 }
 
 } // namespace results

@@ -5,7 +5,10 @@
 // file shows in status(), in Dutch for the grown-ups' view.
 #pragma once
 
+#include "results/Csv.h"
 #include "results/ExerciseRecord.h"
+#include "results/ExerciseRows.h"
+#include "results/PendingExercises.h"
 #include "results/Statistics.h"
 #include "results/Status.h"
 
@@ -13,19 +16,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace results {
 
-struct ExportResult {
-    bool ok = false;
-    qint64 exercises = 0;
-    QString error; // for the log or the command line
-};
-
-class Store : public QObject {
+// Also the classroom server's sender's source of exercises: it calls the
+// PendingExercises functions on its own thread, and they talk to the file
+// through the store's thread like every other call.
+class Store : public QObject, public PendingExercises {
     Q_OBJECT
 public:
     struct Options {
@@ -52,10 +53,12 @@ public:
     void startSession(const QString& sessionId, const QString& child, const QDateTime& began);
     void endSession(const QString& sessionId, const QDateTime& ended);
     // Committed on its own as soon as the store's thread gets to it; a record
-    // whose id is kept already is ignored.
+    // whose id is kept already is ignored. exerciseRecorded() follows the commit.
     void record(const ExerciseRecord& exercise);
-    // For the classroom server: these exercises arrived there.
-    void markSent(const QStringList& ids);
+    // For the classroom server: these exercises arrived there (queued).
+    void markSent(const QStringList& ids) override;
+    // For the classroom server: it will never take these; kept here only (queued).
+    void markRefused(const QStringList& ids) override;
 
     // At once, from memory.
     Status status() const;
@@ -68,8 +71,15 @@ public:
     // These wait for the store's thread: for the grown-ups' view, the export,
     // the classroom server's sender and tests, never for play.
     Statistics statistics(const std::optional<QString>& child = std::nullopt);
-    // The exercises not yet sent to a classroom server, oldest first.
+    // The exercises neither sent to a classroom server nor refused by it,
+    // oldest first. pending() is the same, for the sender.
     std::vector<ExerciseRecord> pendingForServer(int limit);
+    std::vector<ExerciseRecord> pending(int limit) override { return pendingForServer(limit); }
+    // Every exercise the filter lets through, oldest first; take runs on the
+    // store's thread while the caller waits. False with *error when the file
+    // could not be read.
+    bool forEachExercise(const RowFilter& filter, const std::function<void(const ExerciseRecord&)>& take,
+                         QString* error = nullptr);
     // Deletes every exercise, session and summary of the child.
     bool forgetChild(const QString& child);
     // Every exercise as CSV (see Csv.h), written to a new file that replaces
@@ -82,10 +92,25 @@ public:
 signals:
     void statusChanged(const results::Status& status);
     void knownChildrenChanged(const QStringList& names);
+    // An exercise has been committed to the file.
+    void exerciseRecorded();
 
 private:
     struct Impl;
     std::unique_ptr<Impl> d;
+};
+
+// The store's exercises as rows, for what reads the local record and a
+// classroom server alike.
+class StoreRows final : public ExerciseRows {
+public:
+    explicit StoreRows(Store& store) : store_(store) {}
+    Status forEachExercise(const RowFilter& filter, const std::function<void(const ExerciseRecord&)>& take) override;
+    QString errorText() const override { return error_; }
+
+private:
+    Store& store_;
+    QString error_;
 };
 
 } // namespace results

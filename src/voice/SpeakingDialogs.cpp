@@ -23,11 +23,20 @@ void SpeakingDialogs::messageBox(QWidget* parent, const QString& text, const QSt
                       });
 }
 
-void SpeakingDialogs::prompt(QWidget* parent, const QString& text, const QString& title, TextHandler onText) {
+void SpeakingDialogs::prompt(QWidget* parent, const QString& text, const QString& title,
+                             const host::PromptNames& names, TextHandler onText) {
     QPointer<Speaker> speaker = speaker_;
     if (speaker)
         speaker->say(words_(title, text));
-    inner_.prompt(parent, text, title, [speaker, onText = std::move(onText)](const QString& typed) {
+    host::PromptNames spoken = names;
+    spoken.onHighlighted = [speaker, passOn = names.onHighlighted](const QString& name) {
+        // Cuts off the prompt's words, or the name before.
+        if (speaker)
+            speaker->say(name);
+        if (passOn)
+            passOn(name);
+    };
+    inner_.prompt(parent, text, title, spoken, [speaker, onText = std::move(onText)](const QString& typed) {
         if (speaker)
             speaker->stop();
         onText(typed);

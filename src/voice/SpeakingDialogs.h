@@ -1,6 +1,7 @@
 // Dialogs that are read aloud while they are open: wraps another dialog
-// provider, says the box's words when it opens and stops when it is answered.
-// Without a speaker the boxes open unread.
+// provider, says the box's words when it opens and stops when it is answered;
+// a prompt's name is said when it is highlighted. Without a speaker the
+// boxes open unread.
 #pragma once
 
 #include "host/Dialogs.h"
@@ -25,7 +26,8 @@ public:
 
     void messageBox(QWidget* parent, const QString& text, const QString& title, host::MsgIcon icon,
                     host::MsgButtons buttons, AnswerHandler onAnswer) override;
-    void prompt(QWidget* parent, const QString& text, const QString& title, TextHandler onText) override;
+    void prompt(QWidget* parent, const QString& text, const QString& title, const host::PromptNames& names,
+                TextHandler onText) override;
 
 private:
     host::DialogProvider& inner_;

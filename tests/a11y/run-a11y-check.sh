@@ -28,6 +28,8 @@ done
 export XDG_RUNTIME_DIR=$(mktemp -d /tmp/telkiran-a11y-XXXXXX)
 chmod 700 "$XDG_RUNTIME_DIR"
 export XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config
+# The results the game keeps go to a folder of the run, not the user's.
+export XDG_DATA_HOME=$XDG_RUNTIME_DIR/data
 unset QT_QPA_PLATFORM AT_SPI_BUS_ADDRESS
 xvfb="" wm="" bus="" atspi=""
 cleanup() {

@@ -4,10 +4,14 @@
 
 #include "music/MediaPlayer.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
+#include <QWidget>
 #include <QMetaObject>
 #include <QString>
 #include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <memory>
 
@@ -40,6 +44,17 @@ private:
 
 // Delivers a timer's tick now instead of waiting for it.
 inline void tick(QTimer* timer) { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); }
+
+// What the window system's close request (the title bar's close button, the
+// window manager's Alt+F4, a Wayland compositor's close) comes to in the
+// window: a spontaneous close event. Returns whether the window let it close.
+inline bool requestClose(QWidget* window) {
+    QCloseEvent event;
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    // Straight to notify: sendEvent would make it a program's own close.
+    QCoreApplication::instance()->notify(window, &event);
+    return event.isAccepted();
+}
 
 // A 1 x 1 GIF, enough to stand in for the product picture.
 inline void writeTinyGif(const QString& path) {

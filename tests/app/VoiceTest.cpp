@@ -4,8 +4,8 @@
 
 #include "app/Program.h"
 #include "game/Play.h"
+#include "settings/SettingsFiles.h"
 #include "voice/Spoken.h"
-#include "voice/VoiceSetting.h"
 #include "support/FakeSpeaker.h"
 #include "support/TestSupport.h"
 
@@ -17,6 +17,14 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// "voorlezen" as the player's own file keeps it; nothing before the first choice.
+std::optional<bool> keptReadAloud() {
+    const settings::SettingsFiles files;
+    if (files.origin(settings::Key::ReadAloud) != settings::SettingsFiles::Origin::User)
+        return std::nullopt;
+    return files.readAloud();
+}
 
 class Voice : public ::testing::Test {
 protected:
@@ -145,7 +153,7 @@ TEST_F(Voice, TheBoxSwitchesTheVoiceOffAndTheChoiceIsKept) {
         QTest::mouseClick(chk, Qt::LeftButton, {}, QPoint(8, chk->height() / 2));
         EXPECT_FALSE(chk->isChecked());
         EXPECT_FALSE(fake->isEnabled());
-        EXPECT_EQ(voice::VoiceSetting().stored(), std::optional<bool>(false));
+        EXPECT_EQ(keptReadAloud(), std::optional<bool>(false));
         click(*program, "cmdInstellen");
         EXPECT_FALSE(chk->isVisibleTo(program->mainScreen()));
         const size_t spoken = fake->spoken.size();
@@ -166,11 +174,11 @@ TEST_F(Voice, TheBoxSwitchesTheVoiceOffAndTheChoiceIsKept) {
     click(*program, "imgInstellen");
     QTest::mouseClick(chk, Qt::LeftButton, {}, QPoint(8, chk->height() / 2));
     EXPECT_TRUE(fake->isEnabled());
-    EXPECT_EQ(voice::VoiceSetting().stored(), std::optional<bool>(true));
+    EXPECT_EQ(keptReadAloud(), std::optional<bool>(true));
 }
 
 TEST_F(Voice, WithoutAVoiceTheBoxIsDisabledAndSaysWhy) {
-    voice::VoiceSetting().store(true);
+    settings::SettingsFiles().store(settings::Key::ReadAloud, true);
     auto program = open();
     sequence(*program);
     const QString why = QStringLiteral("Voorlezen kan niet: er is geen Nederlandse stem.");
@@ -181,7 +189,7 @@ TEST_F(Voice, WithoutAVoiceTheBoxIsDisabledAndSaysWhy) {
     EXPECT_EQ(chk->toolTip(), why);
     click(*program, "cmdStarten");
     EXPECT_TRUE(fake->spoken.empty());
-    EXPECT_EQ(voice::VoiceSetting().stored(), std::optional<bool>(true)) << "kept for a run that has a voice";
+    EXPECT_EQ(keptReadAloud(), std::optional<bool>(true)) << "kept for a run that has a voice";
 }
 
 TEST_F(Voice, AProgramWithoutAVoiceLeavesTheDialogsAndTheBoxAlone) {

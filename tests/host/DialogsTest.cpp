@@ -65,7 +65,7 @@ TEST(Dialogs, ThePromptGivesTheTypedTextOrNothingWhenCancelled) {
     host::QtDialogProvider dialogs;
     for (const bool confirm : {true, false}) {
         std::optional<QString> typed;
-        dialogs.prompt(nullptr, QStringLiteral("Vul even je naam in."), QStringLiteral("JE NAAM IS ..."),
+        dialogs.prompt(nullptr, QStringLiteral("Vul even je naam in."), QStringLiteral("JE NAAM IS ..."), {},
                        [&](const QString& text) { typed = text; });
         QWidget* prompt = QApplication::activeModalWidget();
         ASSERT_NE(prompt, nullptr);

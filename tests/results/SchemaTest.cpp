@@ -1,6 +1,7 @@
 // The file itself: its schema version and upgrades, its journal, and who may
 // read it.
 #include "ResultsTestUtil.h"
+#include "SameFigures.h"
 #include "results/Database.h"
 #include "results/Store.h"
 
@@ -64,35 +65,6 @@ void play(Store& store, int count, int seed = 1) {
     store.waitForWrites();
 }
 
-void expectSameFigures(const Statistics& a, const Statistics& b) {
-    EXPECT_EQ(a.daysPlayed, b.daysPlayed);
-    const auto sameTally = [](const results::Tally& x, const results::Tally& y) {
-        EXPECT_EQ(x.exercises, y.exercises);
-        EXPECT_EQ(x.solved, y.solved);
-        EXPECT_EQ(x.stopped, y.stopped);
-        EXPECT_EQ(x.medianSolveMs, y.medianSolveMs);
-    };
-    sameTally(a.total, b.total);
-    for (size_t i = 0; i < 2; ++i) {
-        sameTally(a.perLevel[i], b.perLevel[i]);
-        sameTally(a.perClock[i], b.perClock[i]);
-    }
-    ASSERT_EQ(a.days.size(), b.days.size());
-    for (size_t i = 0; i < a.days.size(); ++i) {
-        EXPECT_EQ(a.days[i].day, b.days[i].day);
-        EXPECT_EQ(a.days[i].exercises, b.days[i].exercises);
-        EXPECT_EQ(a.days[i].solved, b.days[i].solved);
-    }
-    ASSERT_EQ(a.targets.size(), b.targets.size());
-    for (size_t i = 0; i < a.targets.size(); ++i) {
-        EXPECT_EQ(a.targets[i].target, b.targets[i].target);
-        EXPECT_EQ(a.targets[i].attempts, b.targets[i].attempts);
-        EXPECT_EQ(a.targets[i].solved, b.targets[i].solved);
-        EXPECT_EQ(a.targets[i].medianSolveMs, b.targets[i].medianSolveMs);
-    }
-    EXPECT_EQ(a.lastSession.size(), b.lastSession.size());
-}
-
 TEST(Schema, ANewFileCarriesItsVersionKeepsAJournalAndIsTheUsersAlone) {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("data/Telkiran"));
@@ -122,32 +94,64 @@ TEST(Schema, AFileOthersCouldReadBecomesTheUsersAlone) {
     EXPECT_EQ(modeOf(path), 0600);
 }
 
-TEST(Schema, AnOlderVersionIsUpgradedWithTheExercisesItHolds) {
+// A file of an older version, made from a new one by taking away what came after.
+struct Older {
+    const char* name;
+    QStringList downgrade;
+};
+
+class OlderFile : public ::testing::TestWithParam<Older> {};
+
+TEST_P(OlderFile, IsUpgradedWithTheExercisesItHoldsAndTheirMarks) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("results.sqlite"));
     Statistics before, beforeBram;
+    QStringList waiting;
     {
         auto store = storeAt(path);
         play(*store, 400, 2);
         before = store->statistics();
         beforeBram = store->statistics(QStringLiteral("Bram"));
+        // Half of them reached the classroom server.
+        QStringList sent;
+        for (const ExerciseRecord& e : store->pendingForServer(1000))
+            (sent.size() < 200 ? sent : waiting) << e.id;
+        store->markSent(sent);
+        store->waitForWrites();
     }
-    // Version 1 had the exercises but no summaries.
-    sql(path, {"DROP TABLE day_summary", "DROP TABLE target_summary", "DROP TABLE solve_time", "PRAGMA user_version = 1"});
+    sql(path, GetParam().downgrade);
     auto store = storeAt(path);
     const Statistics after = store->statistics();
     EXPECT_EQ(store->status().state, results::State::Ok);
     EXPECT_EQ(sql(path, {"PRAGMA user_version"}).toInt(), Database::kVersion);
-    expectSameFigures(after, before);
-    expectSameFigures(store->statistics(QStringLiteral("Bram")), beforeBram);
-    // And it goes on counting.
+    resultstest::expectSameFigures(after, before);
+    resultstest::expectSameFigures(store->statistics(QStringLiteral("Bram")), beforeBram);
+    QStringList pending;
+    for (const ExerciseRecord& e : store->pendingForServer(1000))
+        pending << e.id;
+    EXPECT_EQ(pending, waiting);
+    // And it goes on counting, and marking.
     std::mt19937 rng(9);
     store->record(resultstest::playedExercise(rng, 1000, QStringLiteral("Bram"), QStringLiteral("new"),
                                               resultstest::dutchTime(30, 9, 0)));
     const Statistics more = store->statistics(QStringLiteral("Bram"));
     EXPECT_EQ(more.total.exercises + more.total.stopped,
               beforeBram.total.exercises + beforeBram.total.stopped + 1);
+    store->markRefused({waiting.first()});
+    store->markSent(waiting.mid(1));
+    EXPECT_EQ(store->pendingForServer(10).size(), 1u) << "only the new one";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, OlderFile,
+    ::testing::Values(
+        // Version 2 had no refusals by the classroom server.
+        Older{"Two", {"ALTER TABLE exercise DROP COLUMN refused_ms", "PRAGMA user_version = 2"}},
+        // Version 1 had the exercises but no summaries either.
+        Older{"One",
+              {"ALTER TABLE exercise DROP COLUMN refused_ms", "DROP TABLE day_summary", "DROP TABLE target_summary",
+               "DROP TABLE solve_time", "PRAGMA user_version = 1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Files the store must not change: made by a newer game, or not the game's.
 struct Foreign {

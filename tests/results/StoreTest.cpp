@@ -141,6 +141,26 @@ TEST_F(StoreTest, SendsOldestFirstAndEachOnce) {
     EXPECT_EQ(idsOf(store->pendingForServer(10)), QStringList{exerciseId(7)});
 }
 
+TEST_F(StoreTest, ARefusedExerciseIsKeptButOfferedNoMore) {
+    std::mt19937 rng(6);
+    using resultstest::exerciseId;
+    {
+        auto store = open();
+        QSignalSpy recorded(store.get(), &Store::exerciseRecorded);
+        for (int n = 1; n <= 4; ++n)
+            store->record(playedExercise(rng, n, QStringLiteral("Sanne"), QStringLiteral("s1"), dutchTime(0, 9, n)));
+        store->waitForWrites();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(recorded.count(), 4) << "each commit is told, for the classroom server's sender";
+        store->markRefused({exerciseId(1), exerciseId(3)});
+        store->markSent({exerciseId(3)}); // refused stays refused
+    }
+    auto store = open();
+    EXPECT_EQ(idsOf(store->pending(10)), (QStringList{exerciseId(2), exerciseId(4)}));
+    const Statistics st = store->statistics();
+    EXPECT_EQ(st.total.exercises + st.total.stopped, 4) << "kept here all the same";
+}
+
 TEST_F(StoreTest, ATypedNameFindsItsChildWhateverItsCaseAndEndBlanks) {
     const struct {
         const char* typed;

@@ -17,6 +17,8 @@ chmod 700 "$XDG_RUNTIME_DIR"
 # on a machine without a sound device (voice_game_check hears it): a sound
 # server it started for itself here would outlive the test.
 export XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config
+# The results the game keeps go to a folder of the run, not the user's.
+export XDG_DATA_HOME=$XDG_RUNTIME_DIR/data
 skip() { echo "SKIP: $*"; exit 77; }
 source "$(dirname "$0")/../support/session.sh"
 no_sound_device

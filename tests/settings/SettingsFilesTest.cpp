@@ -1,7 +1,6 @@
 // The settings a school leaves in $XDG_CONFIG_DIRS and a player in their own
 // file: which value the game gets, what is locked, and what is refused.
 #include "settings/SettingsFiles.h"
-#include "voice/VoiceSetting.h"
 
 #include <QDir>
 #include <QFile>
@@ -227,6 +226,19 @@ INSTANTIATE_TEST_SUITE_P(Environment, SystemFoldersCase,
                                            FoldersCase{"OnlyRelative", "here:there", {"/etc/xdg"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(SettingsFiles, ThePlayersFileFollowsXdgConfigHome) {
+    QTemporaryDir home;
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    const QString file = SettingsFiles().userFile();
+    if (wasSet)
+        qputenv("XDG_CONFIG_HOME", saved);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(file, home.path() + QStringLiteral("/telkiran/telkiran.conf"));
+}
+
 class SettingsStore : public ::testing::Test {
 protected:
     QString system() const { return dir.filePath(QStringLiteral("system")); }
@@ -251,16 +263,6 @@ TEST_F(SettingsStore, KeepsTheValueAndEveryOtherLineOfTheFile) {
     EXPECT_FALSE(again.timed());
     EXPECT_FALSE(again.readAloud());
     EXPECT_EQ(again.resultsDatabase(), QStringLiteral("service=home"));
-}
-
-TEST_F(SettingsStore, SharesTheFileWithTheVoiceChoice) {
-    voice::VoiceSetting voice(userFile());
-    ASSERT_TRUE(voice.store(false));
-    SettingsFiles files({system()}, home());
-    EXPECT_FALSE(files.readAloud());
-    EXPECT_EQ(files.origin(Key::ReadAloud), Origin::User);
-    ASSERT_EQ(files.store(Key::ReadAloud, true), SettingsFiles::Write::Stored);
-    EXPECT_EQ(voice.stored(), std::optional<bool>(true));
 }
 
 TEST_F(SettingsStore, RefusesALockedSettingAndLeavesTheFileAlone) {

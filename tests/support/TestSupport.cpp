@@ -26,9 +26,10 @@ void ScriptedDialogs::messageBox(QWidget* parent, const QString& text, const QSt
     open(Open{nextId_++, Call{false, text, title, icon, buttons}, parent != nullptr, parent, std::move(onAnswer), {}});
 }
 
-void ScriptedDialogs::prompt(QWidget* parent, const QString& text, const QString& title, TextHandler onText) {
-    open(Open{nextId_++, Call{true, text, title, host::MsgIcon::Information, host::MsgButtons::Ok}, parent != nullptr,
-              parent, {}, std::move(onText)});
+void ScriptedDialogs::prompt(QWidget* parent, const QString& text, const QString& title,
+                             const host::PromptNames& names, TextHandler onText) {
+    open(Open{nextId_++, Call{true, text, title, host::MsgIcon::Information, host::MsgButtons::Ok, names.names},
+              parent != nullptr, parent, {}, std::move(onText)});
 }
 
 void ScriptedDialogs::open(Open box) {
@@ -85,6 +86,16 @@ bool ScriptedDialogs::answer(host::Answer answer, const QString& typed) {
     Open box = std::move(open_.back());
     open_.pop_back();
     deliver(std::move(box), answer, typed);
+    return true;
+}
+
+bool ScriptedDialogs::pickName(const QString& name) {
+    std::erase_if(open_, [](const Open& box) { return box.hasParent && !box.parent; });
+    if (open_.empty() || !open_.back().call.isPrompt || !open_.back().call.names.contains(name))
+        return false;
+    Open box = std::move(open_.back());
+    open_.pop_back();
+    deliver(std::move(box), host::Answer::Ok, name);
     return true;
 }
 

@@ -27,6 +27,8 @@ public:
         QString title;
         host::MsgIcon icon = host::MsgIcon::Information;
         host::MsgButtons buttons = host::MsgButtons::Ok;
+        // The names a prompt offered, in order.
+        QStringList names;
     };
 
     ScriptedDialogs();
@@ -50,13 +52,17 @@ public:
     // Answers the newest open box, which covers the others, as a player
     // would; a prompt gets typed. False when none is open.
     bool answer(host::Answer answer, const QString& typed = QString());
+    // Clicks a name the newest open prompt offers; false when no prompt is
+    // open on top or it does not offer the name.
+    bool pickName(const QString& name);
     // Lets the event loop run until no box is open; false when one still is
     // after timeoutMs.
     bool waitUntilAnswered(int timeoutMs = 5000);
 
     void messageBox(QWidget* parent, const QString& text, const QString& title, host::MsgIcon icon,
                     host::MsgButtons buttons, AnswerHandler onAnswer) override;
-    void prompt(QWidget* parent, const QString& text, const QString& title, TextHandler onText) override;
+    void prompt(QWidget* parent, const QString& text, const QString& title, const host::PromptNames& names,
+                TextHandler onText) override;
 
 private:
     struct Open {

@@ -5,6 +5,9 @@
 #include "support/FakeSpeaker.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -43,12 +46,39 @@ TEST(SpeakingDialogs, ThePromptIsReadAndItsAnswerPassedOn) {
     // The voice is still starting: the prompt is kept for it, then forgotten
     // once the prompt has closed.
     QString typed;
-    dialogs.prompt(nullptr, QStringLiteral("Vul even je naam in."), QStringLiteral("JE NAAM IS ..."),
+    dialogs.prompt(nullptr, QStringLiteral("Vul even je naam in."), QStringLiteral("JE NAAM IS ..."), {},
                    [&](const QString& text) { typed = text; });
     ASSERT_TRUE(scripted.waitUntilAnswered());
     EXPECT_EQ(typed, QStringLiteral("Anna"));
     speaker.becomeAvailable();
     EXPECT_TRUE(speaker.spoken.empty());
+}
+
+// On the real prompt: the name whose button takes the focus is said,
+// cutting off the prompt's words.
+TEST(SpeakingDialogs, ANameIsSaidWhenItsButtonTakesTheFocus) {
+    host::QtDialogProvider real;
+    testsupport::FakeSpeaker speaker;
+    speaker.becomeAvailable();
+    voice::SpeakingDialogs dialogs(real, voice::messageBoxSpoken, &speaker);
+    std::optional<QString> answer;
+    dialogs.prompt(nullptr, QStringLiteral("Vul even je naam in."), QStringLiteral("JE NAAM IS ..."),
+                   {{QStringLiteral("Noor"), QStringLiteral("Bram")}, {}}, [&](const QString& text) { answer = text; });
+    QWidget* prompt = QApplication::activeModalWidget();
+    ASSERT_NE(prompt, nullptr);
+    prompt->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(prompt));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    ASSERT_EQ(speaker.spoken.size(), 3u);
+    EXPECT_EQ(speaker.spoken[0], voice::messageBoxSpoken(QStringLiteral("JE NAAM IS ..."),
+                                                         QStringLiteral("Vul even je naam in.")));
+    EXPECT_EQ(speaker.spoken[1], QStringLiteral("Noor"));
+    EXPECT_EQ(speaker.spoken[2], QStringLiteral("Bram"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }));
+    EXPECT_EQ(answer, QStringLiteral("Bram"));
+    EXPECT_GE(speaker.silenced, 1) << "silent once answered";
 }
 
 TEST(SpeakingDialogs, SwitchedOffOrWithoutASpeakerTheBoxStillOpensAndAnswers) {

@@ -23,6 +23,8 @@ done
 [[ -n $display ]] || skip "no free X display"
 export XDG_RUNTIME_DIR=$(mktemp -d /tmp/telkiran-gamevoice-XXXXXX)
 chmod 700 "$XDG_RUNTIME_DIR"
+# The results the game keeps go to a folder of the run, not the user's.
+export XDG_DATA_HOME=$XDG_RUNTIME_DIR/data
 unset PULSE_SERVER QT_QPA_PLATFORM
 xvfb="" wm="" pulse=""
 cleanup() {
