@@ -5,6 +5,8 @@
 #include "music/FluidPlayer.h"
 #include "results/Store.h"
 #include "resultsview/ResultsWindow.h"
+#include "resultsview/ServerSource.h"
+#include "settings/SettingsFiles.h"
 #include "sound/SoundOutput.h"
 #include "voice/EspeakSpeaker.h"
 #include "voice/Speech.h"
@@ -16,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 
 namespace app {
@@ -72,9 +75,17 @@ int runResults(int argc, char* argv[]) {
         return 2;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Telkiran"));
-    results::Store store;
-    resultsview::StoreSource source(store);
-    resultsview::ResultsWindow window(source);
+    // With a classroom server the teacher sees every computer of the class.
+    const QString server = settings::SettingsFiles().resultsDatabase();
+    std::unique_ptr<results::Store> store;
+    std::unique_ptr<resultsview::ResultsSource> source;
+    if (server.isEmpty()) {
+        store = std::make_unique<results::Store>();
+        source = std::make_unique<resultsview::StoreSource>(*store);
+    } else {
+        source = std::make_unique<resultsview::ServerSource>(server);
+    }
+    resultsview::ResultsWindow window(*source);
     // Like the game's main screen: as large as the screen allows.
     window.showMaximized();
     return application.exec();

@@ -9,6 +9,7 @@
 #include "results/RowStatistics.h"
 #include "results/ServerSender.h"
 #include "results/Store.h"
+#include "resultsview/ServerSource.h"
 #include "school/SchoolTestSupport.h"
 #include "settings/SettingsFiles.h"
 #include "support/TestSupport.h"
@@ -283,6 +284,19 @@ TEST_F(ClassroomGame, TheTeachersExportAndFiguresReadEveryComputerOfTheClass) {
             e.id = canonical(e.id);
         resultstest::expectSameFigures(fromRows, kept);
     }
+
+    // The grown-ups' view reads the class through the teacher's login; the
+    // computers' login shows why it cannot.
+    resultsview::ServerSource view(server->connectionString(PostgresServer::teacherLogin(QStringLiteral("b")),
+                                                            PostgresServer::teacherPassword(QStringLiteral("b"))));
+    EXPECT_EQ(view.statistics(std::nullopt).total.exercises, all.statistics(std::nullopt).total.exercises);
+    EXPECT_TRUE(view.status().keeping()) << view.status().message.toStdString();
+    EXPECT_TRUE(view.children().contains(QStringLiteral("Noor"), Qt::CaseInsensitive));
+    resultsview::ServerSource childsView(server->connectionString(
+        PostgresServer::computersLogin(QStringLiteral("b")), PostgresServer::computersPassword(QStringLiteral("b"))));
+    EXPECT_EQ(childsView.statistics(std::nullopt).total.exercises, 0);
+    EXPECT_FALSE(childsView.status().keeping());
+    EXPECT_FALSE(childsView.status().message.isEmpty());
 
     // The computers' login hands in exercises but reads none: the export says so.
     const ProgramRun refused =

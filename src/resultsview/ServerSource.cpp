@@ -1,0 +1,49 @@
+#include "resultsview/ServerSource.h"
+
+#include "results/Csv.h"
+#include "results/RowStatistics.h"
+
+namespace resultsview {
+
+ServerSource::ServerSource(QString database) : database_(database), reader_(std::move(database)) {}
+
+void ServerSource::note(results::ExerciseRows::Status status) {
+    using Rows = results::ExerciseRows;
+    if (status == Rows::Status::Ok) {
+        status_ = {results::State::Ok, {}};
+        return;
+    }
+    QString why = status == Rows::Status::NotAllowed
+                      ? QStringLiteral("deze login mag de resultaten van de klas niet lezen (die van de juf of de meester wel).")
+                      : reader_.errorText();
+    status_ = {results::State::Unavailable,
+               QStringLiteral("De resultaten van de klas konden niet gelezen worden: %1").arg(why)};
+}
+
+results::Statistics ServerSource::statistics(const std::optional<QString>& child) {
+    results::ExerciseRows::Status status = results::ExerciseRows::Status::Ok;
+    results::Statistics figures = results::statisticsOf(reader_, child, &status);
+    note(status);
+    return figures;
+}
+
+QStringList ServerSource::children() {
+    QStringList names;
+    note(reader_.childNames(1000, &names));
+    return names;
+}
+
+results::ExportResult ServerSource::exportCsv(const QString& file) {
+    // Runs on a thread of its own: a connection of its own there.
+    results::ClassroomReader reader(database_);
+    return results::exportCsv(reader, file);
+}
+
+bool ServerSource::forgetChild(const QString& child) {
+    int removed = 0;
+    const auto status = reader_.forgetChild(child, &removed);
+    note(status);
+    return status == results::ExerciseRows::Status::Ok;
+}
+
+} // namespace resultsview

@@ -1,0 +1,30 @@
+// The grown-ups' view of a whole class, read from the classroom server with
+// the teacher's login (results/database in the settings).
+#pragma once
+
+#include "results/ClassroomServer.h"
+#include "resultsview/ResultsSource.h"
+
+namespace resultsview {
+
+class ServerSource final : public ResultsSource {
+public:
+    explicit ServerSource(QString database);
+
+    results::Statistics statistics(const std::optional<QString>& child) override;
+    QStringList children() override;
+    results::Status status() override { return status_; }
+    bool canExport() const override { return true; }
+    results::ExportResult exportCsv(const QString& file) override;
+    bool canForget() const override { return true; }
+    bool forgetChild(const QString& child) override;
+
+private:
+    void note(results::ExerciseRows::Status status);
+
+    QString database_;
+    results::ClassroomReader reader_;
+    results::Status status_{results::State::Ok, {}};
+};
+
+} // namespace resultsview
