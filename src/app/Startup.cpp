@@ -79,11 +79,16 @@ int runResults(int argc, char* argv[]) {
     const QString server = settings::SettingsFiles().resultsDatabase();
     std::unique_ptr<results::Store> store;
     std::unique_ptr<resultsview::ResultsSource> source;
-    if (server.isEmpty()) {
+    if (!server.isEmpty()) {
+        auto classroom = std::make_unique<resultsview::ServerSource>(server);
+        // A child's computer may send but not read: it shows its own results.
+        classroom->children();
+        if (!classroom->readingRefused())
+            source = std::move(classroom);
+    }
+    if (!source) {
         store = std::make_unique<results::Store>();
         source = std::make_unique<resultsview::StoreSource>(*store);
-    } else {
-        source = std::make_unique<resultsview::ServerSource>(server);
     }
     resultsview::ResultsWindow window(*source);
     // Like the game's main screen: as large as the screen allows.

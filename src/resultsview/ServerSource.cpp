@@ -9,6 +9,7 @@ ServerSource::ServerSource(QString database) : database_(database), reader_(std:
 
 void ServerSource::note(results::ExerciseRows::Status status) {
     using Rows = results::ExerciseRows;
+    readingRefused_ = status == Rows::Status::NotAllowed;
     if (status == Rows::Status::Ok) {
         status_ = {results::State::Ok, {}};
         return;

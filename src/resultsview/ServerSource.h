@@ -18,6 +18,8 @@ public:
     results::ExportResult exportCsv(const QString& file) override;
     bool canForget() const override { return true; }
     bool forgetChild(const QString& child) override;
+    // The login may hand in exercises but read none (a child's computer).
+    bool readingRefused() const { return readingRefused_; }
 
 private:
     void note(results::ExerciseRows::Status status);
@@ -25,6 +27,7 @@ private:
     QString database_;
     results::ClassroomReader reader_;
     results::Status status_{results::State::Ok, {}};
+    bool readingRefused_ = false;
 };
 
 } // namespace resultsview

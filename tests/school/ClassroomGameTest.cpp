@@ -297,6 +297,8 @@ TEST_F(ClassroomGame, TheTeachersExportAndFiguresReadEveryComputerOfTheClass) {
     EXPECT_EQ(childsView.statistics(std::nullopt).total.exercises, 0);
     EXPECT_FALSE(childsView.status().keeping());
     EXPECT_FALSE(childsView.status().message.isEmpty());
+    EXPECT_TRUE(childsView.readingRefused());
+    EXPECT_FALSE(view.readingRefused());
 
     // The computers' login hands in exercises but reads none: the export says so.
     const ProgramRun refused =
