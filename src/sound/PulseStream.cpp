@@ -51,12 +51,12 @@ bool PulseStream::connect(bool pulled) {
     PulseConnection::Lock lock(*server_);
     if (!server_->isReady())
         return false;
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<uint32_t>(format_.rate),
-                              static_cast<uint8_t>(format_.channels)};
+    const pa_sample_spec samples{PA_SAMPLE_S16LE, static_cast<uint32_t>(format_.rate),
+                                 static_cast<uint8_t>(format_.channels)};
     pa_proplist* props = pa_proplist_new();
     if (*format_.role)
         pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, format_.role);
-    stream_ = pa_stream_new_with_proplist(server_->context(), format_.name, &spec, nullptr, props);
+    stream_ = pa_stream_new_with_proplist(server_->context(), format_.name, &samples, nullptr, props);
     pa_proplist_free(props);
     if (!stream_)
         return false;
