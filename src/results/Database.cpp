@@ -927,33 +927,26 @@ QString Database::integrityCheck(Outcome* outcome) {
 }
 
 int Database::version(Outcome* outcome) {
-    QSqlQuery q(db_);
-    int v = -1;
-    Outcome o;
-    if (!isOpen())
-        o = failure(Outcome::CannotOpen, QStringLiteral("not open"));
-    else if (!q.exec(QStringLiteral("PRAGMA user_version")))
-        o = fromError(q.lastError());
-    else if (q.next())
-        v = q.value(0).toInt();
-    if (outcome)
-        *outcome = o;
-    return v;
+    return scalar(QStringLiteral("PRAGMA user_version"), outcome).toInt();
 }
 
 qint64 Database::exerciseCount(Outcome* outcome) {
+    return scalar(QStringLiteral("SELECT count(*) FROM exercise"), outcome).toLongLong();
+}
+
+QVariant Database::scalar(const QString& sql, Outcome* outcome) {
     QSqlQuery q(db_);
-    qint64 n = -1;
+    QVariant value(-1);
     Outcome o;
     if (!isOpen())
         o = failure(Outcome::CannotOpen, QStringLiteral("not open"));
-    else if (!q.exec(QStringLiteral("SELECT count(*) FROM exercise")))
+    else if (!q.exec(sql))
         o = fromError(q.lastError());
     else if (q.next())
-        n = q.value(0).toLongLong();
+        value = q.value(0);
     if (outcome)
         *outcome = o;
-    return n;
+    return value;
 }
 
 } // namespace results

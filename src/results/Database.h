@@ -9,6 +9,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 #include <QStringList>
 
 #include <functional>
@@ -85,6 +86,8 @@ public:
     QSqlDatabase& connection() { return db_; }
 
 private:
+    // The first column of the first row; -1 when there is none.
+    QVariant scalar(const QString& sql, Outcome* outcome);
     struct Statements;
     Outcome openOnce(int busyTimeoutMs, int upToVersion);
     Outcome setUp(int upToVersion);
