@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -102,6 +103,30 @@ void BM_RenderOneSecondOffline(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RenderOneSecondOffline)->Unit(benchmark::kMillisecond);
+
+// The synth and its sound font in the heap, read whole (0) or with only the
+// instruments of the game's tunes (1), and the time the load takes.
+void BM_SoundFontHeap(benchmark::State& state) {
+    music::FluidPlayer::Options options;
+    options.offline = true;
+    options.loadInBackground = false;
+    if (state.range(0) == 1)
+        for (int track = 1; track <= music::kTrackCount; ++track)
+            options.tunes << QStringLiteral(TELKIRAN_PROGRAM_DIR "/Geluid/") + music::trackFileName(track);
+    auto heap = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return double(info.uordblks + info.hblkhd) / (1024 * 1024);
+    };
+    double grown = 0;
+    for (auto _ : state) {
+        const double before = heap();
+        music::FluidPlayer player(options);
+        grown = heap() - before;
+        benchmark::DoNotOptimize(player.isLoaded());
+    }
+    state.counters["heap_mb"] = grown;
+}
+BENCHMARK(BM_SoundFontHeap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Start-up cost on the UI thread: making the player (the sound font loads elsewhere).
 void BM_CreatePlayer(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "host/Fatal.h"
 #include "music/FluidPlayer.h"
+#include "music/MusicPlayer.h"
 #include "results/Store.h"
 #include "resultsview/ResultsWindow.h"
 #include "resultsview/ServerSource.h"
@@ -57,7 +58,11 @@ int run(int argc, char* argv[]) {
     auto output = std::make_shared<sound::SoundOutput>();
     Program::Options options;
     options.makePlayer = [output] {
-        return std::make_unique<music::FluidPlayer>(music::FluidPlayer::Options{}, nullptr, output);
+        music::FluidPlayer::Options playerOptions;
+        // Only what the game's own tunes play is read from the sound font.
+        for (int track = 1; track <= music::kTrackCount; ++track)
+            playerOptions.tunes << music::trackPath(track);
+        return std::make_unique<music::FluidPlayer>(playerOptions, nullptr, output);
     };
     options.makeSpeaker = [output] { return std::make_unique<voice::EspeakSpeaker>(output); };
     // Goes before the application: the voice's thread ends in its destructor.

@@ -1,5 +1,6 @@
 #include "music/FluidPlayer.h"
 
+#include "music/SoundFontSubset.h"
 #include "sound/AlsaPcm.h"
 #include "sound/Levels.h"
 #include "sound/Libraries.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace music {
 
@@ -52,6 +54,34 @@ bool playable(const QString& path) {
 // the loudspeaker, so the music ends at once.
 constexpr int kBufferMs = 3000;
 constexpr int kRequestMs = 1000;
+
+// The sound font being loaded on this thread with only the presets its tunes
+// need. FluidSynth's file callbacks carry no data of their own; later reads
+// of the same file (the samples of a preset, as a tune selects it) run on
+// other threads and see the file as it is, whose samples are the same bytes.
+struct SubsetLoad {
+    QString path;
+    ProgramsUsed used;
+};
+thread_local const SubsetLoad* subsetLoad = nullptr;
+
+void* openSoundFont(const char* filename) {
+    const QString path = QFile::decodeName(filename);
+    if (subsetLoad && path == subsetLoad->path)
+        return SoundFontFile::openSubset(path, subsetLoad->used);
+    return SoundFontFile::open(path);
+}
+int readSoundFont(void* buffer, fluid_long_long_t count, void* handle) {
+    return static_cast<SoundFontFile*>(handle)->read(static_cast<char*>(buffer), count) ? FLUID_OK : FLUID_FAILED;
+}
+int seekSoundFont(void* handle, fluid_long_long_t offset, int origin) {
+    return static_cast<SoundFontFile*>(handle)->seek(offset, origin) ? FLUID_OK : FLUID_FAILED;
+}
+fluid_long_long_t tellSoundFont(void* handle) { return static_cast<SoundFontFile*>(handle)->tell(); }
+int closeSoundFont(void* handle) {
+    delete static_cast<SoundFontFile*>(handle);
+    return FLUID_OK;
+}
 
 } // namespace
 
@@ -155,10 +185,27 @@ void FluidPlayer::loadEngine() {
     fluid_settings_setint(e.settings, "synth.chorus.active", 0);
     fluid_settings_setint(e.settings, "synth.reverb.active", options_.offline ? 0 : 1);
     fluid_settings_setint(e.settings, "synth.lock-memory", 0);
-    // Only the instruments the tunes use are read from the soundfont.
+    // Samples are read only for the instruments a tune selects.
     fluid_settings_setint(e.settings, "synth.dynamic-sample-loading", 1);
     e.synth = new_fluid_synth(e.settings);
-    if (!e.synth || fluid_synth_sfload(e.synth, QFile::encodeName(options_.soundFont).constData(), 1) == FLUID_FAILED) {
+    // Tunes that need only some of the font's presets get a loader of their
+    // own, tried first; where it fails FluidSynth's own reads the whole font.
+    std::optional<ProgramsUsed> used;
+    if (e.synth && !options_.tunes.isEmpty())
+        used = programsUsedBy(options_.tunes);
+    const SubsetLoad load{options_.soundFont, used.value_or(ProgramsUsed())};
+    if (used) {
+        if (fluid_sfloader_t* loader = new_fluid_defsfloader(e.settings)) {
+            fluid_sfloader_set_callbacks(loader, openSoundFont, readSoundFont, seekSoundFont, tellSoundFont,
+                                         closeSoundFont);
+            fluid_synth_add_sfloader(e.synth, loader);
+            subsetLoad = &load;
+        }
+    }
+    const bool fontLoaded =
+        e.synth && fluid_synth_sfload(e.synth, QFile::encodeName(options_.soundFont).constData(), 1) != FLUID_FAILED;
+    subsetLoad = nullptr;
+    if (!fontLoaded) {
         tellOnce("the sound font could not be loaded; the music stays off");
         loadState_.store(Failed);
         return;

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <cstdint>
@@ -29,6 +30,10 @@ public:
         bool offline = false;
         // Load the sound font on a thread of its own so start-up never waits for it.
         bool loadInBackground = true;
+        // The tunes it will be asked to play: only the instruments they can
+        // select are read from the sound font (see music/SoundFontSubset.h).
+        // Empty: all of them.
+        QStringList tunes;
     };
 
     static constexpr int kSampleRate = 44100;

@@ -15,7 +15,8 @@
     X(fluid_player_get_status) X(fluid_player_play) X(fluid_player_set_loop) X(fluid_player_stop)                  \
     X(fluid_set_log_function) X(fluid_settings_setint) X(fluid_settings_setnum) X(fluid_settings_setstr)           \
     X(fluid_synth_all_sounds_off) X(fluid_synth_set_gain) X(fluid_synth_sfload) X(fluid_synth_system_reset)        \
-    X(fluid_synth_write_s16) X(new_fluid_player) X(new_fluid_settings) X(new_fluid_synth)
+    X(fluid_synth_write_s16) X(new_fluid_player) X(new_fluid_settings) X(new_fluid_synth)                          \
+    X(new_fluid_defsfloader) X(fluid_sfloader_set_callbacks) X(fluid_synth_add_sfloader)
 #define TELKIRAN_PULSE_FUNCTIONS(X)                                                                                   \
     X(pa_context_connect) X(pa_context_disconnect) X(pa_context_get_state) X(pa_context_new_with_proplist)         \
     X(pa_context_set_sink_input_volume) X(pa_context_set_state_callback) X(pa_context_unref) X(pa_cvolume_set)     \

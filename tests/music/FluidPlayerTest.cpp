@@ -169,6 +169,49 @@ TEST_F(FluidPlayerTest, DuckingWhileTheSoundFontLoadsHoldsOnceItIsLoaded) {
     EXPECT_NEAR(renderBlock(player, 2205) / plain, 1.0 / 3, 0.05);
 }
 
+// Reading only the instruments the game's tunes select changes nothing heard.
+TEST_F(FluidPlayerTest, EveryTuneSoundsTheSameWithOnlyItsInstrumentsRead) {
+    FluidPlayer::Options subset = offline();
+    for (int track = 1; track <= music::kTrackCount; ++track)
+        subset.tunes << testsupport::builtProgramFolder() + QStringLiteral("/Geluid/") + music::trackFileName(track);
+    FluidPlayer few(subset);
+    FluidPlayer all(offline());
+    std::vector<int16_t> a(size_t(kBlock) * 2), b(size_t(kBlock) * 2);
+    for (const QString& tune : subset.tunes) {
+        few.setFileName(tune);
+        all.setFileName(tune);
+        few.play();
+        all.play();
+        // The first four seconds: every instrument of these tunes comes in by then.
+        for (int block = 0; block < 400; ++block) {
+            ASSERT_TRUE(few.renderForTesting(a.data(), kBlock));
+            ASSERT_TRUE(all.renderForTesting(b.data(), kBlock));
+            ASSERT_EQ(a, b) << tune.toStdString() << " differs at " << block * 10 << " ms";
+        }
+    }
+}
+
+// The instruments read are those of the tunes given: a tune outside them
+// gets FluidSynth's fallback for a program it does not have, the piano.
+TEST_F(FluidPlayerTest, ATuneOutsideTheListHasOnlyTheListsInstruments) {
+    const QString piano = dir.filePath(QStringLiteral("piano.mid"));
+    const QString violin = dir.filePath(QStringLiteral("violin.mid"));
+    ASSERT_TRUE(testsupport::writeTinyMidi(piano, 240, 480, 0));
+    ASSERT_TRUE(testsupport::writeTinyMidi(violin, 240, 480, 40));
+    auto rendered = [](FluidPlayer::Options options, const QString& tune) {
+        FluidPlayer player(options);
+        player.setFileName(tune);
+        player.play();
+        std::vector<int16_t> samples(size_t(kBlock) * 2 * 30);
+        EXPECT_TRUE(player.renderForTesting(samples.data(), kBlock * 30));
+        return samples;
+    };
+    FluidPlayer::Options pianoOnly = offline();
+    pianoOnly.tunes = {piano};
+    EXPECT_NE(rendered(offline(), violin), rendered(offline(), piano));
+    EXPECT_EQ(rendered(pianoOnly, violin), rendered(offline(), piano));
+}
+
 // The voice's ceiling is set against the loudest the music gets: every tune,
 // ducked, leaves room for the voice above it.
 TEST_F(FluidPlayerTest, EveryTuneStaysUnderTheMusicPeakOfTheMix) {

@@ -1,6 +1,6 @@
 // A one-track MIDI file at 120 beats a minute (480 ticks = 0.5 s) with one
-// piano note from tick 0 to noteTicks, ending at endTick: a tune whose sound
-// and length a test knows.
+// note from tick 0 to noteTicks, ending at endTick, on the given General MIDI
+// program (the piano by default): a tune whose sound and length a test knows.
 #pragma once
 
 #include <QFile>
@@ -11,7 +11,7 @@
 
 namespace testsupport {
 
-inline bool writeTinyMidi(const QString& path, int noteTicks, int endTick) {
+inline bool writeTinyMidi(const QString& path, int noteTicks, int endTick, int program = 0) {
     auto length = [](std::vector<uint8_t>& out, uint32_t value) {
         uint8_t buffer[5];
         int count = 0;
@@ -21,7 +21,7 @@ inline bool writeTinyMidi(const QString& path, int noteTicks, int endTick) {
         while (count--)
             out.push_back(buffer[count]);
     };
-    std::vector<uint8_t> track = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xC0, 0x00, 0x00, 0x90, 72, 110};
+    std::vector<uint8_t> track = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xC0, uint8_t(program), 0x00, 0x90, 72, 110};
     length(track, static_cast<uint32_t>(noteTicks));
     track.insert(track.end(), {0x80, 72, 0});
     length(track, static_cast<uint32_t>(endTick - noteTicks));
