@@ -3,6 +3,7 @@
 #include "help/HelpScreen.h"
 #include "host/Folders.h"
 
+#include <QImage>
 #include <QTimer>
 #include <QDir>
 #include <QFile>
@@ -33,11 +34,16 @@ void BM_HelpTick(benchmark::State& state) {
     HelpFolder folder(static_cast<int>(state.range(0)));
     help::HelpScreen screen;
     screen.scrollTimer()->stop();
-    for (auto _ : state)
+    // The tick lays the frame out; the text area paints it (into the
+    // window's backing store when shown, here into a picture of its size).
+    QImage frame(screen.textArea()->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
         screen.scrollOneStep();
+        screen.textArea()->render(&frame);
+    }
     state.counters["offset"] = screen.scrollOffset();
 }
-// 0 lines: the two copies alone; 60 lines: the size of the shipped text;
+// 0 lines: the gradient alone; 60 lines: the size of the shipped text;
 // 3000: the most the table holds.
 BENCHMARK(BM_HelpTick)->Arg(0)->Arg(60)->Arg(3000)->Unit(benchmark::kMicrosecond);
 

@@ -8,6 +8,7 @@
 #include "host/Twips.h"
 
 #include <QCloseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
 #include <QPointer>
@@ -15,35 +16,55 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <cstring>
+#include <algorithm>
 
 namespace help {
 namespace {
 
 constexpr int kTickMs = 100;
 
-// Both images have the same size and format: a plain copy of the pixels.
-void copyPixels(const QImage& from, QImage& to) {
-    if (from.size() == to.size() && from.format() == to.format() && from.bytesPerLine() == to.bytesPerLine()) {
-        std::memcpy(to.bits(), from.constBits(), static_cast<size_t>(from.sizeInBytes()));
-    } else {
-        QPainter p(&to);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(0, 0, from);
-    }
-}
-
 } // namespace
 
 QString helpFile() { return host::programFolder() + QStringLiteral("/Data/Help.txt"); }
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+ScrollingText::ScrollingText(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+void ScrollingText::setLook(std::vector<QRgb> gradientRows, const QFont& font) {
+    gradientRows_ = std::move(gradientRows);
+    font_ = font;
+    // The help text keeps grey-scale edges on every desktop, also where
+    // windows are set to colour-fringed (subpixel) text.
+    font_.setStyleStrategy(QFont::StyleStrategy(font_.styleStrategy() | QFont::NoSubpixelAntialias));
+    clearFrame();
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawImage(0, 0, image_);
+void ScrollingText::showFrame(std::vector<Line> lines) {
+    lines_ = std::move(lines);
+    framed_ = true;
+    update();
+}
+
+void ScrollingText::clearFrame() {
+    lines_.clear();
+    framed_ = false;
+    update();
+}
+
+void ScrollingText::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect area = event->rect();
+    if (!framed_) {
+        painter.fillRect(area, Qt::black);
+        return;
+    }
+    const int rows = std::min(area.bottom() + 1, static_cast<int>(gradientRows_.size()));
+    for (int r = std::max(area.top(), 0); r < rows; ++r)
+        painter.fillRect(QRect(area.left(), r, area.width(), 1), QColor::fromRgb(gradientRows_[static_cast<size_t>(r)]));
+    painter.setFont(font_);
+    for (const Line& line : lines_) {
+        painter.setPen(QColor::fromRgb(line.colour));
+        painter.drawText(line.baseline, line.text);
+    }
 }
 
 HelpScreen::HelpScreen(QScreen* screen, const host::ScreenScale* scales, QWidget* parent)
@@ -60,7 +81,7 @@ HelpScreen::HelpScreen(QScreen* screen, const host::ScreenScale* scales, QWidget
 
     const QRect picturePlace = host::rectTw(0, 0, 8415, 4215);
     designHeight_ = picturePlace.height();
-    textArea_ = new PictureBox(this);
+    textArea_ = new ScrollingText(this);
     textArea_->setObjectName(QStringLiteral("picEinde"));
     textArea_->setGeometry(picturePlace);
     host::setDesignPlace(textArea_, picturePlace);
@@ -88,18 +109,13 @@ HelpScreen::~HelpScreen() = default;
 
 void HelpScreen::makeBuffers(double scale) {
     const QSize size = textArea_->size();
-    if (frame_.size() == size && scale_ == scale)
+    if (shownSize_ == size && scale_ == scale)
         return;
+    shownSize_ = size;
     scale_ = scale;
     bufferFont_.setPixelSize(host::scaledLength(host::pointsToPixels(kFontPoints), scale));
     bufferMetrics_ = QFontMetricsF(bufferFont_);
-    textArea_->image() = QImage(size, QImage::Format_RGB32);
-    textArea_->image().fill(Qt::black);
-    frame_ = QImage(size, QImage::Format_RGB32);
-    frame_.fill(Qt::black);
-    background_ = QImage(size, QImage::Format_RGB32);
-    background_.fill(Qt::black);
-    drawGradient(background_);
+    textArea_->setLook(gradientRowColours(size.height()), bufferFont_);
 }
 
 void HelpScreen::place() {
@@ -127,26 +143,14 @@ bool HelpScreen::startPass(bool fromTick) {
     }
     --lineCount_;
     scrollOffset_ = designHeight_;
-    drawGradient(background_);
     scrollTimer_->start(kTickMs);
     closeButton_->hide();
     return true;
 }
 
-void HelpScreen::drawGradient(QImage& picture) {
-    const std::vector<QRgb> rows = gradientRowColours(picture.height());
-    for (int r = 0; r < picture.height(); ++r) {
-        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(r));
-        std::fill(line, line + picture.width(), rows[static_cast<size_t>(r)]);
-    }
-}
-
 void HelpScreen::scrollOneStep() {
-    copyPixels(background_, frame_);
-
-    QPainter painter(&frame_);
-    painter.setFont(bufferFont_);
-    const int height = frame_.height();
+    std::vector<ScrollingText::Line> shown;
+    const int height = shownSize_.height();
     const double ascent = bufferMetrics_.ascent();
     // Lines wholly outside the picture leave no pixel; they are neither measured nor drawn.
     const double reach = bufferMetrics_.height() + 2;
@@ -165,15 +169,11 @@ void HelpScreen::scrollOneStep() {
         }
         if (visible) {
             const QString& line = lines_[static_cast<size_t>(i - 1)];
-            const double currentX = frame_.width() / 2.0 - bufferMetrics_.horizontalAdvance(line) / 2.0;
-            painter.setPen(QColor::fromRgb(lineColour(currentY)));
-            painter.drawText(QPointF(currentX, shownY + ascent), line);
+            const double currentX = shownSize_.width() / 2.0 - bufferMetrics_.horizontalAdvance(line) / 2.0;
+            shown.push_back({line, QPointF(currentX, shownY + ascent), lineColour(currentY)});
         }
     }
-    painter.end();
-
-    copyPixels(frame_, textArea_->image());
-    textArea_->update();
+    textArea_->showFrame(std::move(shown));
     --scrollOffset_;
 }
 

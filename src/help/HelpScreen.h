@@ -4,10 +4,12 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QPointF>
+#include <QRgb>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -24,19 +26,34 @@ class ScreenScale;
 
 namespace help {
 
-// A picture box: what is drawn into it is kept in its image and painted from there.
-class PictureBox : public QWidget {
+// The scrolling text's area: paints the frame the last tick laid out (the
+// gradient, and each line that shows, where it stands and in its colour)
+// straight into the window, so no picture of the frame is kept. Black until
+// the first frame.
+class ScrollingText : public QWidget {
     Q_OBJECT
 public:
-    explicit PictureBox(QWidget* parent = nullptr);
-    QImage& image() { return image_; }
-    const QImage& image() const { return image_; }
+    struct Line {
+        QString text;
+        QPointF baseline;
+        QRgb colour;
+    };
+
+    explicit ScrollingText(QWidget* parent = nullptr);
+    // The gradient's colour of every row, and the font the lines are drawn in.
+    void setLook(std::vector<QRgb> gradientRows, const QFont& font);
+    void showFrame(std::vector<Line> lines);
+    // Black again, until the next frame.
+    void clearFrame();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage image_;
+    std::vector<QRgb> gradientRows_;
+    QFont font_;
+    std::vector<Line> lines_;
+    bool framed_ = false;
 };
 
 class HelpScreen : public QWidget {
@@ -54,7 +71,7 @@ public:
 
     QTimer* scrollTimer() const { return scrollTimer_; }
     QPushButton* closeButton() const { return closeButton_; }
-    PictureBox* textArea() const { return textArea_; }
+    ScrollingText* textArea() const { return textArea_; }
     int helpLineCount() const { return lineCount_; }
     int scrollOffset() const { return scrollOffset_; }
     const QString& helpLine(int index) const { return lines_[static_cast<size_t>(index)]; }
@@ -72,21 +89,19 @@ private:
     // Opening: an unreadable help file is fatal. From the tick it only
     // ends the steps; returns whether the file was read.
     bool startPass(bool fromTick);
-    void drawGradient(QImage& picture);
     // At the scale of its screen, at its place there.
     void place();
-    // The three pictures at the size shown, and the font at the scale.
+    // The gradient at the size shown, and the font at the scale.
     void makeBuffers(double scale);
 
-    PictureBox* textArea_ = nullptr;
-    QImage frame_;
-    QImage background_;
+    ScrollingText* textArea_ = nullptr;
     QPushButton* closeButton_ = nullptr;
     QTimer* scrollTimer_ = nullptr;
     QFont bufferFont_;
     QFontMetricsF bufferMetrics_;
     host::ScaledLayout* layout_ = nullptr;
     double scale_ = 0.0;
+    QSize shownSize_;
     int designHeight_ = 0;
 
     bool hasText_ = false;

@@ -117,7 +117,7 @@ TEST_F(HelpScreen, ALineIsDrawnWithItsTopWhereItStandsInItsColour) {
     // Line 1 stands at 18 + offset; tick 200 draws it with offset 82, at y = 100.
     for (int tick = 1; tick <= 200; ++tick)
         screen->scrollOneStep();
-    const QImage& shown = screen->textArea()->image();
+    const QImage shown = screen->textArea()->grab().toImage();
     int top = -1, bottom = -1;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
@@ -148,7 +148,7 @@ TEST_F(HelpScreen, AnEmptyFileScrollsOnlyTheGradientAndNeverEndsAPass) {
         screen->scrollOneStep();
     EXPECT_TRUE(screen->closeButton()->isHidden());
     EXPECT_TRUE(screen->scrollTimer()->isActive());
-    EXPECT_EQ(screen->textArea()->image().pixel(280, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(screen->textArea()->grab().toImage().pixel(280, 0), qRgb(0, 0, 255));
 }
 
 TEST_F(HelpScreen, EmptyLinesKeepTheirRowsAndALongFileGivesItsFirst3000Lines) {

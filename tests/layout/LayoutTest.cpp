@@ -264,10 +264,10 @@ TEST_F(Layout, HelpScreen) {
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         if (screen) {
             w->show();
-            // The buffers are made at the size shown, the text at the scale.
+            // The frame is drawn at the size shown, the text at the scale.
             const auto* picture = w->findChild<QWidget*>(QStringLiteral("picEinde"));
             w->scrollOneStep();
-            EXPECT_EQ(w->textArea()->image().size(), picture->size());
+            EXPECT_EQ(w->textArea()->grab().size(), picture->size());
             // The window's place follows the scale.
             const double scale = host::screenScale(screen);
             EXPECT_NEAR(w->x() - screen->geometry().x(), 200 * scale, 1.0);
