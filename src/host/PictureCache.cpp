@@ -56,26 +56,36 @@ namespace {
 // larger than asked is kept at the source's size and stretched when drawn:
 // decoding it to the size asked would hold the source's pixels and the scaled
 // ones at once, the peak of the game's memory on a big screen.
+bool isLarge(QSize devicePixels, qint64 cacheLimit) {
+    return qint64(devicePixels.width()) * devicePixels.height() * 4 > cacheLimit / 4;
+}
+
 QSize decodeSize(const PictureSource& source, QSize devicePixels, qint64 cacheLimit) {
-    const bool large = qint64(devicePixels.width()) * devicePixels.height() * 4 > cacheLimit / 4;
+    const bool large = isLarge(devicePixels, cacheLimit);
     const bool close = source.size.width() >= devicePixels.width() && source.size.height() >= devicePixels.height() &&
                        qint64(source.size.width()) * 8 <= qint64(devicePixels.width()) * 9 &&
                        qint64(source.size.height()) * 8 <= qint64(devicePixels.height()) * 9;
     return large && close ? QSize() : devicePixels;
 }
 
-// Keeps a picture just decoded, in place of the size it had before (no
-// longer on screen). Large pictures (a start picture on a big screen) are held
-// only by the control that shows them, so they are gone once it lets them go.
-void remember(SizedCache& cache, Decoded decoded) {
+// Every size of the picture at this pixel ratio: the size it had before is no
+// longer on screen, and goes before the new one is decoded (a start picture is
+// first read at the size of the window not yet maximised).
+void forget(SizedCache& cache, const QString& path, qreal ratio) {
     for (auto it = cache.entries.begin(); it != cache.entries.end();) {
-        if (it->path == decoded.path && it->ratio == decoded.ratio) {
+        if (it->path == path && it->ratio == ratio) {
             cache.bytes -= SizedCache::weight(it->pixmap);
             it = cache.entries.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+// Keeps a picture just decoded. Large pictures (a start picture on a big
+// screen) are held only by the control that shows them, so they are gone once
+// it lets them go.
+void remember(SizedCache& cache, Decoded decoded) {
     const qint64 weight = SizedCache::weight(decoded.pixmap);
     if (weight > cache.limit / 4)
         return;
@@ -83,6 +93,17 @@ void remember(SizedCache& cache, Decoded decoded) {
     decoded.used = ++cache.clock;
     cache.entries.push_back(std::move(decoded));
     cache.bytes += weight;
+}
+
+// A large opaque picture is held in three bytes a pixel rather than four
+// (converted in place, never held twice); it is drawn the same, a little
+// slower, and seldom: a start picture is shown once a round.
+QPixmap toPixmap(QImage image, bool large) {
+    if (large && !image.hasAlphaChannel() && image.depth() == 32) {
+        image.convertTo(QImage::Format_RGB888);
+        return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+    }
+    return QPixmap::fromImage(std::move(image));
 }
 
 } // namespace
@@ -100,8 +121,9 @@ QPixmap loadPictureAt(const QString& path, QSize devicePixels, qreal devicePixel
             return d.pixmap;
         }
     }
-    QPixmap pixmap =
-        QPixmap::fromImage(pictures::decode(source.path, decodeSize(source, devicePixels, cache.limit)));
+    forget(cache, path, devicePixelRatio);
+    const bool large = isLarge(devicePixels, cache.limit);
+    QPixmap pixmap = toPixmap(pictures::decode(source.path, decodeSize(source, devicePixels, cache.limit)), large);
     if (pixmap.isNull())
         return pixmap;
     pixmap.setDevicePixelRatio(devicePixelRatio);

@@ -58,7 +58,11 @@ QImage pictures::decode(const QString& path, QSize size) {
 
 QPixmap loadPicture(const QString& path) { return QPixmap::fromImage(pictures::decode(path)); }
 
-QPixmap builtInPicture(const QString& path) { return QFile::exists(path) ? QPixmap(path) : QPixmap(); }
+// Not through QPixmap's own cache, which would keep a picture after the one
+// screen that shows it (the splash's logo) is gone.
+QPixmap builtInPicture(const QString& path) {
+    return QFile::exists(path) ? QPixmap::fromImage(QImage(path)) : QPixmap();
+}
 
 void clearPictureCache() {
     pictures::clearSourceLists();

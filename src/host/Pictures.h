@@ -37,7 +37,8 @@ PictureSource pickPictureSource(const QString& path, QSize devicePixels);
 // The picture stretched to devicePixels, decoded at that size from
 // pickPictureSource, with the given device pixel ratio set; a large picture
 // whose source is at most an eighth larger comes at the source's size, to
-// be stretched when drawn. Recently used
+// be stretched when drawn, and a large opaque one in three bytes a pixel
+// (drawn the same as in four). Recently used
 // sizes of the smaller pictures (up to a quarter of the limit each: card
 // faces, icons) stay in a small cache, bounded in bytes, least recently used
 // out first; what a control shows it holds itself.

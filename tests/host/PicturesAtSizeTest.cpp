@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -276,6 +279,30 @@ TEST_F(PicturesAtSize, ALargePictureCloseToItsSourceKeepsTheSourcesPixels) {
     }
     const QPixmap card = host::loadPictureAt(beeld(QStringLiteral("K7.gif")), QSize(140, 186));
     EXPECT_EQ(card.size(), QSize(140, 186));
+}
+
+// A large opaque picture is held in three bytes a pixel, and stretched as a
+// start picture is, it shows exactly the pixels it shows from four.
+TEST_F(PicturesAtSize, ALargeOpaquePictureIsHeldInThreeBytesAndDrawnTheSame) {
+    const QPixmap held = host::loadPictureAt(beeld(QStringLiteral("dier1.jpg")), QSize(1504, 1050));
+    ASSERT_EQ(held.size(), QSize(1602, 1118));
+    EXPECT_EQ(held.toImage().format(), QImage::Format_RGB888);
+    const QPixmap fourBytes = QPixmap::fromImage(QImageReader(beeld(QStringLiteral("dier1@2x.jpg"))).read());
+    ASSERT_EQ(fourBytes.toImage().format(), QImage::Format_RGB32);
+    auto shown = [](const QPixmap& picture, const QRect& repainted) {
+        QImage window(1504, 1050, QImage::Format_RGB32);
+        window.fill(Qt::black);
+        QPainter painter(&window);
+        painter.setClipRect(repainted);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(window.rect(), picture);
+        return window;
+    };
+    for (const QRect& repainted : {QRect(0, 0, 1504, 1050), QRect(301, 207, 90, 33)})
+        EXPECT_EQ(shown(held, repainted), shown(fourBytes, repainted)) << repainted.x();
+    // Small pictures keep the four bytes the screen has.
+    EXPECT_EQ(host::loadPictureAt(beeld(QStringLiteral("dier1.jpg")), QSize(400, 279)).toImage().format(),
+              QImage::Format_RGB32);
 }
 
 TEST_F(PicturesAtSize, TheCacheStaysWithinItsLimit) {
