@@ -52,14 +52,15 @@ void pictures::clearDecoded() {
 
 namespace {
 
-// The size to decode at. A large picture whose source is at most an eighth
-// larger than asked is kept at the source's size and stretched when drawn:
-// decoding it to the size asked would hold the source's pixels and the scaled
-// ones at once, the peak of the game's memory on a big screen.
 bool isLarge(QSize devicePixels, qint64 cacheLimit) {
     return qint64(devicePixels.width()) * devicePixels.height() * 4 > cacheLimit / 4;
 }
 
+// The size to decode at where the general decoder does it (large colour JPEGs
+// come at the size asked). A large picture whose source is at most an eighth
+// larger than asked is kept at the source's size and stretched when drawn:
+// decoding it to the size asked would hold the source's pixels and the scaled
+// ones at once, the peak of the game's memory on a big screen.
 QSize decodeSize(const PictureSource& source, QSize devicePixels, qint64 cacheLimit) {
     const bool large = isLarge(devicePixels, cacheLimit);
     const bool close = source.size.width() >= devicePixels.width() && source.size.height() >= devicePixels.height() &&
@@ -99,10 +100,10 @@ void remember(SizedCache& cache, Decoded decoded) {
 // (converted in place, never held twice); it is drawn the same, a little
 // slower, and seldom: a start picture is shown once a round.
 QPixmap toPixmap(QImage image, bool large) {
-    if (large && !image.hasAlphaChannel() && image.depth() == 32) {
+    if (large && !image.hasAlphaChannel() && image.depth() == 32)
         image.convertTo(QImage::Format_RGB888);
+    if (image.format() == QImage::Format_RGB888)
         return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
-    }
     return QPixmap::fromImage(std::move(image));
 }
 
@@ -123,7 +124,10 @@ QPixmap loadPictureAt(const QString& path, QSize devicePixels, qreal devicePixel
     }
     forget(cache, path, devicePixelRatio);
     const bool large = isLarge(devicePixels, cache.limit);
-    QPixmap pixmap = toPixmap(pictures::decode(source.path, decodeSize(source, devicePixels, cache.limit)), large);
+    const QSize decoded = decodeSize(source, devicePixels, cache.limit);
+    QPixmap pixmap = toPixmap(large ? pictures::decodeLarge(source.path, devicePixels, decoded)
+                                    : pictures::decode(source.path, decoded),
+                              large);
     if (pixmap.isNull())
         return pixmap;
     pixmap.setDevicePixelRatio(devicePixelRatio);

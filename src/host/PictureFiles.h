@@ -21,6 +21,9 @@ void countFileRead();
 // Decodes the file at `size` (its own size when empty) or stops the program
 // (and gives a null picture).
 QImage decode(const QString& path, QSize size = QSize());
+// A picture held only by the control that shows it: a colour JPEG straight
+// into three bytes a pixel at `size`; any other at `otherwise` as decode().
+QImage decodeLarge(const QString& path, QSize size, QSize otherwise);
 
 // Each part's own memory of what it read.
 void clearSourceLists();

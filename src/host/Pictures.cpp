@@ -3,6 +3,7 @@
 
 #include "host/Fatal.h"
 #include "host/PictureFiles.h"
+#include "host/JpegPicture.h"
 #include "host/PictureFormats.h"
 
 #include <QBuffer>
@@ -35,25 +36,51 @@ std::optional<QByteArray> pictures::readBytes(const QString& path) {
     return file.readAll();
 }
 
-QImage pictures::decode(const QString& path, QSize size) {
-    std::optional<QByteArray> bytes = readBytes(path);
-    if (!bytes)
-        return QImage();
-    QBuffer buffer(&*bytes);
+namespace {
+
+QImage decodeBytes(const QString& path, QByteArray& bytes, QSize size) {
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     if (size.isValid() && !size.isEmpty())
         reader.setScaledSize(size);
     QImage image = reader.read();
     if (image.isNull()) {
-        unreadable(path, reader.errorString());
-        return QImage();
-    }
-    if (!pictureComplete(*bytes)) {
-        unreadable(path, QStringLiteral("het bestand is niet compleet"));
+        pictures::unreadable(path, reader.errorString());
         return QImage();
     }
     return image;
+}
+
+bool complete(const QString& path, const QByteArray& bytes) {
+    if (pictureComplete(bytes))
+        return true;
+    pictures::unreadable(path, QStringLiteral("het bestand is niet compleet"));
+    return false;
+}
+
+} // namespace
+
+QImage pictures::decode(const QString& path, QSize size) {
+    std::optional<QByteArray> bytes = readBytes(path);
+    if (!bytes)
+        return QImage();
+    QImage image = decodeBytes(path, *bytes, size);
+    if (image.isNull() || !complete(path, *bytes))
+        return QImage();
+    return image;
+}
+
+QImage pictures::decodeLarge(const QString& path, QSize size, QSize otherwise) {
+    std::optional<QByteArray> bytes = readBytes(path);
+    if (!bytes || !complete(path, *bytes))
+        return QImage();
+    JpegResult jpeg = decodeJpegRgb(*bytes, size);
+    if (jpeg.unsupported)
+        return decodeBytes(path, *bytes, otherwise);
+    if (jpeg.image.isNull())
+        unreadable(path, jpeg.error);
+    return std::move(jpeg.image);
 }
 
 QPixmap loadPicture(const QString& path) { return QPixmap::fromImage(pictures::decode(path)); }

@@ -57,6 +57,10 @@ protected:
     }
     void TearDown() override { host::clearPictureCache(); }
     QString beeld(const QString& name) const { return dir.filePath(QStringLiteral("Beeld/") + name); }
+    // tuin.png: the 1602 x 1118 start picture as a large picture that is not a JPEG.
+    void writeLargePng() const {
+        QImageReader(beeld(QStringLiteral("dier1@2x.jpg"))).read().save(beeld(QStringLiteral("tuin.png")), "PNG");
+    }
 
     QTemporaryDir dir;
 };
@@ -256,38 +260,46 @@ TEST_F(PicturesAtSize, ALargePictureIsLetGoWhileHiddenAndASmallOneComesBackFromT
     EXPECT_TRUE(card->showsSettledPicture());
 }
 
-// A start picture a little smaller than its larger version is not scaled
-// down on decoding (which would hold both at once): it keeps the source's
-// pixels, is drawn stretched and counts as settled. Further from it, or
-// small, a picture is decoded at its size.
-TEST_F(PicturesAtSize, ALargePictureCloseToItsSourceKeepsTheSourcesPixels) {
+// A large colour JPEG (a start picture) is decoded at the size shown, in
+// three bytes a pixel. A large picture of another kind a little smaller than
+// its source is not scaled down on decoding (which would hold both at once):
+// it keeps the source's pixels, is drawn stretched and counts as settled.
+// Small pictures are decoded at their size, in the four bytes the screen has.
+TEST_F(PicturesAtSize, ALargePictureIsHeldAtTheSizeShownOrAtItsSourcesSize) {
+    writeLargePng();
     struct Case {
+        const char* file;
         QSize shown;
         QSize held;
+        QImage::Format format;
     };
     const Case cases[] = {
-        {{1504, 1050}, {1602, 1118}}, // 1920 x 1080: dier1@2x.jpg as it is
-        {{1300, 900}, {1300, 900}},   // more than an eighth smaller: decoded at its size
-        {{801, 559}, {801, 559}},     // the named file's own size
+        {"dier1.jpg", {1504, 1050}, {1504, 1050}, QImage::Format_RGB888}, // 1920 x 1080, from dier1@2x.jpg
+        {"dier1.jpg", {1300, 900}, {1300, 900}, QImage::Format_RGB888},
+        {"dier1.jpg", {801, 559}, {801, 559}, QImage::Format_RGB32}, // the named file's own size, small
+        {"tuin.png", {1504, 1050}, {1602, 1118}, QImage::Format_RGB888},
+        {"tuin.png", {1300, 900}, {1300, 900}, QImage::Format_RGB888}, // more than an eighth smaller
     };
     for (const Case& c : cases) {
         host::Image image;
         image.resize(c.shown);
-        image.setPictureFile(beeld(QStringLiteral("dier1.jpg")));
-        EXPECT_EQ(image.picture().size(), c.held) << c.shown.width();
-        EXPECT_TRUE(image.showsSettledPicture()) << c.shown.width();
+        image.setPictureFile(beeld(QString::fromLatin1(c.file)));
+        EXPECT_EQ(image.picture().size(), c.held) << c.file << " " << c.shown.width();
+        EXPECT_EQ(image.picture().toImage().format(), c.format) << c.file << " " << c.shown.width();
+        EXPECT_TRUE(image.showsSettledPicture()) << c.file << " " << c.shown.width();
     }
     const QPixmap card = host::loadPictureAt(beeld(QStringLiteral("K7.gif")), QSize(140, 186));
     EXPECT_EQ(card.size(), QSize(140, 186));
 }
 
-// A large opaque picture is held in three bytes a pixel, and stretched as a
-// start picture is, it shows exactly the pixels it shows from four.
-TEST_F(PicturesAtSize, ALargeOpaquePictureIsHeldInThreeBytesAndDrawnTheSame) {
-    const QPixmap held = host::loadPictureAt(beeld(QStringLiteral("dier1.jpg")), QSize(1504, 1050));
+// Held in three bytes a pixel and stretched as a start picture is, a picture
+// shows exactly the pixels it shows from four.
+TEST_F(PicturesAtSize, ALargeOpaquePictureInThreeBytesIsDrawnTheSame) {
+    writeLargePng();
+    const QPixmap held = host::loadPictureAt(beeld(QStringLiteral("tuin.png")), QSize(1504, 1050));
     ASSERT_EQ(held.size(), QSize(1602, 1118));
     EXPECT_EQ(held.toImage().format(), QImage::Format_RGB888);
-    const QPixmap fourBytes = QPixmap::fromImage(QImageReader(beeld(QStringLiteral("dier1@2x.jpg"))).read());
+    const QPixmap fourBytes = QPixmap::fromImage(QImageReader(beeld(QStringLiteral("tuin.png"))).read());
     ASSERT_EQ(fourBytes.toImage().format(), QImage::Format_RGB32);
     auto shown = [](const QPixmap& picture, const QRect& repainted) {
         QImage window(1504, 1050, QImage::Format_RGB32);
@@ -300,9 +312,6 @@ TEST_F(PicturesAtSize, ALargeOpaquePictureIsHeldInThreeBytesAndDrawnTheSame) {
     };
     for (const QRect& repainted : {QRect(0, 0, 1504, 1050), QRect(301, 207, 90, 33)})
         EXPECT_EQ(shown(held, repainted), shown(fourBytes, repainted)) << repainted.x();
-    // Small pictures keep the four bytes the screen has.
-    EXPECT_EQ(host::loadPictureAt(beeld(QStringLiteral("dier1.jpg")), QSize(400, 279)).toImage().format(),
-              QImage::Format_RGB32);
 }
 
 TEST_F(PicturesAtSize, TheCacheStaysWithinItsLimit) {
