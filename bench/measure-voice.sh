@@ -19,7 +19,8 @@ done
 [[ -n $display ]] || { echo "no free X display" >&2; exit 1; }
 base=$(mktemp -d /tmp/telkiran-measure-voice-XXXXXX)
 chmod 700 "$base"
-export XDG_RUNTIME_DIR=$base XDG_CONFIG_HOME=$base/config
+# Settings and results of their own: a measurement adds no child to the real record.
+export XDG_RUNTIME_DIR=$base XDG_CONFIG_HOME=$base/config XDG_DATA_HOME=$base/data
 unset SPEECHD_ADDRESS PULSE_SERVER
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!

@@ -19,8 +19,10 @@ display=${DISPLAY_NUMBER:-:88}
 
 export XDG_RUNTIME_DIR=$(mktemp -d /tmp/telkiran-measure-XXXXXX)
 chmod 700 "$XDG_RUNTIME_DIR"
-# A configuration of its own: a first run reads aloud where a Dutch voice exists.
-export XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config
+# A configuration of its own (a first run reads aloud where a Dutch voice
+# exists) and a record of results of its own: a measurement adds no child to
+# the real record.
+export XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config XDG_DATA_HOME=$XDG_RUNTIME_DIR/data
 if [ "${VOICE:-on}" = off ]; then
   mkdir -p "$XDG_CONFIG_HOME/telkiran"
   printf '[voice]\nreadAloud=false\n' >"$XDG_CONFIG_HOME/telkiran/telkiran.conf"
