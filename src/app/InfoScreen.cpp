@@ -151,9 +151,22 @@ bool InfoScreen::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void InfoScreen::openMailLink() { openLink(contact_.mailLink()); }
+void InfoScreen::openMailLink() {
+    if (linksOpen_)
+        openLink(contact_.mailLink());
+}
 
-void InfoScreen::openWebsite() { openLink(contact_.websiteLink()); }
+void InfoScreen::openWebsite() {
+    if (linksOpen_)
+        openLink(contact_.websiteLink());
+}
+
+void InfoScreen::keepLinksClosed() {
+    linksOpen_ = false;
+    // Nothing to click: no pointing hand.
+    for (QLabel* label : {mailLink_, websiteLink_})
+        label->unsetCursor();
+}
 
 void InfoScreen::acceptAgreement() {
     if (mainScreen_)
@@ -171,9 +184,10 @@ void InfoScreen::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-InfoScreen* openInfoScreen(QWidget* mainScreen, bool fullScreen) {
+InfoScreen* openInfoScreen(QWidget* mainScreen, bool locked) {
     auto* info = new InfoScreen(mainScreen);
-    if (fullScreen) {
+    if (locked) {
+        info->keepLinksClosed();
         info->setWindowFlag(Qt::FramelessWindowHint);
         info->showFullScreen();
     } else {

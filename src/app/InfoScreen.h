@@ -25,6 +25,9 @@ public:
     void openMailLink();
     void openWebsite();
     void acceptAgreement();
+    // A locked game's: the address and the website stay to read, but open no
+    // mail program or browser, which would be a way out of the game.
+    void keepLinksClosed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,11 +46,13 @@ private:
     QPlainTextEdit* agreement_ = nullptr;
     QPushButton* acceptButton_ = nullptr;
     bool closing_ = false;
+    bool linksOpen_ = true;
 };
 
-// Makes a new info screen, shows it maximised (not modal), or full screen
-// without a title bar as a locked game's main screen is, then hides the main
-// screen. Returns the new screen (the main screen's OpenedScreen).
-InfoScreen* openInfoScreen(QWidget* mainScreen, bool fullScreen = false);
+// Makes a new info screen, shows it maximised (not modal), or for a locked
+// game full screen without a title bar as its main screen is and with links
+// that open nothing, then hides the main screen. Returns the new screen (the
+// main screen's OpenedScreen).
+InfoScreen* openInfoScreen(QWidget* mainScreen, bool locked = false);
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include "AppTestSupport.h"
 
 #include "app/GrownUpCheck.h"
+#include "app/Links.h"
 #include "app/Program.h"
 #include "game/Game.h"
 #include "host/Dialogs.h"
@@ -95,6 +96,18 @@ TEST_F(LockedGame, OpensFullScreenWithoutATitleBar) {
     ASSERT_TRUE(info);
     EXPECT_TRUE(info->isFullScreen());
     EXPECT_TRUE(info->windowFlags() & Qt::FramelessWindowHint);
+    // Its links are there to read; a mail program or a browser would be a way out.
+    QStringList opened;
+    app::setLinkOpener([&opened](const QUrl& link) { opened << link.toString(); });
+    for (const char* name : {"lblMail", "lblURL"}) {
+        auto* link = info->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_TRUE(link) << name;
+        EXPECT_FALSE(link->text().isEmpty()) << name;
+        EXPECT_EQ(link->cursor().shape(), Qt::ArrowCursor) << name;
+        QTest::mouseClick(link, Qt::LeftButton);
+    }
+    app::setLinkOpener({});
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(LockedGame, NoWayOutEndsTheGameWithoutAGrownUp) {
