@@ -135,16 +135,12 @@ void Program::applyReadAloud(bool on) {
         qWarning("telkiran: the choice of \"voorlezen\" could not be kept in %s", qPrintable(files_.userFile()));
 }
 
-results::Store& Program::store() {
-    return *results_;
-}
-
 void Program::startClassroomServer() {
     if (sender_ || files_.resultsDatabase().isEmpty())
         return;
     results::SenderOptions options;
     options.database = files_.resultsDatabase();
-    sender_ = std::make_unique<results::ServerSender>(store(), options);
+    sender_ = std::make_unique<results::ServerSender>(*results_, options);
     connect(results_.get(), &results::Store::exerciseRecorded, sender_.get(), &results::ServerSender::wake);
     connect(sender_.get(), &results::ServerSender::childNames, this, [this](const QStringList& names) {
         classNames_ = names;

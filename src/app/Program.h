@@ -119,8 +119,6 @@ public:
     FarewellScreen* farewellScreenIfMade() const { return farewell_; }
     // The voice; null before the splash is on screen or without one.
     voice::Speaker* speaker() const;
-    // The record of every exercise on this computer.
-    results::Store& store();
     // The class's names from the classroom server, the most recent first, for
     // the name prompt after the names that played here; empty without a
     // server or before it answered.

@@ -136,7 +136,7 @@ TEST_F(ClassroomGame, WhatIsKeptArrivesOnTheServerOnceAndTheNamesComeBack) {
     QStringList ids;
     for (int n = 0; n < 3; ++n) {
         const results::ExerciseRecord r = makeRecord(QStringLiteral("once-%1").arg(n), QStringLiteral("Sanne"), n);
-        game.store().record(r);
+        game.resultsStore().record(r);
         ids << r.id;
     }
     ASSERT_TRUE(waitUntil([&] { return allOnServer(ids); })) << "sent, woken by the commits";
@@ -144,12 +144,12 @@ TEST_F(ClassroomGame, WhatIsKeptArrivesOnTheServerOnceAndTheNamesComeBack) {
     ASSERT_TRUE(waitUntil([&] { return game.classNames().contains(QStringLiteral("Sanne")); }))
         << "the class's names, for the name prompt";
     EXPECT_GE(names.count(), 1);
-    EXPECT_TRUE(game.store().pending(10).empty()) << "each marked sent";
+    EXPECT_TRUE(game.resultsStore().pending(10).empty()) << "each marked sent";
 
     // Kept again (an id kept before) and sent again: still once.
-    game.store().record(makeRecord(QStringLiteral("once-0"), QStringLiteral("Sanne"), 0));
+    game.resultsStore().record(makeRecord(QStringLiteral("once-0"), QStringLiteral("Sanne"), 0));
     const results::ExerciseRecord last = makeRecord(QStringLiteral("once-3"), QStringLiteral("Sanne"), 3);
-    game.store().record(last);
+    game.resultsStore().record(last);
     ASSERT_TRUE(waitUntil([&] { return allOnServer({last.id}); }));
     EXPECT_EQ(countOnServer(ids + QStringList{last.id}), 4);
 }
@@ -171,16 +171,16 @@ TEST_F(ClassroomGame, WithTheServerDownPlayGoesOnAndWhatWaitedArrivesLater) {
     EXPECT_EQ(game.game().exerciseCount(), 2) << "the next board dealt";
 
     const results::ExerciseRecord r = makeRecord(QStringLiteral("while-down"), QStringLiteral("Sanne"), 7);
-    game.store().record(r);
+    game.resultsStore().record(r);
     ASSERT_TRUE(waitUntil([&] { return unreachable.count() > 0; })) << "the sender met the stopped server";
-    game.store().waitForWrites();
+    game.resultsStore().waitForWrites();
     // The board played is kept too, by the program itself.
-    ASSERT_EQ(game.store().pending(10).size(), 2u) << "waiting on this computer";
+    ASSERT_EQ(game.resultsStore().pending(10).size(), 2u) << "waiting on this computer";
 
     ASSERT_TRUE(server->start()) << server->error().toStdString();
     ASSERT_TRUE(waitUntil([&] { return allOnServer({r.id}); }, 60000)) << "sent once the server answers";
     EXPECT_EQ(countOnServer({r.id}), 1);
-    EXPECT_TRUE(waitUntil([&] { return game.store().pending(10).empty(); }));
+    EXPECT_TRUE(waitUntil([&] { return game.resultsStore().pending(10).empty(); }));
 }
 
 TEST_F(ClassroomGame, WithoutADatabaseNothingIsSent) {
