@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace resultsview {
@@ -31,6 +33,12 @@ public:
     virtual results::ExportResult exportCsv(const QString& file);
     virtual bool canForget() const { return false; }
     virtual bool forgetChild(const QString& child);
+
+    // A source that reads far away (a classroom server) can keep the view
+    // waiting for seconds: it gives a way to make another like it, which the
+    // view makes and asks on a thread of its own. None: asked right here.
+    using Maker = std::function<std::unique_ptr<ResultsSource>()>;
+    virtual Maker farReader() const { return {}; }
 };
 
 // The results kept on this computer.

@@ -156,12 +156,18 @@ ResultsWindow::ResultsWindow(ResultsSource& source, ViewDialogs* dialogs, QWidge
         move(screen->availableGeometry().center() - rect().center());
     layout_->relayout();
 
+    if (ResultsSource::Maker make = source_.farReader()) {
+        far_ = std::make_unique<SourceThread>(std::move(make));
+        connect(far_.get(), &SourceThread::answered, this, &ResultsWindow::take);
+    }
     // It opens on all children together: no child is picked for the grown-up.
-    fillChildren();
-    showStatistics();
+    showForgetButton();
+    read(true);
 }
 
 ResultsWindow::~ResultsWindow() {
+    // A read under way ends on its own; its answer goes nowhere.
+    far_.reset();
     // An export under way is finished, so its file is whole.
     if (exporter_) {
         exporter_->wait();
@@ -181,7 +187,7 @@ void ResultsWindow::buildTop() {
     childPicker_->setMaxVisibleItems(16);
     host::setDesignPlace(childPicker_, QRect(252, 11, 204, 28));
     pickerLabel->setBuddy(childPicker_);
-    connect(childPicker_, &QComboBox::currentIndexChanged, this, [this] { showStatistics(); });
+    connect(childPicker_, &QComboBox::currentIndexChanged, this, &ResultsWindow::picked);
 
     exportButton_ = host::makeButton(this, QStringLiteral("exportButton"), QRect(474, 10, 164, 30),
                                      QStringLiteral("Exporteren (CSV)…"), host::font(kArial, 11.25),
@@ -314,22 +320,14 @@ void ResultsWindow::fitFigures() {
     }
 }
 
-void ResultsWindow::fillChildren() {
-    const std::optional<QString> was = child();
-    const QStringList names = source_.children();
-    {
-        const QSignalBlocker quiet(childPicker_);
-        childPicker_->clear();
-        childPicker_->addItem(kAllChildren);
-        for (const QString& name : names)
-            childPicker_->addItem(name, name);
-        const int at = was ? childPicker_->findData(*was) : 0;
-        childPicker_->setCurrentIndex(std::max(0, at));
-    }
-    if (child() != was)
-        showStatistics();
-    else
-        forgetButton_->setEnabled(child().has_value());
+void ResultsWindow::fillChildren(const QStringList& names, const std::optional<QString>& pick) {
+    const QSignalBlocker quiet(childPicker_);
+    childPicker_->clear();
+    childPicker_->addItem(kAllChildren);
+    for (const QString& name : names)
+        childPicker_->addItem(name, name);
+    const int at = pick ? childPicker_->findData(*pick) : 0;
+    childPicker_->setCurrentIndex(std::max(0, at));
 }
 
 std::optional<QString> ResultsWindow::child() const {
@@ -347,17 +345,67 @@ bool ResultsWindow::showChild(const std::optional<QString>& child) {
     return true;
 }
 
-void ResultsWindow::refresh() {
-    fillChildren();
-    showStatistics();
+void ResultsWindow::refresh() { read(true); }
+
+void ResultsWindow::picked() {
+    showForgetButton();
+    read(false);
 }
 
-void ResultsWindow::showStatistics() {
-    const std::optional<QString> who = child();
-    shown_ = source_.statistics(who);
-    forgetButton_->setEnabled(who.has_value());
-    forgetButton_->setToolTip(who ? QStringLiteral("Alle resultaten van %1 wissen").arg(*who)
-                                  : QStringLiteral("Kies eerst een kind"));
+void ResultsWindow::read(bool names) {
+    SourceRequest request;
+    request.child = child();
+    request.names = names;
+    ask(request);
+}
+
+void ResultsWindow::ask(SourceRequest request) {
+    request.id = ++lastRequest_;
+    // Names that an overtaken request was to bring are still wanted.
+    request.names = request.names || namesWanted_;
+    namesWanted_ = request.names;
+    if (!far_) {
+        take(answerFrom(source_, request));
+        return;
+    }
+    reading_ = true;
+    setCursor(Qt::BusyCursor);
+    showStatus();
+    far_->ask(request);
+}
+
+void ResultsWindow::take(const SourceAnswer& answer) {
+    const bool latest = answer.request.id == lastRequest_;
+    if (latest) {
+        reading_ = false;
+        unsetCursor();
+        status_ = answer.status;
+    }
+    if (answer.forgot == false) {
+        // Said even when another child is picked by now: nothing was deleted.
+        const QString who = *answer.request.forget;
+        const QString why = answer.status.message;
+        dialogs_->tell(this, QStringLiteral("Resultaten wissen"),
+                       QStringLiteral("De resultaten van %1 konden niet gewist worden.").arg(who) +
+                           (why.isEmpty() ? QString() : QStringLiteral("\n") + why),
+                       true);
+        if (latest)
+            showStatus();
+        return;
+    }
+    if (!latest)
+        return;
+    if (answer.names) {
+        namesWanted_ = false;
+        fillChildren(*answer.names, answer.request.child);
+        // The child picked has gone from the names: all children instead.
+        if (child() != answer.request.child) {
+            picked();
+            return;
+        }
+    }
+    shown_ = answer.figures.value_or(results::Statistics{});
+    showForgetButton();
     fillSummary();
     dayChart_->setDays(shown_.days);
     targetGrid_->setTargets(shown_.targets);
@@ -365,8 +413,21 @@ void ResultsWindow::showStatistics() {
     showStatus();
 }
 
+void ResultsWindow::showForgetButton() {
+    const std::optional<QString> who = child();
+    forgetButton_->setEnabled(who.has_value() && !exporter_);
+    forgetButton_->setToolTip(who ? QStringLiteral("Alle resultaten van %1 wissen").arg(*who)
+                                  : QStringLiteral("Kies eerst een kind"));
+}
+
 void ResultsWindow::showStatus() {
-    const results::Status status = source_.status();
+    if (reading_) {
+        statusMessage_->hide();
+        period_->show();
+        period_->setText(QStringLiteral("Bezig met lezen…"));
+        return;
+    }
+    const results::Status& status = status_;
     statusMessage_->setText(status.message);
     statusMessage_->setVisible(!status.message.isEmpty());
     period_->setVisible(status.message.isEmpty());
@@ -484,7 +545,7 @@ void ResultsWindow::exported(const results::ExportResult& done, const QString& f
     exportButton_->setText(QStringLiteral("Exporteren (CSV)…"));
     exportButton_->setEnabled(true);
     childPicker_->setEnabled(true);
-    forgetButton_->setEnabled(child().has_value());
+    showForgetButton();
     emit exportFinished(done.ok);
     if (done.ok) {
         dialogs_->tell(this, QStringLiteral("Resultaten exporteren"),
@@ -507,17 +568,11 @@ void ResultsWindow::forgetChild() {
                                           "Wilt u ze bewaren, kies dan eerst 'Exporteren (CSV)'.")
                                .arg(*who)))
         return;
-    if (!source_.forgetChild(*who)) {
-        const QString why = source_.status().message;
-        dialogs_->tell(this, title,
-                       QStringLiteral("De resultaten van %1 konden niet gewist worden.").arg(*who) +
-                           (why.isEmpty() ? QString() : QStringLiteral("\n") + why),
-                       true);
-        showStatus();
-        return;
-    }
-    showChild(std::nullopt);
-    refresh();
+    // Then all children together, without the one deleted.
+    SourceRequest request;
+    request.names = true;
+    request.forget = who;
+    ask(request);
 }
 
 void ResultsWindow::paintEvent(QPaintEvent*) {

@@ -2,11 +2,13 @@
 // together, how much and how well they practised, a chart over the days,
 // which numbers are hard, and the last session's exercises; with an export
 // to CSV and the deletion of a child's results. A window of its own, laid out
-// like the game's screens at the main screen's scale.
+// like the game's screens at the main screen's scale. A source that reads far
+// away is asked on a thread of its own; meanwhile the window says it is reading.
 #pragma once
 
 #include "results/Statistics.h"
 #include "resultsview/ResultsSource.h"
+#include "resultsview/SourceThread.h"
 #include "resultsview/ViewDialogs.h"
 
 #include <QWidget>
@@ -44,6 +46,8 @@ public:
     bool showChild(const std::optional<QString>& child);
     // Reads the names, the figures and the state of the record again.
     void refresh();
+    // Whether figures asked for have yet to come (only from a far source).
+    bool reading() const { return reading_; }
     // Asks for a file and writes every exercise to it, beside the window's
     // thread; exportFinished follows.
     void exportCsv();
@@ -65,8 +69,12 @@ private:
     void buildTop();
     void buildSummary();
     void buildSessionList();
-    void fillChildren();
-    void showStatistics();
+    void picked();
+    void read(bool names);
+    void ask(SourceRequest request);
+    void take(const SourceAnswer& answer);
+    void fillChildren(const QStringList& names, const std::optional<QString>& pick);
+    void showForgetButton();
     void showStatus();
     void fillSummary();
     void fillSessionList();
@@ -77,7 +85,12 @@ private:
     ResultsSource& source_;
     std::unique_ptr<ViewDialogs> ownDialogs_;
     ViewDialogs* dialogs_ = nullptr;
+    std::unique_ptr<SourceThread> far_; // none: the source is asked right here
     results::Statistics shown_;
+    results::Status status_{results::State::Ok, {}};
+    int lastRequest_ = 0; // only its answer is shown
+    bool namesWanted_ = false;
+    bool reading_ = false;
 
     QComboBox* childPicker_ = nullptr;
     QPushButton* exportButton_ = nullptr;

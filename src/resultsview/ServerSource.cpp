@@ -40,6 +40,10 @@ results::ExportResult ServerSource::exportCsv(const QString& file) {
     return results::exportCsv(reader, file);
 }
 
+ResultsSource::Maker ServerSource::farReader() const {
+    return [database = database_] { return std::make_unique<ServerSource>(database); };
+}
+
 bool ServerSource::forgetChild(const QString& child) {
     int removed = 0;
     const auto status = reader_.forgetChild(child, &removed);

@@ -18,6 +18,7 @@ public:
     results::ExportResult exportCsv(const QString& file) override;
     bool canForget() const override { return true; }
     bool forgetChild(const QString& child) override;
+    Maker farReader() const override;
     // The login may hand in exercises but read none (a child's computer).
     bool readingRefused() const { return readingRefused_; }
 
