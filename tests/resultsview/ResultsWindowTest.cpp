@@ -1,10 +1,12 @@
 // The grown-ups' view on a small store of known exercises: the figures it
 // shows for all children and for each child, deleting (asked first),
-// exporting, a store that cannot keep results, and a source of another kind.
+// exporting, a store that cannot keep results, a source of another kind, and
+// a slow source far away that is read beside the window.
 #include "results/Csv.h"
 #include "results/Store.h"
 #include "resultsview/DayChart.h"
 #include "resultsview/ResultsWindow.h"
+#include "resultsview/SourceThread.h"
 #include "resultsview/TargetGrid.h"
 
 #include <QComboBox>
@@ -16,10 +18,14 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <set>
 
 using results::Ending;
 using resultsview::ResultsWindow;
@@ -303,6 +309,215 @@ TEST(ResultsWindowSource, ReadsThroughTheSourceItIsGiven) {
     EXPECT_EQ(source.asked, (std::vector<std::optional<QString>>{std::nullopt, QStringLiteral("Noor")}));
     EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("exportButton"))->isVisibleTo(&window));
     EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("forgetButton"))->isVisibleTo(&window));
+}
+
+} // namespace
+
+namespace {
+
+// What a slow far source and the test share: each read of figures waits
+// until the test lets one through.
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::optional<QString>> reads; // the figures asked for, in turn
+    std::set<QThread*> threads;                // where the sources were asked and closed
+    int letThrough = 0;
+    int alive = 0;
+
+    void release() {
+        const std::lock_guard lock(mutex);
+        ++letThrough;
+        changed.notify_all();
+    }
+    size_t readsStarted() {
+        const std::lock_guard lock(mutex);
+        return reads.size();
+    }
+    bool waitForReads(size_t count) {
+        return QTest::qWaitFor([&] { return readsStarted() >= count; }, 10'000);
+    }
+    // Until only the test's own source is left: every thread has closed its.
+    bool waitForThreadsClosed() {
+        return QTest::qWaitFor(
+            [&] {
+                const std::lock_guard lock(mutex);
+                return alive == 1;
+            },
+            10'000);
+    }
+};
+
+struct SlowSource : resultsview::ResultsSource {
+    explicit SlowSource(std::shared_ptr<Gate> gate) : gate_(std::move(gate)) {
+        const std::lock_guard lock(gate_->mutex);
+        ++gate_->alive;
+    }
+    ~SlowSource() override {
+        const std::lock_guard lock(gate_->mutex);
+        --gate_->alive;
+        gate_->threads.insert(QThread::currentThread());
+    }
+    results::Statistics statistics(const std::optional<QString>& child) override {
+        std::unique_lock lock(gate_->mutex);
+        gate_->threads.insert(QThread::currentThread());
+        gate_->reads.push_back(child);
+        gate_->changed.wait(lock, [this] { return gate_->letThrough > 0; });
+        --gate_->letThrough;
+        results::Statistics st;
+        st.total.exercises = !child ? 40 : *child == QStringLiteral("Noor") ? 3 : 5;
+        return st;
+    }
+    QStringList children() override {
+        const std::lock_guard lock(gate_->mutex);
+        gate_->threads.insert(QThread::currentThread());
+        return {QStringLiteral("Noor"), QStringLiteral("Bram")};
+    }
+    results::Status status() override { return {results::State::Ok, {}}; }
+    Maker farReader() const override {
+        return [gate = gate_] { return std::make_unique<SlowSource>(gate); };
+    }
+
+    std::shared_ptr<Gate> gate_;
+};
+
+// Counts the paintings of a widget.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Handles what has been posted to the window's thread so far.
+bool handlePosted(QObject* context) {
+    bool handled = false;
+    QMetaObject::invokeMethod(context, [&handled] { handled = true; }, Qt::QueuedConnection);
+    return QTest::qWaitFor([&] { return handled; }, 10'000);
+}
+
+class SlowSourceWindow : public ::testing::Test {
+protected:
+    std::shared_ptr<Gate> gate = std::make_shared<Gate>();
+    SlowSource source{gate};
+    ScriptedViewDialogs dialogs;
+    std::unique_ptr<ResultsWindow> window;
+
+    void TearDown() override {
+        window.reset();
+        // A read still waiting is let through, and its thread ends.
+        for (int i = 0; i < 8; ++i)
+            gate->release();
+        EXPECT_TRUE(gate->waitForThreadsClosed());
+        resultsview::SourceThread::waitForThreadsLeft();
+    }
+    QString text(const char* name) const { return window->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+    QStringList pickerNames() const {
+        QStringList names;
+        const auto* picker = window->findChild<QComboBox*>(QStringLiteral("childPicker"));
+        for (int i = 0; i < picker->count(); ++i)
+            names << picker->itemText(i);
+        return names;
+    }
+    bool readDone() { return QTest::qWaitFor([&] { return !window->reading(); }, 10'000); }
+};
+
+TEST_F(SlowSourceWindow, IsReadOnAThreadOfItsOwnWhileTheWindowSaysSoAndKeepsPainting) {
+    window = std::make_unique<ResultsWindow>(source, &dialogs);
+    window->show();
+    ASSERT_TRUE(gate->waitForReads(1));
+    EXPECT_TRUE(window->reading());
+    EXPECT_EQ(text("period"), QStringLiteral("Bezig met lezen…"));
+    EXPECT_FALSE(window->findChild<QLabel*>(QStringLiteral("statusMessage"))->isVisible());
+    EXPECT_TRUE(window->findChild<QComboBox*>(QStringLiteral("childPicker"))->isEnabled());
+    PaintCounter counter;
+    window->installEventFilter(&counter);
+    window->update();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 10'000)) << "the window paints while it reads";
+
+    gate->release();
+    ASSERT_TRUE(readDone());
+    EXPECT_EQ(text("exercises"), QStringLiteral("40"));
+    EXPECT_EQ(pickerNames(), (QStringList{"Alle kinderen", "Noor", "Bram"}));
+    EXPECT_NE(text("period"), QStringLiteral("Bezig met lezen…"));
+
+    ASSERT_TRUE(window->showChild(QStringLiteral("Noor")));
+    EXPECT_TRUE(window->reading());
+    gate->release();
+    ASSERT_TRUE(readDone());
+    EXPECT_EQ(text("exercises"), QStringLiteral("3"));
+
+    window.reset();
+    EXPECT_TRUE(gate->waitForThreadsClosed());
+    const std::lock_guard lock(gate->mutex);
+    EXPECT_EQ(gate->threads.size(), 1u) << "one thread makes, asks and closes the source";
+    EXPECT_FALSE(gate->threads.count(QThread::currentThread())) << "never the window's thread";
+}
+
+struct Picks {
+    const char* name;
+    std::vector<std::optional<QString>> picks; // one after the other, while the first is read
+    std::vector<std::optional<QString>> reads; // the reads that follow the first
+    const char* shown;
+};
+
+void PrintTo(const Picks& picks, std::ostream* out) { *out << picks.name; }
+
+class SlowSourcePicks : public SlowSourceWindow, public ::testing::WithParamInterface<Picks> {};
+
+TEST_P(SlowSourcePicks, OnlyTheLastChildPickedIsShown) {
+    const Picks& c = GetParam();
+    window = std::make_unique<ResultsWindow>(source, &dialogs);
+    gate->release();
+    ASSERT_TRUE(readDone());
+    ASSERT_EQ(text("exercises"), QStringLiteral("40"));
+
+    for (const std::optional<QString>& pick : c.picks) {
+        ASSERT_TRUE(window->showChild(pick));
+        ASSERT_TRUE(gate->waitForReads(2)); // the first pick's read has begun
+    }
+    gate->release();
+    // The answer for the first pick has come, and the last pick's read waits.
+    ASSERT_TRUE(gate->waitForReads(1 + c.reads.size()));
+    ASSERT_TRUE(handlePosted(window.get()));
+    EXPECT_TRUE(window->reading());
+    EXPECT_EQ(text("exercises"), QStringLiteral("40")) << "an answer for a child no longer picked is not shown";
+    EXPECT_EQ(text("period"), QStringLiteral("Bezig met lezen…"));
+
+    gate->release();
+    ASSERT_TRUE(readDone());
+    EXPECT_EQ(window->child(), c.picks.back());
+    EXPECT_EQ(text("exercises"), QString::fromLatin1(c.shown));
+    const std::lock_guard lock(gate->mutex);
+    EXPECT_EQ(std::vector(gate->reads.begin() + 1, gate->reads.end()), c.reads);
+}
+
+const std::optional<QString> kNoor = QStringLiteral("Noor");
+const std::optional<QString> kBram = QStringLiteral("Bram");
+
+INSTANTIATE_TEST_SUITE_P(
+    OneAfterTheOther, SlowSourcePicks,
+    ::testing::Values(Picks{"NoorThenBram", {kNoor, kBram}, {kNoor, kBram}, "5"},
+                      Picks{"NoorThenAll", {kNoor, std::nullopt}, {kNoor, std::nullopt}, "40"},
+                      // Bram's read would be shown to nobody: it is skipped.
+                      Picks{"NoorBramNoor", {kNoor, kBram, kNoor}, {kNoor, kNoor}, "3"}),
+    [](const ::testing::TestParamInfo<Picks>& info) { return std::string(info.param.name); });
+
+TEST_F(SlowSourceWindow, ClosingDuringAReadNeitherWaitsForItNorHearsItsAnswer) {
+    window = std::make_unique<ResultsWindow>(source, &dialogs);
+    window->show();
+    ASSERT_TRUE(gate->waitForReads(1));
+    // The read still waits for the gate: closing must not wait for it.
+    window->close();
+    window.reset();
+    gate->release();
+    EXPECT_TRUE(gate->waitForThreadsClosed())
+        << "the thread ends once its read is done, and closes its source";
+    // Its answer went nowhere; the thread's own remains are cleared.
+    QCoreApplication::sendPostedEvents();
+    resultsview::SourceThread::waitForThreadsLeft();
+    EXPECT_TRUE(dialogs.told.isEmpty());
 }
 
 } // namespace
