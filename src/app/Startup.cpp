@@ -7,6 +7,7 @@
 #include "results/Store.h"
 #include "resultsview/ResultsWindow.h"
 #include "resultsview/ServerSource.h"
+#include "resultsview/SourceThread.h"
 #include "settings/SettingsFiles.h"
 #include "sound/SoundOutput.h"
 #include "voice/EspeakSpeaker.h"
@@ -95,10 +96,17 @@ int runResults(int argc, char* argv[]) {
         store = std::make_unique<results::Store>();
         source = std::make_unique<resultsview::StoreSource>(*store);
     }
-    resultsview::ResultsWindow window(*source);
-    // Like the game's main screen: as large as the screen allows.
-    window.showMaximized();
-    return application.exec();
+    int code = 0;
+    {
+        resultsview::ResultsWindow window(*source);
+        // Like the game's main screen: as large as the screen allows.
+        window.showMaximized();
+        code = application.exec();
+    }
+    // A read the closed window left running ends (and closes its connection)
+    // before the program takes its database driver away.
+    resultsview::SourceThread::waitForThreadsLeft();
+    return code;
 }
 
 } // namespace app

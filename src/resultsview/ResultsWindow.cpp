@@ -161,7 +161,10 @@ ResultsWindow::ResultsWindow(ResultsSource& source, ViewDialogs* dialogs, QWidge
         connect(far_.get(), &SourceThread::answered, this, &ResultsWindow::take);
     }
     // It opens on all children together: no child is picked for the grown-up.
+    // Until the names and figures come it shows none.
+    fillChildren({}, std::nullopt);
     showForgetButton();
+    showFigures();
     read(true);
 }
 
@@ -406,6 +409,10 @@ void ResultsWindow::take(const SourceAnswer& answer) {
     }
     shown_ = answer.figures.value_or(results::Statistics{});
     showForgetButton();
+    showFigures();
+}
+
+void ResultsWindow::showFigures() {
     fillSummary();
     dayChart_->setDays(shown_.days);
     targetGrid_->setTargets(shown_.targets);

@@ -75,6 +75,7 @@ private:
     void take(const SourceAnswer& answer);
     void fillChildren(const QStringList& names, const std::optional<QString>& pick);
     void showForgetButton();
+    void showFigures();
     void showStatus();
     void fillSummary();
     void fillSessionList();

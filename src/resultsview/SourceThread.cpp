@@ -37,8 +37,8 @@ SourceAnswer answerFrom(ResultsSource& source, const SourceRequest& request) {
 class SourceWorker : public QObject {
     Q_OBJECT
 public:
-    SourceWorker(ResultsSource::Maker make, std::shared_ptr<std::atomic<int>> latestRead)
-        : make_(std::move(make)), latestRead_(std::move(latestRead)) {}
+    SourceWorker(ResultsSource::Maker make, std::shared_ptr<std::atomic<int>> latest)
+        : make_(std::move(make)), latest_(std::move(latest)) {}
     ~SourceWorker() override {
         source_.reset();
         const std::lock_guard lock(threadsMutex);
@@ -49,7 +49,7 @@ public:
     void take(const SourceRequest& request) {
         if (QThread::currentThread()->isInterruptionRequested())
             return;
-        if (!request.forget && request.id < latestRead_->load())
+        if (!request.forget && request.id < latest_->load())
             return;
         if (!source_)
             source_ = make_();
@@ -61,19 +61,19 @@ signals:
 
 private:
     ResultsSource::Maker make_;
-    std::shared_ptr<std::atomic<int>> latestRead_;
+    std::shared_ptr<std::atomic<int>> latest_;
     std::unique_ptr<ResultsSource> source_;
 };
 
 SourceThread::SourceThread(ResultsSource::Maker make, QObject* parent)
-    : QObject(parent), latestRead_(std::make_shared<std::atomic<int>>(0)) {
+    : QObject(parent), latest_(std::make_shared<std::atomic<int>>(0)) {
     {
         const std::lock_guard lock(threadsMutex);
         ++threadsRunning;
     }
     thread_ = new QThread;
     thread_->setObjectName(QStringLiteral("results reader"));
-    auto* worker = new SourceWorker(std::move(make), latestRead_);
+    auto* worker = new SourceWorker(std::move(make), latest_);
     worker->moveToThread(thread_);
     worker_ = worker;
     // The answer crosses to this object's thread; once this object is gone
@@ -92,7 +92,7 @@ SourceThread::~SourceThread() {
 }
 
 void SourceThread::ask(const SourceRequest& request) {
-    latestRead_->store(request.id);
+    latest_->store(request.id);
     auto* worker = static_cast<SourceWorker*>(worker_);
     QMetaObject::invokeMethod(worker, [worker, request] { worker->take(request); }, Qt::QueuedConnection);
 }

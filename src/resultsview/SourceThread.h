@@ -61,7 +61,7 @@ signals:
 private:
     QThread* thread_ = nullptr;
     QObject* worker_ = nullptr;
-    std::shared_ptr<std::atomic<int>> latestRead_;
+    std::shared_ptr<std::atomic<int>> latest_;
 };
 
 } // namespace resultsview

@@ -1,7 +1,8 @@
 // The game on a computer of a class, its settings naming the class's
 // PostgreSQL server (one this test starts): what it keeps reaches the server
 // once, play goes on while the server is down, the class's names come back
-// for the name prompt, and the teacher's export and figures read the server.
+// for the name prompt, and the teacher's export, figures and window read the
+// server.
 #include "app/Program.h"
 #include "../app/AppTestSupport.h"
 #include "../results/SameFigures.h"
@@ -9,6 +10,7 @@
 #include "results/RowStatistics.h"
 #include "results/ServerSender.h"
 #include "results/Store.h"
+#include "resultsview/ResultsWindow.h"
 #include "resultsview/ServerSource.h"
 #include "school/SchoolTestSupport.h"
 #include "settings/SettingsFiles.h"
@@ -38,6 +40,14 @@ public:
     void TearDown() override { schooltest::stopSharedServer(); }
 };
 [[maybe_unused]] const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new SharedServerEnvironment);
+
+// The grown-up agrees to every question and chooses no file.
+struct AgreeingViewDialogs : resultsview::ViewDialogs {
+    QStringList told;
+    bool confirm(QWidget*, const QString&, const QString&) override { return true; }
+    QString saveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    void tell(QWidget*, const QString&, const QString& text, bool) override { told << text; }
+};
 
 QString canonical(const QString& id) { return QUuid::fromString(id).toString(QUuid::WithoutBraces); }
 
@@ -222,7 +232,7 @@ QByteArray bytesOf(const QString& path) {
 }
 
 // Class b's exercises from two computers, each with its own local record.
-TEST_F(ClassroomGame, TheTeachersExportAndFiguresReadEveryComputerOfTheClass) {
+TEST_F(ClassroomGame, TheTeachersExportFiguresAndWindowReadEveryComputerOfTheClass) {
     const QString database = server->connectionString(PostgresServer::computersLogin(QStringLiteral("b")),
                                                       PostgresServer::computersPassword(QStringLiteral("b")));
     // Eighty exercises played in turn on two computers, each with its own
@@ -307,6 +317,24 @@ TEST_F(ClassroomGame, TheTeachersExportAndFiguresReadEveryComputerOfTheClass) {
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.err.contains(QStringLiteral("classroom server"))) << refused.err.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("niet.csv"))));
+
+    // The teacher's window reads the class beside its own thread, and
+    // deletes a child there.
+    AgreeingViewDialogs viewDialogs;
+    resultsview::ResultsWindow window(view, &viewDialogs);
+    ASSERT_TRUE(waitUntil([&] { return !window.reading(); }));
+    EXPECT_EQ(window.statistics().total.exercises, all.statistics(std::nullopt).total.exercises);
+    ASSERT_TRUE(window.showChild(QStringLiteral("Noor")));
+    ASSERT_TRUE(waitUntil([&] { return !window.reading(); }));
+    const qint64 noors = all.statistics(QStringLiteral("Noor")).total.exercises;
+    ASSERT_GT(noors, 0);
+    EXPECT_EQ(window.statistics().total.exercises, noors);
+    window.forgetChild();
+    ASSERT_TRUE(waitUntil([&] { return !window.reading(); }));
+    EXPECT_TRUE(viewDialogs.told.isEmpty()) << viewDialogs.told.join('\n').toStdString();
+    EXPECT_EQ(window.child(), std::nullopt);
+    EXPECT_FALSE(window.showChild(QStringLiteral("Noor")));
+    EXPECT_EQ(window.statistics().total.exercises, all.statistics(std::nullopt).total.exercises - noors);
 }
 
 } // namespace
