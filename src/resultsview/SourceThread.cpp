@@ -73,14 +73,13 @@ SourceThread::SourceThread(ResultsSource::Maker make, QObject* parent)
     }
     thread_ = new QThread;
     thread_->setObjectName(QStringLiteral("results reader"));
-    auto* worker = new SourceWorker(std::move(make), latest_);
-    worker->moveToThread(thread_);
-    worker_ = worker;
+    worker_ = new SourceWorker(std::move(make), latest_);
+    worker_->moveToThread(thread_);
     // The answer crosses to this object's thread; once this object is gone
     // nothing more arrives.
-    connect(worker, &SourceWorker::answered, this, &SourceThread::answered, Qt::QueuedConnection);
+    connect(worker_, &SourceWorker::answered, this, &SourceThread::answered, Qt::QueuedConnection);
     // The worker (and its connection) ends on its own thread, as the thread ends.
-    connect(thread_, &QThread::finished, worker, &QObject::deleteLater);
+    connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
     connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
     thread_->start();
 }
@@ -93,7 +92,7 @@ SourceThread::~SourceThread() {
 
 void SourceThread::ask(const SourceRequest& request) {
     latest_->store(request.id);
-    auto* worker = static_cast<SourceWorker*>(worker_);
+    SourceWorker* worker = worker_;
     QMetaObject::invokeMethod(worker, [worker, request] { worker->take(request); }, Qt::QueuedConnection);
 }
 

@@ -19,6 +19,8 @@ class QThread;
 
 namespace resultsview {
 
+class SourceWorker;
+
 struct SourceRequest {
     int id = 0;
     std::optional<QString> child; // whose figures; nothing for all children
@@ -60,7 +62,7 @@ signals:
 
 private:
     QThread* thread_ = nullptr;
-    QObject* worker_ = nullptr;
+    SourceWorker* worker_ = nullptr;
     std::shared_ptr<std::atomic<int>> latest_;
 };
 
