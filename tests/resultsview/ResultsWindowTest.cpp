@@ -324,6 +324,8 @@ struct Gate {
     std::set<QThread*> threads;                // where the sources were asked and closed
     int letThrough = 0;
     int alive = 0;
+    bool forgetting = true; // whether deleting works
+    QStringList forgotten;
 
     void release() {
         const std::lock_guard lock(mutex);
@@ -371,9 +373,25 @@ struct SlowSource : resultsview::ResultsSource {
     QStringList children() override {
         const std::lock_guard lock(gate_->mutex);
         gate_->threads.insert(QThread::currentThread());
-        return {QStringLiteral("Noor"), QStringLiteral("Bram")};
+        QStringList names{QStringLiteral("Noor"), QStringLiteral("Bram")};
+        for (const QString& gone : gate_->forgotten)
+            names.removeAll(gone);
+        return names;
     }
-    results::Status status() override { return {results::State::Ok, {}}; }
+    results::Status status() override {
+        const std::lock_guard lock(gate_->mutex);
+        if (gate_->forgetting)
+            return {results::State::Ok, {}};
+        return {results::State::Unavailable, QStringLiteral("De server zegt nee.")};
+    }
+    bool canForget() const override { return true; }
+    bool forgetChild(const QString& child) override {
+        const std::lock_guard lock(gate_->mutex);
+        gate_->threads.insert(QThread::currentThread());
+        if (gate_->forgetting)
+            gate_->forgotten << child;
+        return gate_->forgetting;
+    }
     Maker farReader() const override {
         return [gate = gate_] { return std::make_unique<SlowSource>(gate); };
     }
@@ -503,6 +521,58 @@ INSTANTIATE_TEST_SUITE_P(
                       // Bram's read would be shown to nobody: it is skipped.
                       Picks{"NoorBramNoor", {kNoor, kBram, kNoor}, {kNoor, kNoor}, "3"}),
     [](const ::testing::TestParamInfo<Picks>& info) { return std::string(info.param.name); });
+
+struct Deleting {
+    const char* name;
+    bool works;
+    QStringList namesAfter;
+    std::optional<QString> pickedAfter;
+    const char* shown;
+    const char* told; // empty: nothing
+};
+
+void PrintTo(const Deleting& deleting, std::ostream* out) { *out << deleting.name; }
+
+class SlowSourceDeleting : public SlowSourceWindow, public ::testing::WithParamInterface<Deleting> {};
+
+TEST_P(SlowSourceDeleting, DeletesBesideTheWindowOrSaysWhyNot) {
+    const Deleting& c = GetParam();
+    {
+        const std::lock_guard lock(gate->mutex);
+        gate->forgetting = c.works;
+    }
+    window = std::make_unique<ResultsWindow>(source, &dialogs);
+    gate->release();
+    ASSERT_TRUE(readDone());
+    ASSERT_TRUE(window->showChild(QStringLiteral("Noor")));
+    gate->release();
+    ASSERT_TRUE(readDone());
+
+    dialogs.answer = true;
+    window->findChild<QPushButton*>(QStringLiteral("forgetButton"))->click();
+    EXPECT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(window->reading());
+    gate->release(); // the figures after a deletion that worked
+    ASSERT_TRUE(readDone());
+    EXPECT_EQ(pickerNames(), c.namesAfter);
+    EXPECT_EQ(window->child(), c.pickedAfter);
+    EXPECT_EQ(text("exercises"), QString::fromLatin1(c.shown));
+    if (*c.told) {
+        ASSERT_EQ(dialogs.told.size(), 1);
+        EXPECT_TRUE(dialogs.told.first().startsWith(QString::fromUtf8(c.told))) << dialogs.told.first().toStdString();
+        EXPECT_TRUE(dialogs.told.first().contains(QStringLiteral("De server zegt nee.")));
+        EXPECT_TRUE(dialogs.toldWarning);
+    } else {
+        EXPECT_TRUE(dialogs.told.isEmpty()) << dialogs.told.join('\n').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FarAway, SlowSourceDeleting,
+    ::testing::Values(Deleting{"Works", true, {"Alle kinderen", "Bram"}, std::nullopt, "40", ""},
+                      Deleting{"Refused", false, {"Alle kinderen", "Noor", "Bram"}, QStringLiteral("Noor"), "3",
+                               "De resultaten van Noor konden niet gewist worden."}),
+    [](const ::testing::TestParamInfo<Deleting>& info) { return std::string(info.param.name); });
 
 TEST_F(SlowSourceWindow, ClosingDuringAReadNeitherWaitsForItNorHearsItsAnswer) {
     window = std::make_unique<ResultsWindow>(source, &dialogs);
