@@ -83,22 +83,23 @@ int runResults(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Telkiran"));
     // With a classroom server the teacher sees every computer of the class.
     const QString server = settings::SettingsFiles().resultsDatabase();
+    // Goes before the window, which reads it to the end.
     std::unique_ptr<results::Store> store;
-    std::unique_ptr<resultsview::ResultsSource> source;
-    if (!server.isEmpty()) {
-        auto classroom = std::make_unique<resultsview::ServerSource>(server);
-        // A child's computer may send but not read: it shows its own results.
-        classroom->children();
-        if (!classroom->readingRefused())
-            source = std::move(classroom);
-    }
-    if (!source) {
+    const auto ownResults = [&store]() -> std::unique_ptr<resultsview::ResultsSource> {
         store = std::make_unique<results::Store>();
-        source = std::make_unique<resultsview::StoreSource>(*store);
-    }
+        return std::make_unique<resultsview::StoreSource>(*store);
+    };
+    std::unique_ptr<resultsview::ResultsSource> source;
+    if (server.isEmpty())
+        source = ownResults();
+    else
+        source = std::make_unique<resultsview::ServerSource>(server);
     int code = 0;
     {
         resultsview::ResultsWindow window(*source);
+        // A child's computer may send but not read: it shows its own results.
+        if (!server.isEmpty())
+            window.setFallback(ownResults);
         // Like the game's main screen: as large as the screen allows.
         window.showMaximized();
         code = application.exec();

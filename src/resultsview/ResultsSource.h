@@ -39,6 +39,9 @@ public:
     // view makes and asks on a thread of its own. None: asked right here.
     using Maker = std::function<std::unique_ptr<ResultsSource>()>;
     virtual Maker farReader() const { return {}; }
+    // After a read: the login may hand in exercises but read none here (a
+    // child's computer), so this computer's own results are better shown.
+    virtual bool readingRefused() const { return false; }
 };
 
 // The results kept on this computer.

@@ -24,6 +24,7 @@
 #include <QThread>
 
 #include <memory>
+#include <utility>
 
 namespace resultsview {
 
@@ -115,7 +116,7 @@ QString picksText(const results::ExerciseRecord& e) {
 } // namespace
 
 ResultsWindow::ResultsWindow(ResultsSource& source, ViewDialogs* dialogs, QWidget* parent)
-    : QWidget(parent), source_(source) {
+    : QWidget(parent) {
     if (!dialogs) {
         ownDialogs_ = std::make_unique<QtViewDialogs>();
         dialogs = ownDialogs_.get();
@@ -156,16 +157,43 @@ ResultsWindow::ResultsWindow(ResultsSource& source, ViewDialogs* dialogs, QWidge
         move(screen->availableGeometry().center() - rect().center());
     layout_->relayout();
 
-    if (ResultsSource::Maker make = source_.farReader()) {
+    useSource(source);
+}
+
+void ResultsWindow::useSource(ResultsSource& source) {
+    source_ = &source;
+    // The answers of a source left go nowhere; a read under way ends on its own.
+    far_.reset();
+    if (ResultsSource::Maker make = source_->farReader()) {
         far_ = std::make_unique<SourceThread>(std::move(make));
         connect(far_.get(), &SourceThread::answered, this, &ResultsWindow::take);
     }
+    exportButton_->setVisible(source_->canExport());
+    forgetButton_->setVisible(source_->canForget());
     // It opens on all children together: no child is picked for the grown-up.
     // Until the names and figures come it shows none.
+    namesWanted_ = false;
+    refused_ = false;
+    shown_ = {};
     fillChildren({}, std::nullopt);
     showForgetButton();
     showFigures();
     read(true);
+}
+
+void ResultsWindow::setFallback(ResultsSource::Maker make) {
+    makeFallback_ = std::move(make);
+    // A source asked right here may have answered already.
+    if (refused_ && !reading_)
+        QMetaObject::invokeMethod(this, &ResultsWindow::fallBack, Qt::QueuedConnection);
+}
+
+void ResultsWindow::fallBack() {
+    if (!makeFallback_)
+        return;
+    const ResultsSource::Maker make = std::exchange(makeFallback_, {});
+    fallback_ = make();
+    useSource(*fallback_);
 }
 
 ResultsWindow::~ResultsWindow() {
@@ -197,14 +225,12 @@ void ResultsWindow::buildTop() {
                                      host::rgb(0xC0FFFF));
     greyWhenDisabled(exportButton_, host::rgb(0xC0FFFF));
     exportButton_->setToolTip(QStringLiteral("Alle oefeningen van alle kinderen in één bestand, voor een rekenblad"));
-    exportButton_->setVisible(source_.canExport());
     connect(exportButton_, &QPushButton::clicked, this, &ResultsWindow::exportCsv);
 
     forgetButton_ = host::makeButton(this, QStringLiteral("forgetButton"), QRect(646, 10, 163, 30),
                                      QStringLiteral("Resultaten wissen…"), host::font(kArial, 11.25),
                                      host::rgb(0xFFD8C8));
     greyWhenDisabled(forgetButton_, host::rgb(0xFFD8C8));
-    forgetButton_->setVisible(source_.canForget());
     connect(forgetButton_, &QPushButton::clicked, this, &ResultsWindow::forgetChild);
 
     statusMessage_ = label(this, QStringLiteral("statusMessage"), QRect(8, 48, 801, 34), QString(), 10.5, true,
@@ -368,7 +394,7 @@ void ResultsWindow::ask(SourceRequest request) {
     request.names = request.names || namesWanted_;
     namesWanted_ = request.names;
     if (!far_) {
-        take(answerFrom(source_, request));
+        take(answerFrom(*source_, request));
         return;
     }
     reading_ = true;
@@ -398,6 +424,15 @@ void ResultsWindow::take(const SourceAnswer& answer) {
     }
     if (!latest)
         return;
+    refused_ = answer.readingRefused;
+    if (refused_ && makeFallback_) {
+        // Not from within the answer of the thread about to go; the window
+        // says it is reading until the other source answers.
+        reading_ = true;
+        setCursor(Qt::BusyCursor);
+        QMetaObject::invokeMethod(this, &ResultsWindow::fallBack, Qt::QueuedConnection);
+        return;
+    }
     if (answer.names) {
         namesWanted_ = false;
         fillChildren(*answer.names, answer.request.child);
@@ -522,7 +557,7 @@ void ResultsWindow::fillSessionList() {
 }
 
 void ResultsWindow::exportCsv() {
-    if (!source_.canExport() || exporter_)
+    if (!source_->canExport() || exporter_)
         return;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
@@ -538,7 +573,8 @@ void ResultsWindow::exportCsv() {
     exportButton_->setText(QStringLiteral("Bezig met exporteren…"));
     QApplication::setOverrideCursor(Qt::BusyCursor);
     auto done = std::make_shared<results::ExportResult>();
-    exporter_ = QThread::create([this, done, file] { *done = source_.exportCsv(file); });
+    // The source it began with, even if another is shown before it ends.
+    exporter_ = QThread::create([source = source_, done, file] { *done = source->exportCsv(file); });
     connect(exporter_, &QThread::finished, this, [this, done, file] {
         exporter_->deleteLater();
         exporter_ = nullptr;
@@ -567,7 +603,7 @@ void ResultsWindow::exported(const results::ExportResult& done, const QString& f
 
 void ResultsWindow::forgetChild() {
     const std::optional<QString> who = child();
-    if (!who || !source_.canForget())
+    if (!who || !source_->canForget())
         return;
     const QString title = QStringLiteral("Resultaten wissen");
     if (!dialogs_->confirm(this, title,

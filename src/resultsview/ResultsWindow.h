@@ -4,6 +4,7 @@
 // to CSV and the deletion of a child's results. A window of its own, laid out
 // like the game's screens at the main screen's scale. A source that reads far
 // away is asked on a thread of its own; meanwhile the window says it is reading.
+// A source whose login may not read (a child's computer) can give way to another.
 #pragma once
 
 #include "results/Statistics.h"
@@ -39,6 +40,11 @@ public:
     explicit ResultsWindow(ResultsSource& source, ViewDialogs* dialogs = nullptr, QWidget* parent = nullptr);
     ~ResultsWindow() override;
 
+    // When the source says its login may not read at all, the window shows a
+    // source made by this instead, once (this computer's own results). The
+    // source made is the window's; what it uses must outlive the window.
+    void setFallback(ResultsSource::Maker make);
+
     // The child whose figures are shown; nothing for all children together.
     std::optional<QString> child() const;
     // Shows a child (one of the picker's names) or all children; returns
@@ -73,6 +79,8 @@ private:
     void read(bool names);
     void ask(SourceRequest request);
     void take(const SourceAnswer& answer);
+    void useSource(ResultsSource& source);
+    void fallBack();
     void fillChildren(const QStringList& names, const std::optional<QString>& pick);
     void showForgetButton();
     void showFigures();
@@ -83,7 +91,10 @@ private:
     void fitFigures();
     void exported(const results::ExportResult& done, const QString& file);
 
-    ResultsSource& source_;
+    ResultsSource* source_ = nullptr;
+    std::unique_ptr<ResultsSource> fallback_; // shown instead, once made
+    ResultsSource::Maker makeFallback_;
+    bool refused_ = false; // the last answer: the login may not read
     std::unique_ptr<ViewDialogs> ownDialogs_;
     ViewDialogs* dialogs_ = nullptr;
     std::unique_ptr<SourceThread> far_; // none: the source is asked right here

@@ -9,7 +9,6 @@ ServerSource::ServerSource(QString database) : database_(database), reader_(std:
 
 void ServerSource::note(results::ExerciseRows::Status status) {
     using Rows = results::ExerciseRows;
-    readingRefused_ = status == Rows::Status::NotAllowed;
     if (status == Rows::Status::Ok) {
         status_ = {results::State::Ok, {}};
         return;
@@ -25,12 +24,15 @@ results::Statistics ServerSource::statistics(const std::optional<QString>& child
     results::ExerciseRows::Status status = results::ExerciseRows::Status::Ok;
     results::Statistics figures = results::statisticsOf(reader_, child, &status);
     note(status);
+    readingRefused_ = status == results::ExerciseRows::Status::NotAllowed;
     return figures;
 }
 
 QStringList ServerSource::children() {
     QStringList names;
-    note(reader_.childNames(1000, &names));
+    const auto status = reader_.childNames(1000, &names);
+    note(status);
+    readingRefused_ = status == results::ExerciseRows::Status::NotAllowed;
     return names;
 }
 

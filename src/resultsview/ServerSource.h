@@ -19,8 +19,7 @@ public:
     bool canForget() const override { return true; }
     bool forgetChild(const QString& child) override;
     Maker farReader() const override;
-    // The login may hand in exercises but read none (a child's computer).
-    bool readingRefused() const { return readingRefused_; }
+    bool readingRefused() const override { return readingRefused_; }
 
 private:
     void note(results::ExerciseRows::Status status);

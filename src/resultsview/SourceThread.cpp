@@ -30,6 +30,7 @@ SourceAnswer answerFrom(ResultsSource& source, const SourceRequest& request) {
         answer.names = source.children();
     answer.figures = source.statistics(request.child);
     answer.status = source.status();
+    answer.readingRefused = source.readingRefused();
     return answer;
 }
 

@@ -34,6 +34,7 @@ struct SourceAnswer {
     std::optional<QStringList> names;     // when asked for
     std::optional<results::Statistics> figures; // none when forgetting failed
     results::Status status{results::State::Ok, {}};
+    bool readingRefused = false; // the login may not read here at all
 };
 
 // Asks the source right here.

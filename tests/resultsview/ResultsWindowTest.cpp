@@ -1,7 +1,8 @@
 // The grown-ups' view on a small store of known exercises: the figures it
 // shows for all children and for each child, deleting (asked first),
-// exporting, a store that cannot keep results, a source of another kind, and
-// a slow source far away that is read beside the window.
+// exporting, a store that cannot keep results, a source of another kind, a
+// slow source far away that is read beside the window, and one whose login
+// may not read, which gives way to this computer's own results.
 #include "results/Csv.h"
 #include "results/Store.h"
 #include "resultsview/DayChart.h"
@@ -326,6 +327,8 @@ struct Gate {
     int alive = 0;
     bool forgetting = true; // whether deleting works
     QStringList forgotten;
+    QString trouble;        // why every read fails, if it does
+    bool refusing = false;  // the login may not read at all
 
     void release() {
         const std::lock_guard lock(mutex);
@@ -380,6 +383,8 @@ struct SlowSource : resultsview::ResultsSource {
     }
     results::Status status() override {
         const std::lock_guard lock(gate_->mutex);
+        if (!gate_->trouble.isEmpty())
+            return {results::State::Unavailable, gate_->trouble};
         if (gate_->forgetting)
             return {results::State::Ok, {}};
         return {results::State::Unavailable, QStringLiteral("De server zegt nee.")};
@@ -394,6 +399,10 @@ struct SlowSource : resultsview::ResultsSource {
     }
     Maker farReader() const override {
         return [gate = gate_] { return std::make_unique<SlowSource>(gate); };
+    }
+    bool readingRefused() const override {
+        const std::lock_guard lock(gate_->mutex);
+        return gate_->refusing;
     }
 
     std::shared_ptr<Gate> gate_;
@@ -589,5 +598,95 @@ TEST_F(SlowSourceWindow, ClosingDuringAReadNeitherWaitsForItNorHearsItsAnswer) {
     resultsview::SourceThread::waitForThreadsLeft();
     EXPECT_TRUE(dialogs.told.isEmpty());
 }
+
+// A far source whose login may not read, or cannot be reached at all, with
+// this computer's own results (a real file) to fall back on.
+struct Refusal {
+    const char* name;
+    bool refusing;
+    const char* trouble;
+    bool fallback;  // whether the window is given this computer's results
+    bool ownShown;  // whether it ends on them
+};
+
+class RefusingSourceWindow : public SlowSourceWindow, public ::testing::WithParamInterface<Refusal> {
+protected:
+    QTemporaryDir dir;
+    std::unique_ptr<results::Store> store;
+    int fallbacksMade = 0;
+
+    void SetUp() override {
+        results::Store::Options options;
+        options.path = dir.filePath(QStringLiteral("results.sqlite"));
+        store = std::make_unique<results::Store>(options);
+        fill(*store);
+    }
+    void TearDown() override {
+        SlowSourceWindow::TearDown();
+        store.reset();
+    }
+    bool statusShown() const {
+        return window->findChild<QLabel*>(QStringLiteral("statusMessage"))->isVisibleTo(window.get());
+    }
+    bool buttonShown(const char* name) const {
+        return window->findChild<QPushButton*>(QString::fromLatin1(name))->isVisibleTo(window.get());
+    }
+};
+
+TEST_P(RefusingSourceWindow, IsShownAtOnceAndEndsOnWhatMayBeRead) {
+    const Refusal& refusal = GetParam();
+    {
+        const std::lock_guard lock(gate->mutex);
+        gate->refusing = refusal.refusing;
+        gate->trouble = QString::fromUtf8(refusal.trouble);
+    }
+    window = std::make_unique<ResultsWindow>(source, &dialogs);
+    if (refusal.fallback)
+        window->setFallback([this]() -> std::unique_ptr<resultsview::ResultsSource> {
+            ++fallbacksMade;
+            return std::make_unique<resultsview::StoreSource>(*store);
+        });
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+
+    // Nothing has answered yet, and the window paints.
+    ASSERT_TRUE(gate->waitForReads(1));
+    PaintCounter counter;
+    window->installEventFilter(&counter);
+    window->update();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 10'000));
+    EXPECT_TRUE(window->reading());
+    EXPECT_EQ(text("period"), QStringLiteral("Bezig met lezen…"));
+    EXPECT_EQ(fallbacksMade, 0);
+
+    gate->release();
+    ASSERT_TRUE(readDone());
+    ASSERT_TRUE(handlePosted(window.get()));
+    EXPECT_EQ(fallbacksMade, refusal.ownShown ? 1 : 0);
+    if (refusal.ownShown) {
+        EXPECT_FALSE(statusShown()) << text("statusMessage").toStdString();
+        EXPECT_EQ(pickerNames(), (QStringList{"Alle kinderen", "Bram", "Sanne"}));
+        EXPECT_EQ(text("exercises"), QStringLiteral("6"));
+        EXPECT_TRUE(buttonShown("exportButton"));
+        EXPECT_TRUE(buttonShown("forgetButton"));
+        // Read right here from now on: the far source is asked nothing more.
+        ASSERT_TRUE(window->showChild(QStringLiteral("Sanne")));
+        EXPECT_FALSE(window->reading());
+        EXPECT_EQ(text("exercises"), QStringLiteral("5"));
+        EXPECT_EQ(gate->readsStarted(), 1u);
+    } else {
+        EXPECT_TRUE(statusShown());
+        EXPECT_EQ(text("statusMessage"), QString::fromUtf8(refusal.trouble));
+        EXPECT_EQ(pickerNames(), (QStringList{"Alle kinderen", "Noor", "Bram"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Logins, RefusingSourceWindow,
+    ::testing::Values(Refusal{"RefusedShowsOwnResults", true, "Deze login mag de klas niet lezen.", true, true},
+                      Refusal{"UnreachableSaysWhy", false, "De server antwoordt niet.", true, false},
+                      Refusal{"RefusedWithNothingElseSaysWhy", true, "Deze login mag de klas niet lezen.", false,
+                              false}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 } // namespace
