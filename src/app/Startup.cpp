@@ -4,9 +4,7 @@
 #include "host/Fatal.h"
 #include "music/FluidPlayer.h"
 #include "music/MusicPlayer.h"
-#include "results/Store.h"
-#include "resultsview/ResultsWindow.h"
-#include "resultsview/ServerSource.h"
+#include "resultsview/ResultsView.h"
 #include "resultsview/SourceThread.h"
 #include "settings/SettingsFiles.h"
 #include "sound/SoundOutput.h"
@@ -81,27 +79,12 @@ int runResults(int argc, char* argv[]) {
         return 2;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Telkiran"));
-    // With a classroom server the teacher sees every computer of the class.
-    const QString server = settings::SettingsFiles().resultsDatabase();
-    // Goes before the window, which reads it to the end.
-    std::unique_ptr<results::Store> store;
-    const auto ownResults = [&store]() -> std::unique_ptr<resultsview::ResultsSource> {
-        store = std::make_unique<results::Store>();
-        return std::make_unique<resultsview::StoreSource>(*store);
-    };
-    std::unique_ptr<resultsview::ResultsSource> source;
-    if (server.isEmpty())
-        source = ownResults();
-    else
-        source = std::make_unique<resultsview::ServerSource>(server);
     int code = 0;
     {
-        resultsview::ResultsWindow window(*source);
-        // A child's computer may send but not read: it shows its own results.
-        if (!server.isEmpty())
-            window.setFallback(ownResults);
+        // With a classroom server the teacher sees every computer of the class.
+        resultsview::ResultsView view(settings::SettingsFiles().resultsDatabase());
         // Like the game's main screen: as large as the screen allows.
-        window.showMaximized();
+        view.window().showMaximized();
         code = application.exec();
     }
     // A read the closed window left running ends (and closes its connection)

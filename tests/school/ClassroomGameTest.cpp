@@ -10,6 +10,7 @@
 #include "results/RowStatistics.h"
 #include "results/ServerSender.h"
 #include "results/Store.h"
+#include "resultsview/ResultsView.h"
 #include "resultsview/ResultsWindow.h"
 #include "resultsview/ServerSource.h"
 #include "school/SchoolTestSupport.h"
@@ -18,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -317,6 +319,31 @@ TEST_F(ClassroomGame, TheTeachersExportFiguresAndWindowReadEveryComputerOfTheCla
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.err.contains(QStringLiteral("classroom server"))) << refused.err.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("niet.csv"))));
+
+    // A child's computer opens the grown-ups' view on the server, which
+    // refuses the computers' login: the view ends on the computer's own results.
+    {
+        results::Store::Options own;
+        own.path = dir.filePath(QStringLiteral("pc-0.sqlite"));
+        qint64 kept = 0;
+        {
+            results::Store store(own);
+            kept = store.statistics(std::nullopt).total.exercises;
+        }
+        ASSERT_GT(kept, 0);
+        AgreeingViewDialogs ownDialogs;
+        resultsview::ResultsView childsComputer(
+            server->connectionString(PostgresServer::computersLogin(QStringLiteral("b")),
+                                     PostgresServer::computersPassword(QStringLiteral("b"))),
+            own, &ownDialogs);
+        resultsview::ResultsWindow& ownWindow = childsComputer.window();
+        ownWindow.show();
+        ASSERT_TRUE(waitUntil([&] { return ownWindow.statistics().total.exercises == kept && !ownWindow.reading(); }))
+            << ownWindow.statistics().total.exercises;
+        EXPECT_FALSE(ownWindow.findChild<QLabel*>(QStringLiteral("statusMessage"))->isVisibleTo(&ownWindow))
+            << ownWindow.findChild<QLabel*>(QStringLiteral("statusMessage"))->text().toStdString();
+        EXPECT_TRUE(ownDialogs.told.isEmpty());
+    }
 
     // The teacher's window reads the class beside its own thread, and
     // deletes a child there.

@@ -1,0 +1,28 @@
+#include "resultsview/ResultsView.h"
+
+#include "resultsview/ServerSource.h"
+
+namespace resultsview {
+
+ResultsView::ResultsView(const QString& server, results::Store::Options own, ViewDialogs* dialogs)
+    : own_(std::move(own)) {
+    if (server.isEmpty())
+        source_ = ownResults();
+    else
+        source_ = std::make_unique<ServerSource>(server);
+    // The window is shown at once; a server that never answers keeps only
+    // its figures waiting.
+    window_ = std::make_unique<ResultsWindow>(*source_, dialogs);
+    // A child's computer may hand in exercises but not read them: it shows its own.
+    if (!server.isEmpty())
+        window_->setFallback([this] { return ownResults(); });
+}
+
+ResultsView::~ResultsView() { window_.reset(); }
+
+std::unique_ptr<ResultsSource> ResultsView::ownResults() {
+    store_ = std::make_unique<results::Store>(own_);
+    return std::make_unique<StoreSource>(*store_);
+}
+
+} // namespace resultsview
