@@ -312,6 +312,24 @@ TEST(ResultsWindowSource, ReadsThroughTheSourceItIsGiven) {
     EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("forgetButton"))->isVisibleTo(&window));
 }
 
+// A source asked right here whose login may not read: it has answered by
+// the time the window is given this computer's results to show instead.
+struct RefusingNearSource : FixedSource {
+    results::Status status() override { return {results::State::Unavailable, QStringLiteral("Niet toegestaan.")}; }
+    bool readingRefused() const override { return true; }
+};
+
+TEST_F(ResultsWindowTest, ANearSourceThatRefusedGivesWayToTheOneGivenAfter) {
+    RefusingNearSource refusing;
+    ResultsWindow shown(refusing, &dialogs);
+    EXPECT_EQ(shown.findChild<QLabel*>(QStringLiteral("statusMessage"))->text(), QStringLiteral("Niet toegestaan."));
+    shown.setFallback([this] { return std::make_unique<resultsview::StoreSource>(*store); });
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return shown.findChild<QLabel*>(QStringLiteral("exercises"))->text() == QStringLiteral("6"); }, 10'000));
+    EXPECT_FALSE(shown.findChild<QLabel*>(QStringLiteral("statusMessage"))->isVisibleTo(&shown));
+    EXPECT_TRUE(shown.findChild<QPushButton*>(QStringLiteral("forgetButton"))->isVisibleTo(&shown));
+}
+
 } // namespace
 
 namespace {
