@@ -39,23 +39,12 @@ TEST(NoDeviceChild, PlaysSilently) {
 TEST(NoSoundDevice, TheMusicStaysSilentAndNothingWaits) {
     if (FluidPlayer::standardSoundFont().isEmpty())
         GTEST_SKIP() << "no General MIDI sound font installed";
-    QTemporaryDir dir;
     // An ALSA configuration that defines no device at all, and a sound
     // server address where nothing listens.
-    QFile alsa(dir.filePath(QStringLiteral("asound.conf")));
-    ASSERT_TRUE(alsa.open(QIODevice::WriteOnly));
-    alsa.close();
-    QFile pulse(dir.filePath(QStringLiteral("client.conf")));
-    ASSERT_TRUE(pulse.open(QIODevice::WriteOnly));
-    pulse.write("autospawn = no\n");
-    pulse.close();
-
+    const testsupport::NoSoundServer sound;
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = sound.environment();
     env.insert(QStringLiteral("TELKIRAN_NO_DEVICE_CHILD"), QStringLiteral("1"));
-    env.insert(QStringLiteral("ALSA_CONFIG_PATH"), alsa.fileName());
-    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + dir.filePath(QStringLiteral("nobody")));
-    env.insert(QStringLiteral("PULSE_CLIENTCONFIG"), pulse.fileName());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=NoDeviceChild.*")});

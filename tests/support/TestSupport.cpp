@@ -147,6 +147,24 @@ FatalMessages::FatalMessages() {
 
 FatalMessages::~FatalMessages() { failOnFatal(); }
 
+NoSoundServer::NoSoundServer(const QByteArray& alsaConfiguration) {
+    const auto write = [this](const QString& name, const QByteArray& text) {
+        QFile file(filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(file.fileName());
+        file.write(text);
+    };
+    write(QStringLiteral("asound.conf"), alsaConfiguration);
+    write(QStringLiteral("client.conf"), "autospawn = no\n");
+}
+
+QProcessEnvironment NoSoundServer::environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ALSA_CONFIG_PATH"), filePath(QStringLiteral("asound.conf")));
+    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + filePath(QStringLiteral("nobody")));
+    env.insert(QStringLiteral("PULSE_CLIENTCONFIG"), filePath(QStringLiteral("client.conf")));
+    return env;
+}
+
 void processEventsFor(int milliseconds) {
     QDeadlineTimer deadline(milliseconds);
     while (!deadline.hasExpired())

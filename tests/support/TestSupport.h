@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -120,6 +121,21 @@ public:
 
 private:
     QStringList messages_;
+};
+
+// Sound as a child process of a test meets it: no sound server to reach (and
+// none started), and ALSA reading only the configuration given, by default
+// none, so there is no device at all.
+class NoSoundServer {
+public:
+    explicit NoSoundServer(const QByteArray& alsaConfiguration = {});
+    // A file in the folder that lives as long as this object.
+    QString filePath(const QString& name) const { return dir_.filePath(name); }
+    // The system's environment with the sound settings above.
+    QProcessEnvironment environment() const;
+
+private:
+    QTemporaryDir dir_;
 };
 
 // Lets queued events and timers run for the given time.

@@ -395,23 +395,14 @@ TEST(SoundCheckAlsa, WithoutAServerTheDefaultDeviceIsUsed) {
         std::printf("ALSA's default device: the voice peaked at %.2f, then a tune played to its end\n", voicePeak);
         return;
     }
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("played.raw"));
-    QFile alsa(dir.filePath(QStringLiteral("asound.conf")));
-    ASSERT_TRUE(alsa.open(QIODevice::WriteOnly));
-    alsa.write("pcm.!default { type file slave.pcm \"sink\" file \"" + file.toUtf8() + "\" format \"raw\" }\n"
-               "pcm.sink { type null }\n");
-    alsa.close();
-    QFile pulse(dir.filePath(QStringLiteral("client.conf")));
-    ASSERT_TRUE(pulse.open(QIODevice::WriteOnly));
-    pulse.write("autospawn = no\n");
-    pulse.close();
+    QTemporaryDir recording;
+    const QString file = recording.filePath(QStringLiteral("played.raw"));
+    const testsupport::NoSoundServer sound("pcm.!default { type file slave.pcm \"sink\" file \"" + file.toUtf8() +
+                                           "\" format \"raw\" }\n"
+                                           "pcm.sink { type null }\n");
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = sound.environment();
     env.insert(QStringLiteral("TELKIRAN_ALSA_FILE"), file);
-    env.insert(QStringLiteral("ALSA_CONFIG_PATH"), alsa.fileName());
-    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + dir.filePath(QStringLiteral("nobody")));
-    env.insert(QStringLiteral("PULSE_CLIENTCONFIG"), pulse.fileName());
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SoundCheckAlsa.*")});
     ASSERT_TRUE(child.waitForFinished(60000));
@@ -440,20 +431,10 @@ TEST(SoundCheckNoDevice, WithoutAnyDeviceItIsSilentWithAReason) {
                     static_cast<long long>(made.elapsed()), qPrintable(speaker.reason()));
         return;
     }
-    QTemporaryDir dir;
-    QFile alsa(dir.filePath(QStringLiteral("asound.conf")));
-    ASSERT_TRUE(alsa.open(QIODevice::WriteOnly));
-    alsa.close();
-    QFile pulse(dir.filePath(QStringLiteral("client.conf")));
-    ASSERT_TRUE(pulse.open(QIODevice::WriteOnly));
-    pulse.write("autospawn = no\n");
-    pulse.close();
+    const testsupport::NoSoundServer sound;
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = sound.environment();
     env.insert(QStringLiteral("TELKIRAN_NO_DEVICE_CHILD"), QStringLiteral("1"));
-    env.insert(QStringLiteral("ALSA_CONFIG_PATH"), alsa.fileName());
-    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + dir.filePath(QStringLiteral("nobody")));
-    env.insert(QStringLiteral("PULSE_CLIENTCONFIG"), pulse.fileName());
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=SoundCheckNoDevice.*")});
