@@ -158,6 +158,11 @@ JpegResult decodeJpegRgb(const QByteArray& data, QSize size) {
     std::vector<float> current(shownValues);
     std::vector<float> following(shownValues);
     int pending = 0; // the shown row `current` adds up
+    const auto finishRow = [&] {
+        storeRow(current, image.scanLine(pending++));
+        std::swap(current, following);
+        std::fill(following.begin(), following.end(), 0.0f);
+    };
     for (int y = 0; y < height; ++y) {
         if (!jpeg.readRow(sourceRow.data())) {
             result.error = jpeg.error();
@@ -176,11 +181,8 @@ JpegResult decodeJpegRgb(const QByteArray& data, QSize size) {
             }
         }
         const Share down = shareOf(y, perRow, size.height());
-        while (pending < down.first) {
-            storeRow(current, image.scanLine(pending++));
-            std::swap(current, following);
-            std::fill(following.begin(), following.end(), 0.0f);
-        }
+        while (pending < down.first)
+            finishRow();
         for (size_t i = 0; i < shownValues; ++i)
             current[i] += down.here * across[i];
         if (down.next > 0.0f) {
@@ -188,11 +190,8 @@ JpegResult decodeJpegRgb(const QByteArray& data, QSize size) {
                 following[i] += down.next * across[i];
         }
     }
-    while (pending < size.height()) {
-        storeRow(current, image.scanLine(pending++));
-        std::swap(current, following);
-        std::fill(following.begin(), following.end(), 0.0f);
-    }
+    while (pending < size.height())
+        finishRow();
     result.image = std::move(image);
     return result;
 }

@@ -61,8 +61,7 @@ bool isLarge(QSize devicePixels, qint64 cacheLimit) {
 // larger than asked is kept at the source's size and stretched when drawn:
 // decoding it to the size asked would hold the source's pixels and the scaled
 // ones at once, the peak of the game's memory on a big screen.
-QSize decodeSize(const PictureSource& source, QSize devicePixels, qint64 cacheLimit) {
-    const bool large = isLarge(devicePixels, cacheLimit);
+QSize decodeSize(const PictureSource& source, QSize devicePixels, bool large) {
     const bool close = source.size.width() >= devicePixels.width() && source.size.height() >= devicePixels.height() &&
                        qint64(source.size.width()) * 8 <= qint64(devicePixels.width()) * 9 &&
                        qint64(source.size.height()) * 8 <= qint64(devicePixels.height()) * 9;
@@ -124,7 +123,7 @@ QPixmap loadPictureAt(const QString& path, QSize devicePixels, qreal devicePixel
     }
     forget(cache, path, devicePixelRatio);
     const bool large = isLarge(devicePixels, cache.limit);
-    const QSize decoded = decodeSize(source, devicePixels, cache.limit);
+    const QSize decoded = decodeSize(source, devicePixels, large);
     QPixmap pixmap = toPixmap(large ? pictures::decodeLarge(source.path, devicePixels, decoded)
                                     : pictures::decode(source.path, decoded),
                               large);

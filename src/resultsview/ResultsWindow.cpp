@@ -397,17 +397,23 @@ void ResultsWindow::ask(SourceRequest request) {
         take(answerFrom(*source_, request));
         return;
     }
-    reading_ = true;
-    setCursor(Qt::BusyCursor);
+    setReading(true);
     showStatus();
     far_->ask(request);
+}
+
+void ResultsWindow::setReading(bool reading) {
+    reading_ = reading;
+    if (reading)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
 }
 
 void ResultsWindow::take(const SourceAnswer& answer) {
     const bool latest = answer.request.id == lastRequest_;
     if (latest) {
-        reading_ = false;
-        unsetCursor();
+        setReading(false);
         status_ = answer.status;
     }
     if (answer.forgot == false) {
@@ -428,8 +434,7 @@ void ResultsWindow::take(const SourceAnswer& answer) {
     if (refused_ && makeFallback_) {
         // Not from within the answer of the thread about to go; the window
         // says it is reading until the other source answers.
-        reading_ = true;
-        setCursor(Qt::BusyCursor);
+        setReading(true);
         QMetaObject::invokeMethod(this, &ResultsWindow::fallBack, Qt::QueuedConnection);
         return;
     }

@@ -79,6 +79,8 @@ private:
     void read(bool names);
     void ask(SourceRequest request);
     void take(const SourceAnswer& answer);
+    // Whether an answer is awaited, shown by the busy pointer.
+    void setReading(bool reading);
     void useSource(ResultsSource& source);
     void fallBack();
     void fillChildren(const QStringList& names, const std::optional<QString>& pick);
