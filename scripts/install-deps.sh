@@ -6,7 +6,7 @@ set -euo pipefail
 # The voice: espeak-ng inside the game, with its Dutch voice.
 voice=(libespeak-ng-dev espeak-ng-data)
 packages=(
-  build-essential cmake pkgconf qt6-base-dev libqt6sql6-sqlite libfluidsynth-dev libpulse-dev libasound2-dev libgif-dev libjpeg-dev
+  build-essential cmake pkgconf qt6-base-dev libqt6sql6-sqlite libfluidsynth-dev libpulse-dev libasound2-dev libgif-dev libjpeg-dev ccache
   timgm6mb-soundfont fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick openbox libx11-dev
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
@@ -22,7 +22,7 @@ packages=(
 if [[ "${1:-}" == "--play" ]]; then
   # Playing needs only the build and the run time, not the test tools.
   packages=(
-    build-essential cmake pkgconf qt6-base-dev libqt6sql6-sqlite libfluidsynth-dev libpulse-dev libasound2-dev libgif-dev libjpeg-dev
+    build-essential cmake pkgconf qt6-base-dev libqt6sql6-sqlite libfluidsynth-dev libpulse-dev libasound2-dev libgif-dev libjpeg-dev ccache
     timgm6mb-soundfont fonts-liberation fonts-dejavu-core libqt6sql6-psql
     qt6-wayland
     "${voice[@]}"
