@@ -63,10 +63,10 @@ startup() {
   for _ in $(seq "$runs"); do
     if [[ $how == nodevice ]]; then
       : >"$base/no-alsa.conf"
-      read -r s m < <(ALSA_CONFIG_PATH=$base/no-alsa.conf PULSE_SERVER=unix:$base/nowhere \
+      read -r s m _ < <(ALSA_CONFIG_PATH=$base/no-alsa.conf PULSE_SERVER=unix:$base/nowhere \
         SPEECHD_ADDRESS=unix_socket:$base/nowhere/speechd.sock "$dir/bin/startup_probe" "$dir/bin/telkiran" 15000)
     else
-      read -r s m < <("$dir/bin/startup_probe" "$dir/bin/telkiran" 15000)
+      read -r s m _ < <("$dir/bin/startup_probe" "$dir/bin/telkiran" 15000)
     fi
     splash+=("$s"); main+=("$((m - s - 3000))")
     for p in $(speech_pids); do kill "$p" 2>/dev/null || true; done

@@ -2,7 +2,8 @@
 # Measures the game as a player meets it: start-up times, memory and CPU of
 # the game and of the sound server.
 # usage: bench/measure.sh [build dir]   (needs Xvfb, openbox, xdotool, pulseaudio)
-# Environment: RUNS start-ups (7), WINDOWS CPU windows per state (3) of
+# Environment: RUNS start-ups (7) of the game and as many of a one-label Qt
+# window taking turns, STARTUP_ONLY=1 stops after them, WINDOWS CPU windows per state (3) of
 # SECONDS each (20), DISPLAY_NUMBER of the private X server (:88),
 # THREADS=1 adds the game's CPU per thread, VOICE=off measures with
 # "voorlezen" switched off (as a player's kept choice).
@@ -12,6 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 program=$build/bin/telkiran
 probe=$build/bin/startup_probe
+oneLabel=$build/bin/one_label
 runs=${RUNS:-7}
 windows=${WINDOWS:-3}
 secs=${SECONDS_PER_WINDOW:-20}
@@ -27,7 +29,8 @@ if [ "${VOICE:-on}" = off ]; then
   mkdir -p "$XDG_CONFIG_HOME/telkiran"
   printf '[voice]\nreadAloud=false\n' >"$XDG_CONFIG_HOME/telkiran/telkiran.conf"
 fi
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+# A black root: the probe sees a window painted once it is no longer black.
+Xvfb "$display" -screen 0 1920x1080x24 -br -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display
 sleep 0.5
@@ -40,25 +43,39 @@ pulse=$!
 game=
 cleanup() {
   [ -n "$game" ] && kill "$game" 2>/dev/null
-  for s in $(speech_pids); do kill "$s" 2>/dev/null; done
+  if declare -F speech_pids >/dev/null; then for s in $(speech_pids); do kill "$s" 2>/dev/null; done; fi
   kill "$wm" "$xvfb" "$pulse" 2>/dev/null || true
   rm -rf "$XDG_RUNTIME_DIR"
 }
 trap cleanup EXIT
 sleep 1
 
+load=$(cut -d' ' -f1-3 /proc/loadavg)
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 spread() { sort -n | awk '{a[NR]=$1} END {printf "median %s (%s to %s)", a[int((NR+1)/2)], a[1], a[NR]}'; }
 
-# Start-up: exec -> splash viewable, and splash end (3 s timer) -> main screen viewable.
-splash=(); mainAfter=()
+# Start-up, the game and a window with one label (the toolkit's floor) taking
+# turns: exec -> first window viewable and its first frame painted, and for the
+# game splash end (3 s timer) -> main screen viewable.
+splash=(); painted=(); mainAfter=(); label=(); labelPainted=()
 for _ in $(seq "$runs"); do
-  read -r s m < <("$probe" "$program" 15000)
-  splash+=("$s"); mainAfter+=("$((m - s - 3000))")
+  read -r s m p < <("$probe" "$program" 15000)
+  splash+=("$s"); painted+=("$p"); mainAfter+=("$((m - s - 3000))")
+  sleep 0.3
+  read -r s _ p < <("$probe" --first "$oneLabel" 5000)
+  label+=("$s"); labelPainted+=("$p")
   sleep 0.3
 done
+ratio() { awk -v a="$(printf '%s\n' "${!1}" | median)" -v b="$(printf '%s\n' "${!2}" | median)" 'BEGIN {printf "%.2f", a / b}'; }
+echo "load average before: $load (after: $(cut -d' ' -f1-3 /proc/loadavg))"
 echo "exec to splash on screen (ms, $runs runs): $(printf '%s\n' "${splash[@]}" | spread)   all: ${splash[*]}"
+echo "exec to one-label window on screen (ms, $runs runs): $(printf '%s\n' "${label[@]}" | spread)   all: ${label[*]}"
+echo "  game / one-label, on screen: $(ratio 'splash[@]' 'label[@]')"
+echo "exec to splash painted (ms, $runs runs): $(printf '%s\n' "${painted[@]}" | spread)   all: ${painted[*]}"
+echo "exec to one-label window painted (ms, $runs runs): $(printf '%s\n' "${labelPainted[@]}" | spread)   all: ${labelPainted[*]}"
+echo "  game / one-label, painted: $(ratio 'painted[@]' 'labelPainted[@]')"
 echo "splash end to main screen on screen (ms, $runs runs): $(printf '%s\n' "${mainAfter[@]}" | spread)   all: ${mainAfter[*]}"
+[ "${STARTUP_ONLY:-0}" = 1 ] && exit 0
 
 # CPU time in ns per thread of a process (the scheduler's own count, finer
 # than the clock ticks of /proc/PID/stat), one "tid ns" a line.

@@ -1,8 +1,13 @@
-// Times the start of the game as a player sees it: from exec to the first
-// window of the game viewable on the X server, and to the main screen.
-// usage: startup_probe <program> [timeout-ms [arguments...]]; prints
-// "splash_ms main_ms" (the first window, and the first as large as the main
-// screen).
+// Times the start of a program as a player sees it: from exec to its first
+// window viewable on the X server, to that window's first frame painted, and
+// to the main screen.
+// usage: startup_probe [--first] <program> [timeout-ms [arguments...]]; prints
+// "window_ms main_ms painted_ms": the first window viewable, the first as large
+// as the main screen (-1 with --first, which stops at the first frame), and the
+// first frame painted in the first window. Windows are the program's by their
+// _NET_WM_PID. A frame counts as painted once a pixel near the window's corner
+// is no longer black: the X server must run with a black root (Xvfb -br), as
+// Qt gives its windows no background of their own.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -22,41 +27,66 @@ extern char** environ;
 namespace {
 using Clock = std::chrono::steady_clock;
 
-bool isGameWindow(Display* d, Window w) {
-    XClassHint hint{};
-    if (!XGetClassHint(d, w, &hint))
-        return false;
-    const bool game = hint.res_name && std::strcmp(hint.res_name, "telkiran") == 0;
-    if (hint.res_name)
-        XFree(hint.res_name);
-    if (hint.res_class)
-        XFree(hint.res_class);
-    return game;
+long windowPid(Display* d, Window w) {
+    static const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    long pid = -1;
+    if (XGetWindowProperty(d, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+            Success &&
+        data && count == 1 && format == 32)
+        pid = *reinterpret_cast<long*>(data);
+    if (data)
+        XFree(data);
+    return pid;
 }
 
-// Largest viewable game window below w (0 when none).
-int largestViewable(Display* d, Window w, int depth = 0) {
-    int best = 0;
+struct Found {
+    Window first = 0; // some viewable window of the program
+    int largest = 0;  // the area of its largest viewable window
+};
+
+// The program's viewable windows below w.
+void findViewable(Display* d, Window w, pid_t pid, Found& found, int depth = 0) {
     XWindowAttributes a;
-    if (XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable && isGameWindow(d, w))
-        best = a.width * a.height;
+    if (XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable && windowPid(d, w) == pid) {
+        if (!found.first)
+            found.first = w;
+        found.largest = std::max(found.largest, a.width * a.height);
+    }
     if (depth > 3)
-        return best;
+        return;
     Window root, parent, *children = nullptr;
     unsigned n = 0;
     if (XQueryTree(d, w, &root, &parent, &children, &n)) {
         for (unsigned i = 0; i < n; ++i)
-            best = std::max(best, largestViewable(d, children[i], depth + 1));
+            findViewable(d, children[i], pid, found, depth + 1);
         if (children)
             XFree(children);
     }
-    return best;
+}
+
+bool painted(Display* d, Window w) {
+    XImage* image = XGetImage(d, w, 3, 3, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return false;
+    const bool drawn = (XGetPixel(image, 0, 0) & 0xFFFFFF) != 0;
+    XDestroyImage(image);
+    return drawn;
 }
 } // namespace
 
 int main(int argc, char** argv) {
+    bool firstOnly = false;
+    if (argc > 1 && std::strcmp(argv[1], "--first") == 0) {
+        firstOnly = true;
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: startup_probe <program> [timeout-ms [arguments...]]\n");
+        std::fprintf(stderr, "usage: startup_probe [--first] <program> [timeout-ms [arguments...]]\n");
         return 2;
     }
     const int timeoutMs = argc > 2 ? std::atoi(argv[2]) : 10000;
@@ -78,15 +108,25 @@ int main(int argc, char** argv) {
         std::perror("posix_spawn");
         return 2;
     }
-    long splash = -1, mainScreen = -1;
+    long shown = -1, mainScreen = -1, paintedAt = -1;
+    Window first = 0;
     while (true) {
         const long ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t0).count();
         if (ms > timeoutMs)
             break;
-        const int area = largestViewable(d, DefaultRootWindow(d));
-        if (area > 0 && splash < 0)
-            splash = ms;
-        if (area >= 1000 * 700) {
+        if (first && paintedAt < 0 && painted(d, first))
+            paintedAt = ms;
+        Found found;
+        findViewable(d, DefaultRootWindow(d), pid, found);
+        if (found.first && shown < 0) {
+            shown = ms;
+            first = found.first;
+            if (painted(d, first))
+                paintedAt = ms;
+        }
+        if (firstOnly && paintedAt >= 0)
+            break;
+        if (found.largest >= 1000 * 700) {
             mainScreen = ms;
             break;
         }
@@ -95,6 +135,6 @@ int main(int argc, char** argv) {
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     XCloseDisplay(d);
-    std::printf("%ld %ld\n", splash, mainScreen);
-    return splash < 0 ? 1 : 0;
+    std::printf("%ld %ld %ld\n", shown, mainScreen, paintedAt);
+    return shown < 0 ? 1 : 0;
 }

@@ -21,7 +21,6 @@
 #include "voice/Speech.h"
 #include "voice/Spoken.h"
 
-#include <QTimer>
 
 #include <climits>
 
@@ -52,8 +51,8 @@ Program::Program(Options options, QObject* parent)
       ownDialogs_(realDialogsUnless(options_.dialogs, &scales_)),
       dialogs_(options_.dialogs ? *options_.dialogs : *ownDialogs_, &voice::messageBoxSpoken),
       game_(random_),
-      // Cheap: the file is opened on the store's own thread.
-      results_(std::make_unique<results::Store>(results::Store::Options{options_.resultsFile})),
+      // Cheap: the file is opened on the store's own thread, started behind the splash.
+      results_(std::make_unique<results::Store>(results::Store::Options{.path = options_.resultsFile, .openLater = true})),
       recorder_(std::make_unique<results::ExerciseRecorder>(game_, *results_)) {
     applySettingsFiles();
     connect(&settings_, &settings::GameSettings::readAloudChanged, this, &Program::applyReadAloud);
@@ -80,13 +79,21 @@ Program::~Program() {
 voice::Speaker* Program::speaker() const { return narrator_ ? &narrator_->speaker() : nullptr; }
 
 void Program::start() {
-    startClassroomServer();
     splash_ = new SplashScreen(options_.splashMs);
     connect(splash_, &SplashScreen::timeUp, this, &Program::startSequence);
+    // Nothing the splash does not show competes with it for the processor
+    // until its first frame is on screen.
+    connect(splash_, &SplashScreen::firstFramePainted, this, &Program::startBehindSplash, Qt::QueuedConnection);
     splash_->show();
-    // The engine takes seconds to start; it starts on its own thread once the
-    // splash is up, so nothing on the way to the splash waits for it.
-    QTimer::singleShot(0, this, &Program::startVoice);
+}
+
+void Program::startBehindSplash() {
+    // The file is opened and the names that played here are read on the
+    // store's thread, long before the name prompt asks for them.
+    results_->open();
+    startClassroomServer();
+    // The engine takes seconds to start; it starts on its own thread.
+    startVoice();
 }
 
 void Program::startVoice() {
@@ -150,8 +157,8 @@ void Program::startClassroomServer() {
 }
 
 void Program::startSequence() {
-    startVoice();
-    startClassroomServer();
+    // Already done unless the splash never got to paint.
+    startBehindSplash();
     if (!music_) {
         music_ = std::make_unique<music::MusicPlayer>(options_.makePlayer ? options_.makePlayer() : nullptr);
         // Softer from its first note when the voice is speaking.

@@ -149,6 +149,9 @@ signals:
 private:
     void updateTopTen(qint64 score, int level);
     void showTopTen(const scores::TopTen& table);
+    // Once the splash's first frame is on screen (or at the latest with the
+    // start-up sequence): the record of results, the classroom server, the voice.
+    void startBehindSplash();
     // Makes the voice once, with the narrator that reads the board, the
     // totals and every box.
     void startVoice();

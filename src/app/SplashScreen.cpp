@@ -9,13 +9,31 @@
 #include <QShowEvent>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
+#include <utility>
+
 namespace app {
+
+namespace {
+const QString kLogo = QStringLiteral(":/art/logo.png");
+
+// An image rather than a pixmap: it may outlive the application.
+QImage& preparedLogo() {
+    static QImage logo;
+    return logo;
+}
+} // namespace
+
+void SplashScreen::preparePicture() {
+    if (QFile::exists(kLogo))
+        preparedLogo() = QImage(kLogo);
+}
 
 SplashScreen::SplashScreen(int showMs, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
@@ -35,12 +53,15 @@ SplashScreen::SplashScreen(int showMs, QWidget* parent)
                     font(QStringLiteral("Arial"), 32.25, true), rgb(0xFF0000), Qt::AlignHCenter | Qt::AlignTop);
 
     host::Image* logo = host::makeImage(frame, QStringLiteral("imgKolmar"), rectTw(120, 240, 3255, 2175));
-    logo->setPicture(host::builtInPicture(QStringLiteral(":/art/logo.png")));
+    QImage prepared = std::exchange(preparedLogo(), QImage());
+    logo->setPicture(prepared.isNull() ? host::builtInPicture(kLogo) : QPixmap::fromImage(std::move(prepared)));
 
     QLabel* version = host::makeLabel(frame, QStringLiteral("lblVersion"), rectTw(4560, 2040, 1125, 285),
                                       QStringLiteral("Versie 1.0"), font(QStringLiteral("Arial"), 12, true),
                                       rgb(0x0000FF), Qt::AlignHCenter | Qt::AlignTop);
-    host::autoSize(version);
+    // Sized to its text by the scaled layout below, at the size it is shown:
+    // no font is loaded at the design size only to be dropped.
+    host::setDesignAutoSize(version, true);
 
     const QFont small = font(QStringLiteral("Arial"), 9.75, true);
     QLabel* intro2 = host::makeLabel(frame, QStringLiteral("lblIntro2"), rectTw(1320, 3000, 4455, 255),
@@ -104,6 +125,10 @@ void SplashScreen::paintEvent(QPaintEvent* event) {
     painter.setPen(QColor(0x80, 0x80, 0x80));
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
+    if (!painted_) {
+        painted_ = true;
+        emit firstFramePainted();
+    }
 }
 
 void SplashScreen::closeEvent(QCloseEvent* event) {

@@ -22,6 +22,10 @@ class SplashScreen : public QWidget {
 public:
     explicit SplashScreen(int showMs = kSplashMs, QWidget* parent = nullptr);
 
+    // Decodes the splash's picture ahead, where the program waits anyway
+    // (for the font configuration); the next splash made takes it.
+    static void preparePicture();
+
     QTimer* timer() const { return timer_; }
     // Closes the splash at the end of the start-up sequence.
     void finish();
@@ -29,6 +33,9 @@ public:
 signals:
     // Its time is over: time for the start-up sequence (once).
     void timeUp();
+    // Its first frame is painted (once); queued, what waits for it runs
+    // once that frame has gone to the screen.
+    void firstFramePainted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,6 +46,7 @@ private:
     void centre();
     QTimer* timer_ = nullptr;
     bool closing_ = false;
+    bool painted_ = false;
 };
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/Program.h"
+#include "app/SplashScreen.h"
 #include "host/Fatal.h"
 #include "music/FluidPlayer.h"
 #include "music/MusicPlayer.h"
@@ -67,6 +68,8 @@ int run(int argc, char* argv[]) {
     // Goes before the application: the voice's thread ends in its destructor.
     Program program(std::move(options));
     QObject::connect(&program, &Program::ended, &application, &QCoreApplication::exit);
+    // While the font configuration is still being read.
+    SplashScreen::preparePicture();
     fontConfiguration.join();
     program.start();
     if (host::fatalRaised())

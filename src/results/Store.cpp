@@ -92,11 +92,19 @@ struct Store::Impl {
             options.path = defaultPath();
     }
 
+    // The thread, and with it the file, starts once, from whichever thread
+    // comes first: the constructor, open() or the first job.
+    std::once_flag started;
+    void start() {
+        std::call_once(started, [this] { thread->start(); });
+    }
+
     void push(Job job) {
         {
             std::lock_guard lock(mutex);
             queue.push_back(std::move(job));
         }
+        start();
         wake.notify_one();
     }
     void pushWrite(Write write) { push({std::move(write), {}}); }
@@ -263,8 +271,13 @@ Store::Store(QObject* parent) : Store(Options{}, parent) {}
 Store::Store(Options options, QObject* parent) : QObject(parent), d(std::make_unique<Impl>(this, std::move(options))) {
     d->thread.reset(QThread::create([impl = d.get()] { impl->run(); }));
     d->thread->setObjectName(QStringLiteral("results"));
-    d->thread->start();
+    if (!d->options.openLater)
+        d->start();
 }
+
+void Store::open() { d->start(); }
+
+bool Store::threadStarted() const { return d->thread->isRunning() || d->thread->isFinished(); }
 
 Store::~Store() {
     {

@@ -34,6 +34,9 @@ public:
         int busyTimeoutMs = 1000;  // how long one write waits for another program's lock
         int retryMs = 5000;        // how soon a write that could not be done is tried again
         int keptInMemory = 10000;  // writes kept while the file cannot take them; the oldest go first
+        // The thread, which opens the file, starts at once; or, when later,
+        // at open() or at the first write or read.
+        bool openLater = false;
     };
 
     explicit Store(QObject* parent = nullptr);
@@ -42,6 +45,12 @@ public:
     // try of at most about two busy timeouts, then the rest is dropped with a
     // line in the log.
     ~Store() override;
+
+    // Starts the store's thread, which opens the file and reads the names
+    // that played here (Options::openLater). Once; cheap on the calling thread.
+    void open();
+    // Whether the thread has been started.
+    bool threadStarted() const;
 
     // "results.sqlite" in the user's application data folder (after the
     // application name is set).

@@ -123,6 +123,33 @@ QString cardsText(const std::array<int, 10>& cards) {
     return values.join(QLatin1Char(' '));
 }
 
+// The record is opened behind the splash's first frame; a splash whose time
+// is up before it ever painted still leaves the record open for play.
+TEST_F(ResultsKept, PlayBeforeTheSplashEverPaintedIsKept) {
+    app::Program::Options o;
+    o.makePlayer = [] { return std::make_unique<apptest::SilentPlayer>(std::make_shared<apptest::Heard>()); };
+    o.dialogs = &dialogs;
+    o.resultsFile = resultsFile();
+    program = std::make_unique<app::Program>(std::move(o));
+    QObject::connect(&program->exerciseRecorder(), &results::ExerciseRecorder::recorded,
+                     [this](const ExerciseRecord& r) { kept.push_back(r); });
+    dialogs.promptAnswers = {QStringLiteral("Roos")};
+    program->start();
+    ASSERT_FALSE(program->resultsStore().threadStarted()) << "nothing opened before the splash is on screen";
+    // Its time is up at once: no event has been handled, the splash not painted.
+    apptest::tick(program->splash()->timer());
+    EXPECT_TRUE(program->resultsStore().threadStarted()) << "the sequence opens what the splash did not";
+    ASSERT_TRUE(dialogs.waitUntilAnswered());
+    dealKnownBoard();
+    pickCard(1);
+    pickCard(0);
+    ASSERT_TRUE(dialogs.waitUntilAnswered()); // "PRIMA !"
+    ASSERT_EQ(kept.size(), 1u);
+    const std::vector<ExerciseRecord> read = readBack();
+    ASSERT_EQ(read.size(), 1u);
+    expectSame(read[0], kept[0]);
+}
+
 // A solved exercise and the next one left by quitting: both in the file and
 // in the export, exactly as played.
 TEST_F(ResultsKept, ASolvedExerciseAndOneLeftByQuittingAreKeptAsPlayed) {

@@ -6,6 +6,8 @@
 #include "host/Image.h"
 #include "host/Twips.h"
 #include "music/MusicPlayer.h"
+#include "results/Store.h"
+#include "support/FakeSpeaker.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -15,6 +17,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +112,32 @@ TEST_F(Startup, TheNameIsKeptAsTheFileWillHoldItAndAnEmptyAnswerBecomesVriendje)
         EXPECT_EQ(program->playerName(), c.stored) << "typed: [" << c.typed.toStdString() << "]";
         EXPECT_FALSE(program->splash() && program->splash()->isVisible());
     }
+}
+
+// The record of results and the voice wait until the splash's first frame
+// is on screen, and then start without waiting for its time.
+TEST_F(Startup, TheRecordAndTheVoiceStartOnceTheSplashsFirstFrameIsOnScreen) {
+    QTemporaryDir dir;
+    app::Program::Options options;
+    options.makePlayer = [h = heard] { return std::make_unique<apptest::SilentPlayer>(h); };
+    options.makeSpeaker = [] { return std::make_unique<testsupport::FakeSpeaker>(); };
+    options.dialogs = &dialogs;
+    options.resultsFile = dir.filePath(QStringLiteral("results.sqlite"));
+    app::Program program(std::move(options));
+    program.start();
+    bool painted = false, recordAtFirstFrame = true, voiceAtFirstFrame = true;
+    QObject::connect(program.splash(), &app::SplashScreen::firstFramePainted, [&] {
+        painted = true;
+        recordAtFirstFrame = program.resultsStore().threadStarted();
+        voiceAtFirstFrame = program.speaker() != nullptr;
+    });
+    EXPECT_FALSE(program.resultsStore().threadStarted());
+    EXPECT_EQ(program.speaker(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return painted; }, 5000));
+    EXPECT_FALSE(recordAtFirstFrame);
+    EXPECT_FALSE(voiceAtFirstFrame);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.resultsStore().threadStarted() && program.speaker(); }, 5000));
+    EXPECT_TRUE(program.splash()->timer()->isActive()) << "long before the splash's time is up";
 }
 
 TEST_F(Startup, ClicksKeysAndCloseRequestsDoNothingOnTheSplash) {

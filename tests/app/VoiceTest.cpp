@@ -49,8 +49,8 @@ protected:
         options.dialogs = &dialogs;
         auto program = std::make_unique<app::Program>(std::move(options));
         program->start();
-        QTest::qWait(0);
-        EXPECT_NE(fake, nullptr) << "the voice is made once the splash shows";
+        EXPECT_TRUE(QTest::qWaitFor([this] { return fake != nullptr; }, 5000))
+            << "the voice is made once the splash shows";
         return program;
     }
     // Through the splash and the name prompt.

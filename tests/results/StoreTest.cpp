@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -371,6 +372,37 @@ TEST_F(StoreTest, KeepsWritesInMemoryUntilTheFileCanTakeThem) {
     for (int n = 4; n <= 8; ++n)
         newest << resultstest::exerciseId(n);
     EXPECT_EQ(idsOf(store.pendingForServer(10)), newest);
+}
+
+// The game opens its record once the splash is on screen: until then the
+// store costs no thread; whatever comes first opens it, and nothing is lost.
+TEST_F(StoreTest, AStoreOpenedLaterOpensAtOpenOrItsFirstWriteOrRead) {
+    const QDateTime began = dutchTime(0, 9, 0);
+    struct Case {
+        const char* what;
+        std::function<void(Store&)> first;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"open()", [](Store& s) { s.open(); }, true},
+        {"a write", [&](Store& s) { s.startSession(QStringLiteral("s1"), QStringLiteral("Roos"), began); }, true},
+        {"a read", [](Store& s) { s.statistics(); }, true},
+        {"what memory answers", [](Store& s) { s.status(), s.knownChildren(); }, false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir folder;
+        Store::Options options;
+        options.path = folder.filePath(QStringLiteral("results.sqlite"));
+        options.openLater = true;
+        Store store(options);
+        EXPECT_FALSE(store.threadStarted()) << c.what;
+        c.first(store);
+        EXPECT_EQ(store.threadStarted(), c.opens) << c.what;
+        store.startSession(QStringLiteral("s2"), QStringLiteral("Bram"), began.addSecs(60));
+        store.waitForWrites();
+        EXPECT_TRUE(store.knownChildren().contains(QStringLiteral("Bram"))) << c.what;
+    }
+    EXPECT_TRUE(open()->threadStarted()) << "by default at once";
 }
 
 TEST_F(StoreTest, SaysWhenItIsReady) {
