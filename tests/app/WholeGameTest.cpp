@@ -6,6 +6,7 @@
 #include "host/Controls.h"
 #include "scores/TopTenScreen.h"
 #include "support/TestSupport.h"
+#include "support/Wait.h"
 
 #include <QApplication>
 #include <QFile>
@@ -170,7 +171,7 @@ TEST_F(WholeGame, AKeyAfterAClickOnTheLoudspeakerStartsTheGame) {
         screen->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
         QWidget* start = screen->findChild<QWidget*>(QStringLiteral("cmdStarten"));
-        QTRY_VERIFY(start->hasFocus());
+        ASSERT_TRUE(testsupport::becomesTrue([&] { return start->hasFocus(); })) << key;
 
         QWidget* speaker = screen->findChild<QWidget*>(QStringLiteral("imgMuziek"));
         QTest::mouseClick(speaker, Qt::LeftButton, {}, speaker->rect().center());

@@ -7,6 +7,7 @@
 #include "settings/GameSettings.h"
 
 #include "support/TestSupport.h"
+#include "support/Wait.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -239,7 +240,7 @@ TEST_F(MainScreen, TheTimedPointFollowsTheCheckBoxAtTheMomentOfSolving) {
 
 TEST_F(MainScreen, TheRealTimerCountsDown) {
     click("cmdStarten");
-    QTRY_COMPARE_WITH_TIMEOUT(label("lblTijd")->text(), QStringLiteral("9"), 5000);
+    EXPECT_TRUE(testsupport::becomesEqual([&] { return label("lblTijd")->text(); }, QStringLiteral("9")));
 }
 
 TEST_F(MainScreen, AMissingAnimalPictureIsTheClearFatalMessage) {
@@ -297,10 +298,10 @@ TEST_F(MainScreen, TheKeysPlayAsTheMouseDoes) {
     screen->show();
     screen->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-    QTRY_VERIFY(child("cmdStarten")->hasFocus());
+    ASSERT_TRUE(testsupport::becomesTrue([&] { return child("cmdStarten")->hasFocus(); }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_EQ(game.phase(), game::Game::Phase::Playing);
-    QTRY_VERIFY(card(0)->hasFocus());
+    ASSERT_TRUE(testsupport::becomesTrue([&] { return card(0)->hasFocus(); }));
     game.setBoardForTesting(7, {1, 9, 9, 2, 4, 9, 9, 9, 9, 9});
     struct Step {
         Qt::Key key;
@@ -413,7 +414,7 @@ TEST_F(MainScreen, EveryControlHasADutchNameAndRole) {
     // The press action of a screen reader picks the card, once its call has returned.
     picked->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(game.total(), 3);
-    QTRY_COMPARE(game.total(), 6);
+    EXPECT_TRUE(testsupport::becomesEqual([&] { return game.total(); }, 6));
     click(card(1));
     answerBoxes();
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(image("imgControle"));
@@ -528,6 +529,6 @@ TEST_F(MainScreen, TheEndingsBoxLeavesTheClickAndEnterClosesIt) {
     EXPECT_EQ(game.phase(), game::Game::Phase::Playing);
     EXPECT_EQ(game.score(), 2);
     EXPECT_TRUE(shown(image("imgControle")));
-    QTRY_VERIFY(box.isNull());
+    EXPECT_TRUE(testsupport::becomesTrue([&] { return box.isNull(); }));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -1,6 +1,7 @@
 // The real boxes: opened without waiting, answered by the player's key or
 // click, and silent when their window goes first.
 #include "host/Dialogs.h"
+#include "support/Wait.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -57,7 +58,7 @@ TEST(Dialogs, TheCallReturnsWithTheBoxOpenAndTheAnswerFollowsThePlayer) {
         c.player(box);
         ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }));
         EXPECT_EQ(answer, c.answer);
-        QTRY_VERIFY(box.isNull());
+        EXPECT_TRUE(testsupport::becomesTrue([&] { return box.isNull(); }));
     }
 }
 

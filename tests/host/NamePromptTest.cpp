@@ -2,6 +2,7 @@
 // Enter, Tab, and what a screen reader hears.
 #include "host/Dialogs.h"
 #include "host/NamePrompt.h"
+#include "support/Wait.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -148,7 +149,7 @@ TEST(NamePrompt, ANameIsToldWhenThePointerRestsOnIt) {
     enter(open.button(QStringLiteral("Noor")));
     leave(open.button(QStringLiteral("Noor")));
     enter(open.button(QStringLiteral("Sanne")));
-    QTRY_COMPARE(open.highlighted.size(), size_t(1));
+    ASSERT_TRUE(testsupport::becomesEqual([&] { return open.highlighted.size(); }, size_t(1)));
     EXPECT_EQ(open.highlighted[0], QStringLiteral("Sanne"));
 }
 

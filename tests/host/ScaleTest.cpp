@@ -3,6 +3,7 @@
 #include "host/Controls.h"
 #include "host/Scale.h"
 #include "host/Twips.h"
+#include "support/Wait.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -190,7 +191,7 @@ TEST(ScreenScale, FollowsTheMaximisedMainScreenAndNothingElse) {
         EXPECT_DOUBLE_EQ(scales.on(screen), fitted) << "not shown yet";
         main.showMaximized();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-        QTRY_VERIFY(main.isMaximized());
+        ASSERT_TRUE(testsupport::becomesTrue([&] { return main.isMaximized(); }));
         layout->setFixedScale(0.5);  // told apart from the fitted scale
         EXPECT_DOUBLE_EQ(scales.on(screen), 0.5);
 
