@@ -6,7 +6,8 @@
 # window taking turns, STARTUP_ONLY=1 stops after them, WINDOWS CPU windows per state (3) of
 # SECONDS each (20), DISPLAY_NUMBER of the private X server (:88),
 # THREADS=1 adds the game's CPU per thread, VOICE=off measures with
-# "voorlezen" switched off (as a player's kept choice).
+# "voorlezen" switched off (as a player's kept choice), GAME_LANGUAGE=de (or
+# another code) measures the game in that language (as a player's kept choice).
 # Prints a table; the figures in docs/measurements.md were made with it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,9 +26,12 @@ chmod 700 "$XDG_RUNTIME_DIR"
 # exists) and a record of results of its own: a measurement adds no child to
 # the real record.
 export XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config XDG_DATA_HOME=$XDG_RUNTIME_DIR/data
+mkdir -p "$XDG_CONFIG_HOME/telkiran"
 if [ "${VOICE:-on}" = off ]; then
-  mkdir -p "$XDG_CONFIG_HOME/telkiran"
-  printf '[voice]\nreadAloud=false\n' >"$XDG_CONFIG_HOME/telkiran/telkiran.conf"
+  printf '[voice]\nreadAloud=false\n' >>"$XDG_CONFIG_HOME/telkiran/telkiran.conf"
+fi
+if [ -n "${GAME_LANGUAGE:-}" ]; then
+  printf '[game]\nlanguage=%s\n' "$GAME_LANGUAGE" >>"$XDG_CONFIG_HOME/telkiran/telkiran.conf"
 fi
 # A black root: the probe sees a window painted once it is no longer black.
 Xvfb "$display" -screen 0 1920x1080x24 -br -nolisten tcp >/dev/null 2>&1 &
@@ -124,7 +128,13 @@ pss() { awk '/^Pss:/ {printf "%.1f", $2/1024}' /proc/"$game"/smaps_rollup; }
 
 "$program" &
 game=$!
-for _ in $(seq 100); do xdotool search --onlyvisible --name '^JE NAAM IS' >/dev/null 2>&1 && break; sleep 0.1; done
+# The name prompt's title in the language measured.
+case ${GAME_LANGUAGE:-nl} in
+  en) prompt='^YOUR NAME IS' ;; de) prompt='^DEIN NAME IST' ;; fr) prompt="^TU T'APPELLES" ;;
+  tr) prompt='^ADIN' ;; pl) prompt='^MASZ NA IMIĘ' ;; uk) prompt='^ТЕБЕ ЗВАТИ' ;; ar) prompt='^اسمك' ;;
+  *) prompt='^JE NAAM IS' ;;
+esac
+for _ in $(seq 100); do xdotool search --onlyvisible --name "$prompt" >/dev/null 2>&1 && break; sleep 0.1; done
 sleep 0.3
 xdotool type --delay 20 "Meter"; xdotool key Return
 sleep 3

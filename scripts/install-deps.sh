@@ -3,15 +3,19 @@
 # Idempotent: installs only what is missing. Uses sudo when not root.
 set -euo pipefail
 
-# The voice: espeak-ng inside the game, with its Dutch voice.
+# The voice: espeak-ng inside the game, with the voices of its eight languages.
 voice=(libespeak-ng-dev espeak-ng-data)
+# The languages: Qt's translation tools for the build, ICU's number words,
+# Qt's own texts (standard buttons, the file dialog) in each language; the
+# DejaVu fonts (above) have the Arabic and Cyrillic letters.
+languages=(qt6-tools-dev qt6-l10n-tools libicu-dev qt6-translations-l10n)
 packages=(
   build-essential cmake pkgconf qt6-base-dev libqt6sql6-sqlite libfluidsynth-dev libpulse-dev libasound2-dev libgif-dev libjpeg-dev ccache
   timgm6mb-soundfont fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick openbox libx11-dev
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   pulseaudio pulseaudio-utils fluidsynth sox appstream desktop-file-utils
-  "${voice[@]}"
+  "${voice[@]}" "${languages[@]}"
   # The game's voice heard and its names read as a screen reader reads them.
   python3 python3-pyatspi at-spi2-core dbus
   # The classroom server: Qt's PostgreSQL driver, and a real server the tests start.
@@ -25,7 +29,7 @@ if [[ "${1:-}" == "--play" ]]; then
     build-essential cmake pkgconf qt6-base-dev libqt6sql6-sqlite libfluidsynth-dev libpulse-dev libasound2-dev libgif-dev libjpeg-dev ccache
     timgm6mb-soundfont fonts-liberation fonts-dejavu-core libqt6sql6-psql
     qt6-wayland
-    "${voice[@]}"
+    "${voice[@]}" "${languages[@]}"
   )
 fi
 

@@ -9,6 +9,9 @@ TELKIRAN_BUILD_DIR=$build "$root/scripts/build.sh" -DTELKIRAN_BUILD_TESTS=ON -DT
 # Widget tests run headless; a dialog that nothing answers fails fast.
 export QT_QPA_PLATFORM=offscreen
 export QTEST_FUNCTION_TIMEOUT=20000
+# The game in its source language, Dutch, whatever the desktop speaks; the
+# tests of the other languages ask for theirs.
+export LANGUAGE=nl
 export XDG_RUNTIME_DIR=$(mktemp -d /tmp/telkiran-test-XXXXXX)
 chmod 700 "$XDG_RUNTIME_DIR"
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT

@@ -2,10 +2,16 @@
 
 #include "host/Folders.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 
 namespace app {
+
+QString mailSubject() {
+    return QCoreApplication::translate("app::ContactInfo", "Een bedenking, een vraagje, ... voor KOLMAR.");
+}
+
 namespace {
 
 QString withClosingSlash(QString address) {
@@ -92,7 +98,7 @@ QString ContactInfo::websiteShown() const {
 QUrl ContactInfo::mailLink() const {
     // Every character of the subject but the unreserved ones is encoded, so
     // blanks become %20 and commas %2C whatever mail program reads it.
-    const QByteArray subject = QUrl::toPercentEncoding(QString::fromUtf8(kMailSubject));
+    const QByteArray subject = QUrl::toPercentEncoding(mailSubject());
     const QByteArray link = "mailto:" + email_.toLatin1() + "?subject=" + subject;
     return QUrl::fromEncoded(link, QUrl::StrictMode);
 }

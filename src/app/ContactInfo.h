@@ -9,7 +9,8 @@ namespace app {
 
 inline constexpr const char* kDefaultEmail = "info@example.org";
 inline constexpr const char* kDefaultWebsite = "https://www.example.org/";
-inline constexpr const char* kMailSubject = "Een bedenking, een vraagje, ... voor KOLMAR.";
+// The subject of the mail link, in the game's language.
+QString mailSubject();
 
 class ContactInfo {
 public:

@@ -8,12 +8,20 @@
 #include "scores/TopTen.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
 
 namespace app {
+
+QString farewellText() {
+    //: Word-wrapped in a narrow box: the runs of blanks put each sentence on a line of its own.
+    return QCoreApplication::translate("app::FarewellScreen",
+                                       "Vond je het de moeite waard ?                  Fijn zo !                "
+                                       "Bedankt voor je moeite en ...          tot een volgende keer !");
+}
 
 FarewellScreen::FarewellScreen(const QString& playerName, int showMs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -28,13 +36,13 @@ FarewellScreen::FarewellScreen(const QString& playerName, int showMs, QWidget* p
     picture_ = host::makeImage(this, QStringLiteral("imgEinde"), rectTw(2760, 0, 6255, 5835));
 
     const QFont big = font(QStringLiteral("Arial"), 20.25, true);
-    host::makeLabel(this, QStringLiteral("Label2"), rectTw(3960, 5760, 1815, 495), QStringLiteral("Bedankt,"), big,
-                    rgb(0x0000C0));
+    thanks_ = host::makeLabel(this, QStringLiteral("Label2"), rectTw(3960, 5760, 1815, 495), tr("Bedankt,"), big,
+                              rgb(0x0000C0));
     nameLabel_ = host::makeLabel(this, QStringLiteral("lblNaam"), rectTw(5880, 5760, 1590, 480),
                                  QStringLiteral("vriendje"), big, rgb(0xC00000), Qt::AlignHCenter | Qt::AlignTop);
     host::autoSize(nameLabel_);
     QLabel* text = host::makeLabel(this, QStringLiteral("Label1"), rectTw(3960, 6360, 4815, 1455),
-                                   QString::fromLatin1(kFarewellText), font(QStringLiteral("Arial"), 15.75, true),
+                                   farewellText(), font(QStringLiteral("Arial"), 15.75, true),
                                    rgb(0x0000C0));
     text->setWordWrap(true);
 
@@ -54,8 +62,22 @@ FarewellScreen::FarewellScreen(const QString& playerName, int showMs, QWidget* p
 }
 
 void FarewellScreen::greet(const QString& name) {
-    nameLabel_->setText(name.isEmpty() ? QString::fromLatin1(scores::kDefaultPlayerName) : name);
+    // The name kept for a child who typed none is Dutch; it is said in the language.
+    const QString nobody = QString::fromLatin1(scores::kDefaultPlayerName);
+    nameLabel_->setText(name.isEmpty() || name == nobody ? tr("vriendje") : name);
     host::autoSize(nameLabel_);
+    // A longer word of thanks than the Dutch pushes the name to the side,
+    // as far from it as in Dutch (laid out at scale 1, as designed).
+    const QRect thanks = host::designPlace(thanks_);
+    const int thanksWidth = thanks_->fontMetrics().horizontalAdvance(thanks_->text()) + 2;
+    if (thanksWidth > thanks.width()) {
+        const int gap = host::rectTw(5880, 0, 0, 0).left() - thanks.right() - 1;
+        host::setDesignPlace(thanks_, QRect(thanks.topLeft(), QSize(thanksWidth, thanks.height())));
+        QRect name = host::designPlace(nameLabel_);
+        name.moveLeft(thanks.left() + thanksWidth + gap);
+        host::setDesignPlace(nameLabel_, name);
+        nameLabel_->move(name.topLeft());
+    }
     picture_->setPictureFile(host::programFolder() + QStringLiteral("/Beeld/telkiran.gif"));
     timer_->start();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 class QLabel;
@@ -14,9 +15,8 @@ class Image;
 
 namespace app {
 
-inline constexpr const char* kFarewellText =
-    "Vond je het de moeite waard ?                  Fijn zo !                Bedankt voor je moeite en ...  "
-    "        tot een volgende keer !";
+// The words under the picture, in the game's language.
+QString farewellText();
 
 // How long the farewell stands before the program ends.
 inline constexpr int kFarewellMs = 3500;
@@ -39,6 +39,7 @@ private:
     void greet(const QString& playerName);
 
     host::Image* picture_ = nullptr;
+    QLabel* thanks_ = nullptr;
     QLabel* nameLabel_ = nullptr;
     QTimer* timer_ = nullptr;
 };

@@ -31,12 +31,12 @@ GrownUpCheck::GrownUpCheck(QWidget* screen, host::ScaledLayout* layout, host::Ra
     const QColor yellow = rgb(0xFFFFC0);
     // In the look of the settings panel.
     panel_ = host::makeFrame(this, QStringLiteral("fraVraag"), rectTw(0, 0, 7200, 3480),
-                             QStringLiteral("voor de juf of de meester "), font(QStringLiteral("Arial"), 14.25), yellow,
+                             tr("voor de juf of de meester "), font(QStringLiteral("Arial"), 14.25), yellow,
                              rgb(0x0000C0));
     const QFont small = font(QStringLiteral("Arial"), 12, true);
     const QFont large = font(QStringLiteral("Arial"), 21.75, true);
     QLabel* forWhom = host::makeLabel(panel_, QStringLiteral("lblVoor"), rectTw(240, 480, 6720, 375),
-                                      QStringLiteral("Deze vraag is voor een grote mens."), small, rgb(0x0000C0));
+                                      tr("Deze vraag is voor een grote mens."), small, rgb(0x0000C0));
     questionLabel_ = host::makeLabel(panel_, QStringLiteral("lblSom"), rectTw(240, 960, 4920, 615), QString(), large,
                                      rgb(0xC00000), Qt::AlignLeft | Qt::AlignVCenter);
     answerField_ = new QLineEdit(panel_);
@@ -49,16 +49,16 @@ GrownUpCheck::GrownUpCheck(QWidget* screen, host::ScaledLayout* layout, host::Ra
     answerField_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), answerField_));
     wrongLabel_ = host::makeLabel(panel_, QStringLiteral("lblFout"), rectTw(240, 1740, 6720, 375),
-                                  QStringLiteral("Dat klopt niet. Probeer deze som."), small, rgb(0xC00000));
+                                  tr("Dat klopt niet. Probeer deze som."), small, rgb(0xC00000));
     wrongLabel_->hide();
     for (QLabel* label : {forWhom, questionLabel_, wrongLabel_})
         host::setBackground(label, yellow);
 
     const QFont buttonFont = font(QStringLiteral("Arial"), 15.75);
     QPushButton* ok = host::makeButton(panel_, QStringLiteral("cmdOK"), rectTw(1680, 2520, 1455, 615),
-                                       QStringLiteral("OK"), buttonFont, rgb(0x00FF00));
+                                       tr("OK"), buttonFont, rgb(0x00FF00));
     QPushButton* back = host::makeButton(panel_, QStringLiteral("cmdTerug"), rectTw(3960, 2520, 1455, 615),
-                                         QStringLiteral("Terug"), buttonFont, rgb(0xFFFF00));
+                                         tr("Terug"), buttonFont, rgb(0xFFFF00));
     connect(ok, &QPushButton::clicked, this, &GrownUpCheck::check);
     connect(answerField_, &QLineEdit::returnPressed, this, &GrownUpCheck::check);
     connect(back, &QPushButton::clicked, this, [this] { finish(false); });
@@ -82,7 +82,7 @@ GrownUpCheck::GrownUpCheck(QWidget* screen, host::ScaledLayout* layout, host::Ra
 }
 
 QString GrownUpCheck::question() const {
-    return QStringLiteral("Hoeveel is %1 x %2 ?").arg(sum_.left).arg(sum_.right);
+    return tr("Hoeveel is %1 x %2 ?").arg(sum_.left).arg(sum_.right);
 }
 
 void GrownUpCheck::newSum() {

@@ -5,8 +5,10 @@
 #include "host/Pictures.h"
 #include "host/Scale.h"
 #include "host/Twips.h"
+#include "language/Translation.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -19,13 +21,23 @@
 
 namespace app {
 
+QString infoCaption() {
+    return QCoreApplication::translate("app::InfoScreen", "   KOLMAR - Uw partner in educatieve software");
+}
+
 namespace {
 
+// In the game's language where there is a translation of it (which says that
+// the Dutch text is the binding one), else the Dutch.
 QString agreementText() {
+    QFile translated(QStringLiteral(":/text/gebruiksovereenkomst_%1.txt").arg(language::current()));
+    if (translated.open(QIODevice::ReadOnly))
+        return QString::fromUtf8(translated.readAll());
     QFile file(QStringLiteral(":/text/gebruiksovereenkomst.txt"));
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("GEBRUIKSOVEREENKOMST\n\nDeze software is gratis. De volledige tekst van de "
-                              "overeenkomst ontbreekt in deze versie.");
+        return QCoreApplication::translate("app::InfoScreen",
+                                           "GEBRUIKSOVEREENKOMST\n\nDeze software is gratis. De volledige tekst van de "
+                                           "overeenkomst ontbreekt in deze versie.");
     return QString::fromUtf8(file.readAll());
 }
 // The agreement button's caption is longer than the button is wide: it
@@ -66,7 +78,7 @@ InfoScreen::InfoScreen(QWidget* mainScreen, const ContactInfo& contact, QWidget*
       mainScreen_(mainScreen), contact_(contact) {
     setObjectName(QStringLiteral("InfoScreen"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromLatin1(kInfoCaption));
+    setWindowTitle(infoCaption());
     host::setBackground(this, host::rgb(0xE0E0E0));
     move(host::pointTw(60, 360));
 
@@ -94,11 +106,11 @@ void InfoScreen::buildLinks() {
     using host::rectTw;
     const QFont link = host::font(QStringLiteral("Arial"), 12, true);
     const QColor blue = host::rgb(0x0000FF);
-    host::makeLabel(this, QStringLiteral("lblEmail"), rectTw(3840, 240, 1095, 375), QStringLiteral("E-mail : "), link,
+    host::makeLabel(this, QStringLiteral("lblEmail"), rectTw(3840, 240, 1095, 375), tr("E-mail : "), link,
                     blue);
     mailLink_ = host::makeLabel(this, QStringLiteral("lblMail"), rectTw(5760, 240, 3255, 375), contact_.email(), link,
                                 blue);
-    host::makeLabel(this, QStringLiteral("lblWebsite"), rectTw(3840, 1680, 1455, 375), QStringLiteral("Website : "),
+    host::makeLabel(this, QStringLiteral("lblWebsite"), rectTw(3840, 1680, 1455, 375), tr("Website : "),
                     link, blue);
     websiteLink_ = host::makeLabel(this, QStringLiteral("lblURL"), rectTw(5760, 1680, 2655, 375),
                                    contact_.websiteShown(), link, blue);
@@ -111,7 +123,7 @@ void InfoScreen::buildAgreement() {
     using host::rectTw;
     using host::rgb;
     host::makeLabel(this, QStringLiteral("lblGebruik"), rectTw(360, 2760, 4455, 495),
-                    QStringLiteral("GEBRUIKSOVEREENKOMST"), font(QStringLiteral("Arial"), 14.25, true, true),
+                    tr("GEBRUIKSOVEREENKOMST"), font(QStringLiteral("Arial"), 14.25, true, true),
                     rgb(0xFF0000));
 
     agreement_ = new QPlainTextEdit(this);
@@ -128,7 +140,7 @@ void InfoScreen::buildAgreement() {
     pal.setColor(QPalette::Text, rgb(0x000000));
     agreement_->setPalette(pal);
 
-    acceptButton_ = new WrappingButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
+    acceptButton_ = new WrappingButton(tr("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
     acceptButton_->setObjectName(QStringLiteral("cmdSluit"));
     acceptButton_->setGeometry(rectTw(4680, 7440, 3375, 615));
     acceptButton_->setFont(font(QStringLiteral("Arial"), 9.75, true));

@@ -13,7 +13,8 @@ class QPushButton;
 
 namespace app {
 
-inline constexpr const char* kInfoCaption = "   KOLMAR - Uw partner in educatieve software";
+// The window's title, in the game's language.
+QString infoCaption();
 
 class InfoScreen : public QWidget {
     Q_OBJECT

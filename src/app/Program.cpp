@@ -7,6 +7,8 @@
 #include "game/GameScreen.h"
 #include "help/HelpScreen.h"
 #include "host/Dialogs.h"
+#include "language/Languages.h"
+#include "language/Translation.h"
 #include "music/MediaPlayer.h"
 #include "music/MusicChooser.h"
 #include "music/MusicPlayer.h"
@@ -21,6 +23,7 @@
 #include "voice/Speech.h"
 #include "voice/Spoken.h"
 
+#include <QLocale>
 
 #include <climits>
 
@@ -55,7 +58,10 @@ Program::Program(Options options, QObject* parent)
       results_(std::make_unique<results::Store>(results::Store::Options{.path = options_.resultsFile, .openLater = true})),
       recorder_(std::make_unique<results::ExerciseRecorder>(game_, *results_)) {
     applySettingsFiles();
+    // Before the first window: every text from here on is in the language.
+    language::apply(settings_.language());
     connect(&settings_, &settings::GameSettings::readAloudChanged, this, &Program::applyReadAloud);
+    connect(&settings_, &settings::GameSettings::languageChanged, this, &Program::applyLanguage);
     connect(&game_, &game::Game::solved, this, &Program::updateTopTen);
 }
 
@@ -103,6 +109,7 @@ void Program::startVoice() {
     if (!speaker)
         return;
     speaker->setEnabled(settings_.readAloud());
+    speaker->setVoice(language::voice(settings_.language()));
     connect(speaker.get(), &voice::Speaker::stateChanged, this, &Program::showVoiceAvailability);
     narrator_ = std::make_unique<voice::Narrator>(std::move(speaker), game_, dialogs_);
     narrator_->setMusic(music_.get());
@@ -131,6 +138,22 @@ void Program::applySettingsFiles() {
     settings_.setLocked(Setting::Level, files_.isLocked(Key::Level));
     settings_.setLocked(Setting::Timed, files_.isLocked(Key::Timed));
     settings_.setLocked(Setting::ReadAloud, files_.isLocked(Key::ReadAloud));
+    // The school's or the player's choice, else the desktop's language.
+    settings_.setLanguage(language::choose(files_.language(), QLocale::system().uiLanguages()));
+    settings_.setLocked(Setting::Language, files_.isLocked(Key::Language));
+}
+
+void Program::applyLanguage(const QString& code) {
+    language::apply(code);
+    if (voice::Speaker* voice = speaker())
+        voice->setVoice(language::voice(code));
+    // Open screens follow through their LanguageChange; a hidden top ten is
+    // made again, in the language, when it is shown.
+    if (topTenScreen_ && !topTenScreen_->isVisible())
+        delete topTenScreen_.data();
+    showVoiceAvailability();
+    if (files_.store(settings::Key::Language, code) == settings::SettingsFiles::Write::Failed)
+        qWarning("telkiran: the choice of language could not be kept in %s", qPrintable(files_.userFile()));
 }
 
 void Program::applyReadAloud(bool on) {
@@ -172,7 +195,7 @@ void Program::startSequence() {
     }
 
     game::GameScreen& main = openMainScreen();
-    dialogs_.prompt(&main, QString::fromLatin1(kNamePromptText), QString::fromLatin1(kNamePromptTitle),
+    dialogs_.prompt(&main, namePromptText(), namePromptTitle(),
                     {namesToPick(), {}}, [this](const QString& typed) { takePlayerName(typed); });
 }
 
@@ -260,7 +283,7 @@ void Program::askToQuit() {
 void Program::quit() {
     // The game goes on under the question: a time-up box comes over it and
     // the next board follows, before the answer ends the game.
-    dialogs_.messageBox(main_, QString::fromLatin1(kQuitQuestion), QString::fromLatin1(kQuitTitle),
+    dialogs_.messageBox(main_, quitQuestion(), quitTitle(),
                         host::MsgIcon::Information, host::MsgButtons::YesNo,
                         [this](host::Answer answer) { leaveGame(answer == host::Answer::Yes); });
 }

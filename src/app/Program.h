@@ -159,9 +159,12 @@ private:
     void showVoiceAvailability();
     // The voice follows the choice, and the choice is kept.
     void applyReadAloud(bool on);
+    // The texts, the voice and the way of writing numbers follow the
+    // language picked in the game, and the choice is kept.
+    void applyLanguage(const QString& code);
     // The names the name prompt offers.
     QStringList namesToPick() const;
-    // The level, the clock and "voorlezen" with their locks, from the files.
+    // The level, the clock, "voorlezen" and the language with their locks, from the files.
     void applySettingsFiles();
     // With results/database set: the store's exercises go to the classroom
     // server from a thread of their own, woken by each one kept. Once.

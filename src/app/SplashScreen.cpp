@@ -6,6 +6,7 @@
 #include "host/Twips.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QShowEvent>
 #include <QFile>
 #include <QGroupBox>
@@ -19,6 +20,15 @@
 #include <utility>
 
 namespace app {
+
+QString namePromptTitle() { return QCoreApplication::translate("app::SplashScreen", "JE NAAM IS ..."); }
+
+QString namePromptText() {
+    //: The name prompt; a CR LF pair breaks a line.
+    return QCoreApplication::translate("app::SplashScreen", "Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
+                                                            "Gebruik in dit scherm even de knop 'HELP'\r\n"
+                                                            "voor iets meer uitleg bij dit programma.");
+}
 
 namespace {
 const QString kLogo = QStringLiteral(":/art/logo.png");
@@ -57,7 +67,7 @@ SplashScreen::SplashScreen(int showMs, QWidget* parent)
     logo->setPicture(prepared.isNull() ? host::builtInPicture(kLogo) : QPixmap::fromImage(std::move(prepared)));
 
     QLabel* version = host::makeLabel(frame, QStringLiteral("lblVersion"), rectTw(4560, 2040, 1125, 285),
-                                      QStringLiteral("Versie 1.0"), font(QStringLiteral("Arial"), 12, true),
+                                      tr("Versie 1.0"), font(QStringLiteral("Arial"), 12, true),
                                       rgb(0x0000FF), Qt::AlignHCenter | Qt::AlignTop);
     // Sized to its text by the scaled layout below, at the size it is shown:
     // no font is loaded at the design size only to be dropped.
@@ -65,17 +75,17 @@ SplashScreen::SplashScreen(int showMs, QWidget* parent)
 
     const QFont small = font(QStringLiteral("Arial"), 9.75, true);
     QLabel* intro2 = host::makeLabel(frame, QStringLiteral("lblIntro2"), rectTw(1320, 3000, 4455, 255),
-                                     QStringLiteral(" DEZE SOFTWARE IS \"FREEWARE\" (GRATIS)."), small,
+                                     tr(" DEZE SOFTWARE IS \"FREEWARE\" (GRATIS)."), small,
                                      rgb(0x0000FF));
     host::setBackground(intro2, grey);
     QLabel* intro3 = host::makeLabel(
         frame, QStringLiteral("lblIntro3"), rectTw(960, 3480, 5055, 615),
-        QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KOLMAR\" VOOR MEER UITLEG."), small,
+        tr("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO KOLMAR\" VOOR MEER UITLEG."), small,
         rgb(0x0000FF), Qt::AlignHCenter | Qt::AlignTop);
     intro3->setWordWrap(true);
     host::setBackground(intro3, grey);
     QLabel* credits = host::makeLabel(frame, QStringLiteral("lblCredits"), rectTw(1440, 4200, 4215, 375),
-                                      QStringLiteral("Met dank aan : All Internet Community - ..."), small,
+                                      tr("Met dank aan : All Internet Community - ..."), small,
                                       rgb(0xFF0000));
     host::setBackground(credits, grey);
 

@@ -2,17 +2,16 @@
 // start-up sequence runs and the splash closes.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class QTimer;
 
 namespace app {
 
-inline constexpr const char* kNamePromptTitle = "JE NAAM IS ...";
-inline constexpr const char* kNamePromptText =
-    "Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
-    "Gebruik in dit scherm even de knop 'HELP'\r\n"
-    "voor iets meer uitleg bij dit programma.";
+// The name prompt's title and text, in the game's language.
+QString namePromptTitle();
+QString namePromptText();
 
 // How long the splash stands before the start-up sequence.
 inline constexpr int kSplashMs = 3000;

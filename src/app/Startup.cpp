@@ -3,6 +3,8 @@
 #include "app/Program.h"
 #include "app/SplashScreen.h"
 #include "host/Fatal.h"
+#include "language/Languages.h"
+#include "language/Translation.h"
 #include "music/FluidPlayer.h"
 #include "music/MusicPlayer.h"
 #include "resultsview/ResultsView.h"
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 
 #include <fontconfig/fontconfig.h>
 
@@ -64,7 +67,11 @@ int run(int argc, char* argv[]) {
             playerOptions.tunes << music::trackPath(track);
         return std::make_unique<music::FluidPlayer>(playerOptions, nullptr, output);
     };
-    options.makeSpeaker = [output] { return std::make_unique<voice::EspeakSpeaker>(output); };
+    options.makeSpeaker = [output] {
+        voice::EspeakSpeaker::Options voiceOptions;
+        voiceOptions.voice = language::voice(language::current());
+        return std::make_unique<voice::EspeakSpeaker>(voiceOptions, output);
+    };
     // Goes before the application: the voice's thread ends in its destructor.
     Program program(std::move(options));
     QObject::connect(&program, &Program::ended, &application, &QCoreApplication::exit);
@@ -84,8 +91,10 @@ int runResults(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Telkiran"));
     int code = 0;
     {
+        const settings::SettingsFiles files;
+        language::apply(language::choose(files.language(), QLocale::system().uiLanguages()));
         // With a classroom server the teacher sees every computer of the class.
-        resultsview::ResultsView view(settings::SettingsFiles().resultsDatabase());
+        resultsview::ResultsView view(files.resultsDatabase());
         // Like the game's main screen: as large as the screen allows.
         view.window().showMaximized();
         code = application.exec();

@@ -6,8 +6,12 @@
 #include "host/Folders.h"
 #include "host/Scale.h"
 #include "host/Twips.h"
+#include "language/Languages.h"
+#include "language/Translation.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
@@ -25,7 +29,16 @@ constexpr int kTickMs = 100;
 
 } // namespace
 
-QString helpFile() { return host::programFolder() + QStringLiteral("/Data/Help.txt"); }
+QString helpFile() {
+    // The language's own beside the Dutch one, where there is one.
+    const QString code = language::current();
+    if (code != QLatin1String(language::kSourceCode)) {
+        const QString translated = host::programFolder() + QStringLiteral("/Data/Help_%1.txt").arg(code);
+        if (QFileInfo::exists(translated))
+            return translated;
+    }
+    return host::programFolder() + QStringLiteral("/Data/Help.txt");
+}
 
 ScrollingText::ScrollingText(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
@@ -61,9 +74,14 @@ void ScrollingText::paintEvent(QPaintEvent* event) {
     for (int r = std::max(area.top(), 0); r < rows; ++r)
         painter.fillRect(QRect(area.left(), r, area.width(), 1), QColor::fromRgb(gradientRows_[static_cast<size_t>(r)]));
     painter.setFont(font_);
+    const QFontMetricsF metrics(font_, this);
     for (const Line& line : lines_) {
         painter.setPen(QColor::fromRgb(line.colour));
-        painter.drawText(line.baseline, line.text);
+        // Right to left the lines start at the right-hand margin.
+        QPointF at = line.baseline;
+        if (isRightToLeft())
+            at.setX(width() - at.x() - metrics.horizontalAdvance(line.text));
+        painter.drawText(at, line.text);
     }
 }
 
@@ -76,7 +94,7 @@ HelpScreen::HelpScreen(QScreen* screen, const host::ScreenScale* scales, QWidget
     setAttribute(Qt::WA_DeleteOnClose);
     if (screen)
         setScreen(screen);
-    setWindowTitle(QStringLiteral("   UITLEG  BIJ  TELKIRAN"));
+    setWindowTitle(tr("   UITLEG  BIJ  TELKIRAN"));
     host::setBackground(this, host::rgb(0xE0E0E0));
 
     const QRect picturePlace = host::rectTw(0, 0, 8415, 4215);
@@ -87,7 +105,7 @@ HelpScreen::HelpScreen(QScreen* screen, const host::ScreenScale* scales, QWidget
     host::setDesignPlace(textArea_, picturePlace);
 
     closeButton_ = host::makeButton(this, QStringLiteral("cmdEinde"), host::rectTw(3720, 4320, 1215, 495),
-                                 QStringLiteral("Sluiten"), host::font(QStringLiteral("Arial"), 15.75),
+                                 tr("Sluiten"), host::font(QStringLiteral("Arial"), 15.75),
                                  host::rgb(0x00FFFF));
     connect(closeButton_, &QPushButton::clicked, this, &HelpScreen::closeByButton);
 
@@ -132,7 +150,7 @@ bool HelpScreen::startPass(bool fromTick) {
     const std::optional<QStringList> lines = readHelpLines(path);
     if (!lines) {
         const QString message =
-            QStringLiteral("Het bestand \"%1\" kan niet gelezen worden.\nHet programma stopt.").arg(path);
+            tr("Het bestand \"%1\" kan niet gelezen worden.\nHet programma stopt.").arg(path);
         if (!fromTick)
             host::fatal(message);
         return false;

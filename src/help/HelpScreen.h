@@ -132,7 +132,8 @@ private:
     QList<QPointer<HelpScreen>> screens_;
 };
 
-// Where the help text lives: the program folder, Data, Help.txt.
+// Where the help text lives: the program folder, Data, Help.txt (Help_de.txt
+// and so on for the other languages).
 QString helpFile();
 
 } // namespace help

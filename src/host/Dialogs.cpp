@@ -69,11 +69,11 @@ void QtDialogProvider::messageBox(QWidget* parent, const QString& text, const QS
     }
     QPushButton* yes = nullptr;
     if (buttons == MsgButtons::YesNo) {
-        yes = box->addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-        box->addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
+        yes = box->addButton(QCoreApplication::translate("host::Dialogs", "&Ja"), QMessageBox::YesRole);
+        box->addButton(QCoreApplication::translate("host::Dialogs", "&Nee"), QMessageBox::NoRole);
         box->setDefaultButton(yes);
     } else {
-        QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        QPushButton* ok = box->addButton(QCoreApplication::translate("host::Dialogs", "OK"), QMessageBox::AcceptRole);
         box->setDefaultButton(ok);
         box->setEscapeButton(ok);
     }

@@ -1,5 +1,7 @@
 #include "host/JpegPicture.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -131,7 +133,7 @@ JpegResult decodeJpegRgb(const QByteArray& data, QSize size) {
     const int height = static_cast<int>(jpeg.info().output_height);
     QImage image(size, QImage::Format_RGB888);
     if (image.isNull()) {
-        result.error = QStringLiteral("te weinig geheugen");
+        result.error = QCoreApplication::translate("host::Pictures", "te weinig geheugen");
         return result;
     }
     if (width == size.width() && height == size.height()) {

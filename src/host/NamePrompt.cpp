@@ -100,8 +100,8 @@ NamePrompt::NamePrompt(const QString& text, const QStringList& names, double sca
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
-    ok->setText(QStringLiteral("OK"));
-    cancel->setText(QStringLiteral("Annuleren"));
+    ok->setText(tr("OK"));
+    cancel->setText(tr("Annuleren"));
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -233,6 +233,10 @@ bool NamePrompt::moveFocus(int from, int key) {
     if (count == 0)
         return false;
     int to = from;
+    // The names stand right to left in a right-to-left language: the arrows
+    // go where they point.
+    if (isRightToLeft() && (key == Qt::Key_Left || key == Qt::Key_Right))
+        key = key == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left;
     if (from < 0) {
         if (key != Qt::Key_Down)
             return false;

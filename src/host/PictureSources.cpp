@@ -4,6 +4,7 @@
 
 #include "host/PictureFiles.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -92,7 +93,7 @@ QList<PictureSource> resourceSources(const QString& path) {
     QList<PictureSource> sources;
     const QSize own = QImageReader(path).size();
     if (!own.isValid()) {
-        unreadable(path, QStringLiteral("geen afbeelding"));
+        unreadable(path, QCoreApplication::translate("host::Pictures", "geen afbeelding"));
         return sources;
     }
     sources.append({path, own});
@@ -108,7 +109,7 @@ QList<PictureSource> resourceSources(const QString& path) {
 QList<PictureSource> fileSources(const QString& path) {
     const QFileInfo info(path);
     if (!info.isFile()) {
-        unreadable(path, QStringLiteral("het bestand ontbreekt"));
+        unreadable(path, QCoreApplication::translate("host::Pictures", "het bestand ontbreekt"));
         return {};
     }
     SourceList& list = sourceLists()[path];
@@ -120,7 +121,7 @@ QList<PictureSource> fileSources(const QString& path) {
     const QByteArray& bytes = *read;
     const QSize own = headerSize(bytes);
     if (!own.isValid()) {
-        unreadable(path, QStringLiteral("geen afbeelding"));
+        unreadable(path, QCoreApplication::translate("host::Pictures", "geen afbeelding"));
         return {};
     }
     QList<PictureSource> sources{{path, own}};

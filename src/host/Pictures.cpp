@@ -6,6 +6,7 @@
 #include "host/JpegPicture.h"
 #include "host/PictureFormats.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,7 @@ int fileReads = 0;
 } // namespace
 
 void pictures::unreadable(const QString& path, const QString& reason) {
-    fatal(QStringLiteral("Het bestand \"%1\" kan niet gelezen worden (%2).\nHet programma stopt.")
+    fatal(QCoreApplication::translate("host::Pictures", "Het bestand \"%1\" kan niet gelezen worden (%2).\nHet programma stopt.")
               .arg(QDir::toNativeSeparators(path), reason));
 }
 
@@ -55,7 +56,7 @@ QImage decodeBytes(const QString& path, QByteArray& bytes, QSize size) {
 bool complete(const QString& path, const QByteArray& bytes) {
     if (pictureComplete(bytes))
         return true;
-    pictures::unreadable(path, QStringLiteral("het bestand is niet compleet"));
+    pictures::unreadable(path, QCoreApplication::translate("host::Pictures", "het bestand is niet compleet"));
     return false;
 }
 

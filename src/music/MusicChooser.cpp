@@ -5,6 +5,7 @@
 #include "host/Twips.h"
 #include "music/MusicPlayer.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,14 +18,18 @@ namespace {
 struct OptionLayout {
     int top;
     int index;
-    const char* caption;
+    const char* caption; // translated in the context "music::MusicChooser"
     int track;
 };
 // Top to bottom; the indexes are not in order.
 constexpr OptionLayout kOptions[] = {
-    {360, 0, "even dansen ?", 5},  {720, 1, "Iers deuntje 1", 1}, {1080, 2, "kleine symfonie", 2},
-    {1440, 3, "Iers deuntje 2", 7}, {1800, 4, "piano-muziek", 4},  {2160, 6, "regendansje", 6},
-    {2520, 5, "Iers deuntje 3", 3},
+    {360, 0, QT_TRANSLATE_NOOP("music::MusicChooser", "even dansen ?"), 5},
+    {720, 1, QT_TRANSLATE_NOOP("music::MusicChooser", "Iers deuntje 1"), 1},
+    {1080, 2, QT_TRANSLATE_NOOP("music::MusicChooser", "kleine symfonie"), 2},
+    {1440, 3, QT_TRANSLATE_NOOP("music::MusicChooser", "Iers deuntje 2"), 7},
+    {1800, 4, QT_TRANSLATE_NOOP("music::MusicChooser", "piano-muziek"), 4},
+    {2160, 6, QT_TRANSLATE_NOOP("music::MusicChooser", "regendansje"), 6},
+    {2520, 5, QT_TRANSLATE_NOOP("music::MusicChooser", "Iers deuntje 3"), 3},
 };
 } // namespace
 
@@ -32,7 +37,7 @@ MusicChooser::MusicChooser(QWidget* mainScreen, QWidget* opener, MusicPlayer& mu
     : QObject(mainScreen), opener_(opener), music_(music) {
     const QColor back = host::rgb(0xFFFFC0);
     frame_ = host::makeFrame(mainScreen, QStringLiteral("fraMuziek"), host::rectTw(240, 3840, 2295, 3495),
-                             QStringLiteral(" Kies de muziek :"), host::font(QStringLiteral("Arial"), 12, true), back,
+                             tr(" Kies de muziek :"), host::font(QStringLiteral("Arial"), 12, true), back,
                              host::rgb(0x000080));
     // The narrow metric-compatible sans keeps the captions inside their option
     // boxes; the wide default sans would clip them.
@@ -46,11 +51,8 @@ MusicChooser::MusicChooser(QWidget* mainScreen, QWidget* opener, MusicPlayer& mu
         const int width = (layout.index == 0 || layout.index == 2) ? 1935 : 1815;
         QRadioButton* option = host::makeOption(
             frame_, QStringLiteral("optMuziek(%1)").arg(layout.index), host::rectTw(120, layout.top, width, 345),
-            QString::fromLatin1(layout.caption), optionFont, host::rgb(0x000000), back);
-        // The designed width is the least: with the metric twin of the old
-        // font a caption can need a pixel more, and must not lose its last letter.
-        option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
-        host::setDesignPlace(option, option->geometry());
+            tr(layout.caption), optionFont, host::rgb(0x000000), back);
+        fitCaption(option);
         option->setChecked(false);
         const int track = layout.track;
         connect(option, &QRadioButton::clicked, this, [this, option, track] {
@@ -60,12 +62,36 @@ MusicChooser::MusicChooser(QWidget* mainScreen, QWidget* opener, MusicPlayer& mu
         options_[static_cast<size_t>(layout.index)] = option;
     }
     okButton_ = host::makeButton(frame_, QStringLiteral("cmdMuziekKeuze"), host::rectTw(720, 3000, 855, 375),
-                                 QStringLiteral("O.K."), optionFont);
+                                 tr("O.K."), optionFont);
+    // The language can change while the main screen is open.
+    frame_->installEventFilter(this);
     connect(okButton_, &QPushButton::clicked, this, &MusicChooser::confirm);
     frame_->setVisible(false);
     // Laid out at the main screen's scale with the rest of it.
     if (auto* layout = mainScreen->findChild<host::ScaledLayout*>(QString(), Qt::FindDirectChildrenOnly))
         layout->relayout();
+}
+
+void MusicChooser::fitCaption(QRadioButton* option) {
+    // The designed width is the least: with the metric twin of the old font a
+    // caption can need a pixel more, and must not lose its last letter.
+    option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
+    host::setDesignPlace(option, option->geometry());
+}
+
+void MusicChooser::retranslate() {
+    frame_->setTitle(tr(" Kies de muziek :"));
+    for (const OptionLayout& layout : kOptions) {
+        QRadioButton* option = options_[static_cast<size_t>(layout.index)];
+        option->setText(tr(layout.caption));
+    }
+    okButton_->setText(tr("O.K."));
+}
+
+bool MusicChooser::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == frame_ && event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QObject::eventFilter(watched, event);
 }
 
 void MusicChooser::open() {

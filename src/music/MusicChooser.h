@@ -31,7 +31,14 @@ public:
     // Shows the chooser.
     void open();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // At least as wide as designed, and as wide as its caption needs.
+    static void fitCaption(QRadioButton* option);
+    // The captions in the language now in use.
+    void retranslate();
     // "O.K.": hides the chooser and plays the chosen tune.
     void confirm();
 

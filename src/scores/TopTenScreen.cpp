@@ -31,7 +31,7 @@ QLabel* legend(QWidget* parent, const char* name, const QRect& place, const QStr
 TopTenScreen::TopTenScreen(const host::ScreenScale* scales, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("TopTenScreen"));
-    setWindowTitle(QStringLiteral("  VELKO  -  DE  TOP  10"));
+    setWindowTitle(tr("  VELKO  -  DE  TOP  10"));
     host::setBackground(this, host::rgb(0xE0E0E0));
 
     // A disabled holder makes the list ignore mouse and keyboard: no selection, no scrolling.
@@ -59,14 +59,14 @@ TopTenScreen::TopTenScreen(const host::ScreenScale* scales, QWidget* parent)
     }
     list_->setPalette(pal);
 
-    heading(this, "Label3", host::rectTw(600, 120, 1935, 375), QStringLiteral("Gebruikers :"));
-    heading(this, "Label5", host::rectTw(4800, 120, 255, 375), QStringLiteral("S"));
-    heading(this, "Label6", host::rectTw(5520, 120, 495, 375), QStringLiteral("N"));
-    legend(this, "Label2", host::rectTw(360, 3480, 2055, 375), QStringLiteral("S = Score"));
-    legend(this, "Label4", host::rectTw(360, 3840, 2775, 375), QStringLiteral("N = Niveau"));
+    heading(this, "Label3", host::rectTw(600, 120, 1935, 375), tr("Gebruikers :"));
+    heading(this, "Label5", host::rectTw(4800, 120, 255, 375), tr("S", "the heading of the scores: the first letter of the word in the legend"));
+    heading(this, "Label6", host::rectTw(5520, 120, 495, 375), tr("N", "the heading of the levels: the first letter of the word in the legend"));
+    legend(this, "Label2", host::rectTw(360, 3480, 2055, 375), tr("S = Score"));
+    legend(this, "Label4", host::rectTw(360, 3840, 2775, 375), tr("N = Niveau"));
 
     closeButton_ = host::makeButton(this, QStringLiteral("cmdSluiten"), host::rectTw(3240, 3600, 1455, 585),
-                                  QStringLiteral("Sluiten"), host::font(QStringLiteral("Arial"), 18),
+                                  tr("Sluiten"), host::font(QStringLiteral("Arial"), 18),
                                   host::rgb(0xC0FFFF));
     closeButton_->setDefault(true);
     closeButton_->setFocus();

@@ -1,5 +1,7 @@
 #include "settings/GameSettings.h"
 
+#include "language/Languages.h"
+
 namespace settings {
 
 GameSettings::GameSettings(QObject* parent) : QObject(parent) {}
@@ -23,6 +25,14 @@ void GameSettings::setReadAloud(bool on) {
         return;
     readAloud_ = on;
     emit readAloudChanged(readAloud_);
+}
+
+void GameSettings::setLanguage(const QString& code) {
+    const language::Language* found = language::find(code);
+    if (isLocked(Setting::Language) || !found || language_ == QLatin1String(found->code))
+        return;
+    language_ = QString::fromLatin1(found->code);
+    emit languageChanged(language_);
 }
 
 bool GameSettings::isLocked(Setting setting) const { return locked_.at(static_cast<size_t>(setting)); }

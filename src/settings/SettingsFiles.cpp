@@ -1,5 +1,7 @@
 #include "settings/SettingsFiles.h"
 
+#include "language/Languages.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +31,7 @@ KeyInfo info(Key key) {
     case Key::MusicAtStart: return {"music", "playAtStart"};
     case Key::SchoolLocked: return {"school", "locked"};
     case Key::ResultsDatabase: return {"results", "database"};
+    case Key::Language: return {"game", "language"};
     }
     return {"", ""};
 }
@@ -113,6 +116,16 @@ std::optional<QVariant> parseValue(Key key, const QString& text, QString* reason
             return std::nullopt;
         }
         return QVariant(text);
+    case Key::Language: {
+        // Empty leaves it to the desktop.
+        const QString word = text.trimmed();
+        if (word.isEmpty())
+            return QVariant(QString());
+        if (const language::Language* found = language::find(word))
+            return QVariant(QString::fromLatin1(found->code));
+        *reason = QStringLiteral("not a language of the game (nl, en, de, fr, tr, pl, uk, ar)");
+        return std::nullopt;
+    }
     default:
         if (const auto on = parseBool(text))
             return QVariant(*on);
@@ -231,6 +244,7 @@ QVariant defaultValue(Key key) {
     case Key::MusicAtStart: return true;
     case Key::SchoolLocked: return false;
     case Key::ResultsDatabase: return QString();
+    case Key::Language: return QString();
     }
     return {};
 }
@@ -296,7 +310,7 @@ SettingsFiles::Write SettingsFiles::store(Key key, const QVariant& value) {
     if (isLocked(key))
         return Write::Locked;
     QVariant usable;
-    if (key == Key::ResultsDatabase) {
+    if (key == Key::ResultsDatabase || key == Key::Language) {
         if (!value.canConvert<QString>())
             return Write::Invalid;
         QString reason;

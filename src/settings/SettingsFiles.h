@@ -18,9 +18,11 @@ enum class Key {
     MusicAtStart,    // music/playAtStart
     SchoolLocked,    // school/locked: the locked mode of a classroom
     ResultsDatabase, // results/database: a libpq connection string or service name
+    Language,        // game/language: "nl", "en", ...; empty: the desktop's language
 };
 inline constexpr std::array kAllKeys{Key::Level,        Key::Timed,        Key::ReadAloud,
-                                     Key::MusicAtStart, Key::SchoolLocked, Key::ResultsDatabase};
+                                     Key::MusicAtStart, Key::SchoolLocked, Key::ResultsDatabase,
+                                     Key::Language};
 
 // "game/level" and so on, as written in the files.
 QString keyName(Key key);
@@ -54,6 +56,8 @@ public:
     bool musicAtStart() const { return value(Key::MusicAtStart).toBool(); }
     bool schoolLocked() const { return value(Key::SchoolLocked).toBool(); }
     QString resultsDatabase() const { return value(Key::ResultsDatabase).toString(); }
+    // A language code the game speaks, or empty for the desktop's language.
+    QString language() const { return value(Key::Language).toString(); }
 
     QVariant value(Key key) const;
     // Where the value in use came from.

@@ -6,6 +6,7 @@
 #include "sound/PulseStream.h"
 #include "sound/SoundOutput.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMetaObject>
 
@@ -31,10 +32,16 @@ TELKIRAN_ESPEAK_FUNCTIONS(TELKIRAN_USE)
 
 namespace {
 
-const char* const kNoLibrary = "Voorlezen kan niet: de spraakbibliotheek van espeak-ng (libespeak-ng1) ontbreekt.";
-const char* const kNoData = "Voorlezen kan niet: de stemmen van espeak-ng (espeak-ng-data) ontbreken.";
-const char* const kNoDutch = "Voorlezen kan niet: er is geen Nederlandse stem (espeak-ng-data).";
-const char* const kNoDevice = "Voorlezen kan niet: er is geen geluidsapparaat.";
+// Translated on the GUI thread, when told.
+const char* const kNoLibrary =
+    QT_TRANSLATE_NOOP("voice::EspeakSpeaker",
+                      "Voorlezen kan niet: de spraakbibliotheek van espeak-ng (libespeak-ng1) ontbreekt.");
+const char* const kNoData =
+    QT_TRANSLATE_NOOP("voice::EspeakSpeaker", "Voorlezen kan niet: de stemmen van espeak-ng (espeak-ng-data) ontbreken.");
+const char* const kNoVoice =
+    QT_TRANSLATE_NOOP("voice::EspeakSpeaker", "Voorlezen kan niet: er is geen Nederlandse stem (espeak-ng-data).");
+const char* const kNoDevice =
+    QT_TRANSLATE_NOOP("voice::EspeakSpeaker", "Voorlezen kan niet: er is geen geluidsapparaat.");
 
 // Pieces of sound espeak-ng hands over at a time: short, so a new text cuts
 // the old one off at once.
@@ -93,10 +100,11 @@ public:
     }
 
     // GUI thread: the latest text wins; what is said is cut off.
-    void say(const QString& text) {
+    void say(const QString& text, const QString& voice) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             next_ = text.toUtf8();
+            nextVoice_ = voice.toUtf8();
             hasNext_ = true;
             ++wanted_;
         }
@@ -114,9 +122,10 @@ public:
 private:
     void run() {
         pthread_setname_np(pthread_self(), "voice");
-        const QString problem = start();
-        if (!problem.isEmpty()) {
-            tell([problem](EspeakSpeaker* s) { s->becomeUnavailable(problem); });
+        if (const char* problem = start()) {
+            tell([problem](EspeakSpeaker* s) {
+                s->becomeUnavailable(QCoreApplication::translate("voice::EspeakSpeaker", problem));
+            });
             return;
         }
         const int rate = rate_;
@@ -127,21 +136,22 @@ private:
         serve();
     }
 
-    // Loads the engine and its Dutch voice; the reason when it cannot speak.
-    QString start() {
+    // Loads the engine and the voice of the game's language; the reason
+    // (untranslated) when it cannot speak.
+    const char* start() {
         if (!sound::openEspeak())
-            return QString::fromUtf8(kNoLibrary);
+            return kNoLibrary;
         std::lock_guard<std::mutex> engine(engineMutex());
         rate_ = startEngineOnce(options_.dataPath);
         if (rate_ <= 0)
-            return QString::fromUtf8(kNoData);
+            return kNoData;
         espeak_SetSynthCallback(&Engine::onSamples);
         if (espeak_SetVoiceByName(options_.voice.toUtf8().constData()) != EE_OK)
-            return QString::fromUtf8(kNoDutch);
+            return kNoVoice;
         // A sound server, else a device of ALSA's (opened only to see that there is one).
         if (output_->server() || AlsaPcm::open(rate_, 1, kAlsaPeriodFrames, kAlsaPeriods))
-            return QString();
-        return QString::fromUtf8(kNoDevice);
+            return nullptr;
+        return kNoDevice;
     }
 
     // Speaks each text said, until the speaker goes.
@@ -153,11 +163,12 @@ private:
                 break;
             if (hasNext_) {
                 QByteArray text = std::exchange(next_, QByteArray());
+                const QByteArray voice = std::exchange(nextVoice_, QByteArray());
                 hasNext_ = false;
                 speaking_ = wanted_;
                 playedOut_ = false;
                 lock.unlock();
-                speakText(text);
+                speakText(text, voice);
                 lock.lock();
                 continue;
             }
@@ -175,8 +186,16 @@ private:
 
     // Synthesises text into the output; returns when it is all made (or cut
     // off), while the sound server may still be playing it.
-    void speakText(const QByteArray& text) {
+    void speakText(const QByteArray& text, const QByteArray& voice) {
         const unsigned generation = speaking_;
+        const QByteArray voiceName = voice.isEmpty() ? options_.voice.toUtf8() : voice;
+        {
+            // A language without its voice in espeak-ng-data stays silent
+            // rather than reading its words with another language's sounds.
+            std::lock_guard<std::mutex> engine(engineMutex());
+            if (espeak_SetVoiceByName(voiceName.constData()) != EE_OK)
+                return;
+        }
         if (!openOutput()) {
             // No device at the moment: nothing is heard, and nothing waits.
             return;
@@ -189,7 +208,8 @@ private:
         gain_ = sound::kVoiceGain;
         {
             std::lock_guard<std::mutex> engine(engineMutex());
-            espeak_SetVoiceByName(options_.voice.toUtf8().constData());
+            // Another speaker may have used the engine since.
+            espeak_SetVoiceByName(voiceName.constData());
             espeak_SetParameter(espeakRATE, options_.wordsPerMinute, 0);
             current_ = this;
             espeak_Synth(text.constData(), static_cast<size_t>(text.size()) + 1, 0, POS_CHARACTER, 0,
@@ -297,6 +317,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     QByteArray next_;
+    QByteArray nextVoice_;
     bool hasNext_ = false;
     bool quit_ = false;
     bool playedOut_ = false;
@@ -326,7 +347,7 @@ EspeakSpeaker::EspeakSpeaker(const Options& options, std::shared_ptr<sound::Soun
 
 EspeakSpeaker::~EspeakSpeaker() { engine_.reset(); }
 
-void EspeakSpeaker::speak(const QString& text) { engine_->say(text); }
+void EspeakSpeaker::speak(const QString& text) { engine_->say(text, voice()); }
 
 void EspeakSpeaker::silence() { engine_->stop(); }
 

@@ -1,4 +1,4 @@
-// The game's own voice: espeak-ng's Dutch voice inside the game, played
+// The game's own voice: espeak-ng's voice of the game's language inside the game, played
 // through the game's sound output. The engine is started once, on a thread
 // of the voice's own, and synthesises each text to samples as it is said;
 // a stream to the sound server exists only while something is said, so

@@ -1,4 +1,4 @@
-// The voice: reads short Dutch texts aloud. Speaker holds the rules every
+// The voice: reads short texts aloud in the game's language. Speaker holds the rules every
 // voice follows; an engine (voice::EspeakSpeaker) makes the sound.
 #pragma once
 
@@ -27,10 +27,14 @@ public:
     // The player's "voorlezen"; switching off stops at once. On by default.
     void setEnabled(bool on);
     bool isEnabled() const { return enabled_; }
+    // The engine's voice for the texts from now on: espeak-ng's name of it
+    // ("nl", "de", ...), as language::voice() gives it for the game's language.
+    void setVoice(const QString& voice) { voice_ = voice; }
+    const QString& voice() const { return voice_; }
 
     State state() const { return state_; }
     bool isAvailable() const { return state_ == State::Available; }
-    // Why there is no voice, in Dutch for a tooltip; empty unless Unavailable.
+    // Why there is no voice, for a tooltip; empty unless Unavailable.
     QString reason() const { return reason_; }
     bool isSpeaking() const { return speaking_; }
 
@@ -58,6 +62,7 @@ private:
     State state_ = State::Starting;
     QString reason_;
     bool enabled_ = true;
+    QString voice_ = QStringLiteral("nl");
     QString pending_;
     bool speaking_ = false;
     QTimer hold_;

@@ -1,27 +1,41 @@
 #include "voice/Spoken.h"
 
+#include "language/Translation.h"
+
+#include <QCoreApplication>
 #include <QStringList>
+
+#include <unicode/locid.h>
+#include <unicode/rbnf.h>
+#include <unicode/unistr.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
 
 namespace voice {
 namespace {
 
-const char* const kUnits[] = {"nul", "een", "twee", "drie", "vier", "vijf", "zes", "zeven", "acht", "negen",
-                              "tien", "elf", "twaalf", "dertien", "veertien", "vijftien", "zestien",
-                              "zeventien", "achttien", "negentien"};
-const char* const kTens[] = {"", "", "twintig", "dertig", "veertig", "vijftig", "zestig", "zeventig",
-                             "tachtig", "negentig"};
-
-// 1..99 as part of a longer number: "een", not "één".
-QString below100(int n) {
-    if (n < 20)
-        return QString::fromLatin1(kUnits[n]);
-    const QString tens = QString::fromLatin1(kTens[n / 10]);
-    if (n % 10 == 0)
-        return tens;
-    const QString unit = QString::fromLatin1(kUnits[n % 10]);
-    // Two vowels meet in "twee-en" and "drie-en": the diaeresis splits them.
-    const QString link = unit.endsWith(QLatin1Char('e')) ? QStringLiteral("\u00EBn") : QStringLiteral("en");
-    return unit + link + tens;
+// ICU's spelling-out rules, one formatter per language, made when first needed.
+QString spelledOut(int n, const QString& code) {
+    static std::mutex mutex;
+    static std::map<QString, std::unique_ptr<icu::RuleBasedNumberFormat>> formats;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto& format = formats[code];
+    if (!format) {
+        UErrorCode status = U_ZERO_ERROR;
+        format = std::make_unique<icu::RuleBasedNumberFormat>(icu::URBNF_SPELLOUT,
+                                                              icu::Locale(code.toLatin1().constData()), status);
+        if (U_FAILURE(status))
+            format.reset();
+    }
+    if (!format)
+        return QString::number(n);
+    icu::UnicodeString words;
+    format->format(static_cast<int32_t>(n), words);
+    // ICU marks where a long word may break (soft hyphens); the voice and a
+    // screen reader want the word whole.
+    return QString(reinterpret_cast<const QChar*>(words.getBuffer()), words.length()).remove(QChar(0x00AD));
 }
 
 QString sentence(const QString& words) {
@@ -44,23 +58,22 @@ bool endsClause(const QString& line) { return endsSentence(line) || line.endsWit
 
 } // namespace
 
-QString numberWords(int n) {
+QString numberWords(int n) { return numberWords(n, language::current()); }
+
+QString numberWords(int n, const QString& code) {
     if (n < 0 || n > 999)
         return QString::number(n);
-    if (n == 1)
+    // Dutch one alone is "één", so that it is not heard as the article "een";
+    // within a longer number ICU's "een" stays ("eenentwintig").
+    if (n == 1 && code == QLatin1String("nl"))
         return QStringLiteral("\u00E9\u00E9n");
-    if (n < 100)
-        return below100(n);
-    const int hundreds = n / 100;
-    const int rest = n % 100;
-    QString words = hundreds == 1 ? QString() : below100(hundreds);
-    words += QStringLiteral("honderd");
-    if (rest)
-        words += below100(rest);
-    return words;
+    return spelledOut(n, code);
 }
 
-QString dealtTargetSpoken(int target) { return QStringLiteral("Maak ") + numberWords(target) + QLatin1Char('.'); }
+QString dealtTargetSpoken(int target) {
+    //: Said at every deal: the number the child is to make, in words.
+    return QCoreApplication::translate("voice::Spoken", "Maak %1.").arg(numberWords(target));
+}
 
 QString runningTotalSpoken(int total) { return sentence(numberWords(total)); }
 

@@ -1,17 +1,20 @@
-// What the voice says: Dutch number words and the short sentences read aloud
-// to a child who cannot read yet.
+// What the voice says: number words and the short sentences read aloud to a
+// child who cannot read yet, in the game's language.
 #pragma once
 
 #include <QString>
 
 namespace voice {
 
-// Dutch words for 0..999 ("zeven", "veertien", "eenentwintig", "drieëntwintig",
-// "honderd"); other numbers stay in digits. One is "één", so that it is not
-// heard as the article "een".
+// Words for 0..999 in the game's language, from ICU's spelling-out rules
+// (Dutch: "zeven", "veertien", "eenentwintig", "drieëntwintig", "honderd";
+// one alone is "één", so that it is not heard as the article "een"); other
+// numbers stay in digits.
 QString numberWords(int n);
+// The same in the language of code ("nl", "de", ...).
+QString numberWords(int n, const QString& code);
 
-// The target of a dealt exercise: "Maak zeven."
+// The target of a dealt exercise: "Maak zeven." (translated)
 QString dealtTargetSpoken(int target);
 // The running total after a pick: "Vier."
 QString runningTotalSpoken(int total);

@@ -20,7 +20,8 @@ fail() { echo "install check: $*" >&2; exit 1; }
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in lib/telkiran/telkiran lib/telkiran/Beeld/K1.gif lib/telkiran/Beeld/dier1.jpg lib/telkiran/Data/Help.txt \
-         lib/telkiran/Data/scores1.dat lib/telkiran/Geluid/cooleys.mid bin/telkiran \
+         lib/telkiran/Data/scores1.dat lib/telkiran/Geluid/cooleys.mid lib/telkiran/Taal/telkiran_de.qm \
+         lib/telkiran/Taal/telkiran_ar.qm lib/telkiran/Data/Help_uk.txt bin/telkiran \
          share/icons/hicolor/48x48/apps/org.example.Telkiran.png; do
   [[ -e $prefix/$f ]] || fail "missing after install: $f"
 done

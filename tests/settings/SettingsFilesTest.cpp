@@ -128,6 +128,19 @@ const std::vector<Case> kCases = {
      {"[game]\nlevel=2\n"},
      "[game]\nlevel=1\n[locked]\nlevel=true\n",
      {{Key::Level, 1, Origin::User}}},
+    {"TheLanguageASchoolPinsAndLocks",
+     {"[game]\nlanguage=uk\n[locked]\nlanguage=true\n"},
+     "[game]\nlanguage=de\n",
+     {{Key::Language, "uk", Origin::System, true}}},
+    {"ThePlayersLanguageWhereNotLocked",
+     {"[game]\nlanguage=uk\n"},
+     "[game]\nlanguage=de_BE\n",
+     {{Key::Language, "de", Origin::User}}},
+    {"ALanguageTheGameDoesNotSpeakIsRefused",
+     {"[game]\nlanguage=Klingon\n"},
+     std::nullopt,
+     {},
+     {{0, "game/language=\"Klingon\""}}},
     {"HandWrittenSpellingIsRead",
      {"; the school's settings\n# level 2 for group 3\n[Game]\n  Level = 2  \nTIMED=No\r\n"
       "[results]\ndatabase=\"host=db1,db2 dbname=telkiran sslmode=require\"\n"},
@@ -265,6 +278,14 @@ TEST_F(SettingsStore, KeepsTheValueAndEveryOtherLineOfTheFile) {
     EXPECT_EQ(again.resultsDatabase(), QStringLiteral("service=home"));
 }
 
+TEST_F(SettingsStore, KeepsTheLanguageAsItsCode) {
+    SettingsFiles files({system()}, home());
+    EXPECT_EQ(files.store(Key::Language, QStringLiteral("pl_PL")), SettingsFiles::Write::Stored);
+    EXPECT_EQ(files.language(), QStringLiteral("pl"));
+    EXPECT_EQ(readFile(userFile()), "[game]\nlanguage=pl\n");
+    EXPECT_EQ(SettingsFiles({system()}, home()).language(), QStringLiteral("pl"));
+}
+
 TEST_F(SettingsStore, RefusesALockedSettingAndLeavesTheFileAlone) {
     writeFile(SettingsFiles::fileIn(system()), "[game]\nlevel=2\n[locked]\nlevel=true\n");
     SettingsFiles files({system()}, home());
@@ -278,6 +299,7 @@ TEST_F(SettingsStore, RefusesAValueOutOfRange) {
     EXPECT_EQ(files.store(Key::Level, 3), SettingsFiles::Write::Invalid);
     EXPECT_EQ(files.store(Key::Timed, QStringLiteral("maybe")), SettingsFiles::Write::Invalid);
     EXPECT_EQ(files.store(Key::ResultsDatabase, QStringLiteral("postgres://x/y")), SettingsFiles::Write::Invalid);
+    EXPECT_EQ(files.store(Key::Language, QStringLiteral("tlh")), SettingsFiles::Write::Invalid);
     EXPECT_EQ(files.level(), 1);
     EXPECT_FALSE(QFile::exists(userFile()));
 }

@@ -14,8 +14,10 @@ class FakeSpeaker : public voice::Speaker {
 public:
     explicit FakeSpeaker(QObject* parent = nullptr, int speakingHoldMs = 0) : Speaker(parent, speakingHoldMs) {}
 
-    // What reached the engine, in order, and how often it was silenced.
+    // What reached the engine, in order, with the voice asked for each, and
+    // how often it was silenced.
     std::vector<QString> spoken;
+    std::vector<QString> voices;
     int silenced = 0;
 
     using Speaker::becomeAvailable;
@@ -24,7 +26,10 @@ public:
     void engineEnds() { engineSpeaking(false); }
 
 protected:
-    void speak(const QString& text) override { spoken.push_back(text); }
+    void speak(const QString& text) override {
+        spoken.push_back(text);
+        voices.push_back(voice());
+    }
     void silence() override { ++silenced; }
 };
 

@@ -14,6 +14,11 @@ int main(int argc, char** argv) {
     // personal top ten) lands in a folder of this run's own.
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    // The game speaks its source language, Dutch, whatever the desktop's is;
+    // the tests of other languages ask for theirs (a test of the desktop's
+    // language runs itself again with TELKIRAN_TEST_LANGUAGE).
+    const QByteArray desktop = qgetenv("TELKIRAN_TEST_LANGUAGE");
+    qputenv("LANGUAGE", desktop.isEmpty() ? QByteArray("nl") : desktop);
     QApplication app(argc, argv);
     testsupport::failOnFatal();
     ::testing::InitGoogleTest(&argc, argv);

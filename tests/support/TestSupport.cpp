@@ -125,7 +125,7 @@ void copyTree(const QString& from, const QString& to) {
 
 TempProgramFolder::TempProgramFolder(bool withAssets) {
     if (withAssets) {
-        for (const char* sub : {"Beeld", "Data", "Geluid"}) {
+        for (const char* sub : {"Beeld", "Data", "Geluid", "Taal"}) {
             const QString name = QString::fromLatin1(sub);
             const QString from = builtProgramFolder() + QLatin1Char('/') + name;
             if (QFileInfo::exists(from))

@@ -1,0 +1,38 @@
+// What a screen shows in a language: every visible text with the room its
+// control gives it, measured with the control's own font, and the Dutch
+// source texts a translation replaces.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+namespace languagetest {
+
+struct Problem {
+    QString where; // object name and class of the control
+    QString text;
+    QString what; // "runs out of its control by 12 x 0 px", "Dutch source text"
+};
+
+// The source texts of translations/telkiran_<code>.ts whose translation
+// differs from them (a name, a number or "OK" may stay as it is).
+QHash<QString, QString> translatedSources(const QString& code);
+
+// Every visible text of window and its children: labels, buttons, check
+// and option boxes, group box titles, the window title, tooltips and the
+// names a screen reader says.
+QStringList visibleTexts(const QWidget* window);
+
+// Texts that do not fit their control (label, button, check or option box,
+// group box title), by the control's font.
+std::vector<Problem> overflowing(const QWidget* window);
+
+// Texts of window that are (or hold a line, or a sentence of) a Dutch source
+// text of sources.
+std::vector<Problem> dutchLeftIn(const QWidget* window, const QHash<QString, QString>& sources);
+
+} // namespace languagetest
