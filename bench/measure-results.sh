@@ -38,4 +38,23 @@ if [ -n "${DISPLAY:-}" ]; then
   RESULTS_BENCH_DB=$file QT_QPA_PLATFORM=xcb "$build/bin/results_bench" --benchmark_filter=ResultsWindow \
     --benchmark_counters_tabular=true
 fi
+# The export beside SQLite's own command-line tool writing the same rows,
+# joined with the child's name, as CSV: in turns, three rounds, same disk.
+if command -v sqlite3 >/dev/null; then
+  cmake --build "$build" --target telkiran >/dev/null
+  side=$(mktemp -d /tmp/telkiran-export-XXXXXX)
+  mkdir -p "$side/data/Telkiran"
+  ln -s "$(realpath "$file")" "$side/data/Telkiran/results.sqlite"
+  echo "export of the record beside sqlite3 -csv (wall s, user s, system s):"
+  for round in 1 2 3; do
+    TIMEFORMAT="  sqlite3 -csv          %R %U %S"
+    time sqlite3 -csv "file:$file?mode=ro" \
+      "SELECT c.name, e.* FROM exercise e JOIN child c ON c.id = e.child_id ORDER BY e.id" >"$side/sqlite.csv"
+    TIMEFORMAT="  telkiran --export-csv %R %U %S"
+    time env -u DISPLAY -u WAYLAND_DISPLAY HOME="$side" XDG_DATA_HOME="$side/data" XDG_CONFIG_HOME="$side/config" \
+      "$build/bin/telkiran" --export-csv "$side/telkiran.csv" >/dev/null
+  done
+  echo "  sizes: sqlite3 $(du -b "$side/sqlite.csv" | cut -f1) bytes, telkiran $(du -b "$side/telkiran.csv" | cut -f1) bytes"
+  rm -rf "$side"
+fi
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

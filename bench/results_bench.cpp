@@ -4,6 +4,7 @@
 // painted), what recording an exercise costs the game's
 // user-interface thread, and how long the store's thread takes to commit it.
 #include "ResultsYear.h"
+#include "results/Csv.h"
 #include "results/Store.h"
 #include "resultsview/DayChart.h"
 #include "resultsview/ResultsWindow.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QTableWidget>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -67,6 +69,13 @@ double processCpuMs() {
     timespec t;
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Where the export writes: RESULTS_EXPORT_DIR (so it can be put beside the
+// CSV of SQLite's own tool), else a temporary folder.
+QString exportFolder() {
+    const QString folder = qEnvironmentVariable("RESULTS_EXPORT_DIR");
+    return (folder.isEmpty() ? QDir::tempPath() : folder) + QStringLiteral("/telkiran-export-XXXXXX");
 }
 
 results::Store::Options at(const QString& path) {
@@ -270,13 +279,17 @@ BENCHMARK(BM_CommitOneExercise)->Unit(benchmark::kMillisecond)->Iterations(300);
 void BM_ExportCsv(benchmark::State& state) {
     if (!needYearFile(state))
         return;
-    QTemporaryDir dir;
-    results::Store store(at(yearFile()));
+    QTemporaryDir dir(exportFolder());
+    // As `telkiran --export-csv` opens it: for reading only.
+    results::Store::Options options = at(yearFile());
+    options.use = results::Store::Use::Export;
+    results::Store store(options);
+    results::StoreRows source(store);
     const QString file = dir.filePath(QStringLiteral("uit.csv"));
     qint64 rows = 0;
     const double cpuBegin = processCpuMs();
     for (auto _ : state)
-        rows = store.exportCsv(file).exercises;
+        rows = results::exportCsv(source, file).exercises;
     state.counters["process_cpu_ms"] = processCpuMs() - cpuBegin;
     state.counters["exercises"] = double(rows);
     state.counters["MB"] = QFile(file).size() / 1e6;

@@ -19,7 +19,9 @@ packages=(
   # The game's voice heard and its names read as a screen reader reads them.
   python3 python3-pyatspi at-spi2-core dbus
   # The classroom server: Qt's PostgreSQL driver, and a real server the tests start.
-  libqt6sql6-psql postgresql
+  libqt6sql6-psql postgresql libpq-dev libsqlite3-dev
+  # SQLite's and PostgreSQL's own CSV output, beside the export in bench/.
+  sqlite3
   # The game in a Wayland session, under a headless compositor.
   qt6-wayland weston
 )
@@ -27,7 +29,7 @@ if [[ "${1:-}" == "--play" ]]; then
   # Playing needs only the build and the run time, not the test tools.
   packages=(
     build-essential cmake pkgconf qt6-base-dev libqt6sql6-sqlite libfluidsynth-dev libpulse-dev libasound2-dev libgif-dev libjpeg-dev ccache
-    timgm6mb-soundfont fonts-liberation fonts-dejavu-core libqt6sql6-psql
+    timgm6mb-soundfont fonts-liberation fonts-dejavu-core libqt6sql6-psql libpq-dev libsqlite3-dev
     qt6-wayland
     "${voice[@]}" "${languages[@]}"
   )

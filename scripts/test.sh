@@ -18,6 +18,8 @@ trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 # The score file reader under AddressSanitizer and UBSan, with fuzzed input.
 FUZZ_SCORES_DIR=$build/fuzz-scores "$root/scripts/fuzz-scores.sh" "${FUZZ_SECONDS:-60}" 2>&1 | tail -n 12
+# The settings files and the record of results, briefly: their seeds run as unit tests too.
+FUZZ_FILES_DIR=$build/fuzz-files "$root/scripts/fuzz-files.sh" "${FUZZ_FILES_SECONDS:-20}"
 
 # Unit and widget tests, the install check, and the whole game in a real X
 # server (label road).

@@ -95,57 +95,6 @@ CREATE TABLE telkiran.exercises (
 );
 CREATE INDEX exercises_class_began ON telkiran.exercises (class, began);
 
--- A batch of exercises from a class's computer, a JSON array of objects with
--- the fields of telkiran.exercises (session for session_id; no class, no
--- received). The class is the caller's, whatever the batch says. An exercise
--- already there is left as it is, so a resend counts once. Returns how many
--- were new.
-CREATE FUNCTION telkiran.add_exercises(batch jsonb) RETURNS integer
-LANGUAGE plpgsql VOLATILE SECURITY DEFINER
-SET search_path = pg_catalog, pg_temp
-AS $$
-DECLARE
-    own_class text;
-    added integer;
-BEGIN
-    SELECT c.name INTO own_class FROM telkiran.classes c WHERE c.computers_role = session_user;
-    IF own_class IS NULL THEN
-        RAISE EXCEPTION 'the login % hands in for no class', session_user USING ERRCODE = 'insufficient_privilege';
-    END IF;
-    IF jsonb_typeof(batch) IS DISTINCT FROM 'array' THEN
-        RAISE EXCEPTION 'a batch is a JSON array of exercises' USING ERRCODE = 'invalid_parameter_value';
-    END IF;
-
-    WITH incoming AS (
-        SELECT * FROM jsonb_to_recordset(batch) AS r(
-            id uuid, session uuid, computer text, child text, began timestamptz, utc_offset_s integer,
-            level smallint, timed boolean, target smallint, cards smallint[], suit text,
-            pick_cards smallint[], pick_values smallint[], pick_ms integer[],
-            ending text, duration_ms bigint, points smallint)
-    ), stored AS (
-        INSERT INTO telkiran.exercises AS e
-            (id, class, computer, session_id, child, began, utc_offset_s, level, timed, target, cards, suit,
-             pick_cards, pick_values, pick_ms, ending, duration_ms, points)
-        SELECT i.id, own_class, i.computer, i.session, i.child, i.began, i.utc_offset_s, i.level, i.timed,
-               i.target, i.cards, i.suit, i.pick_cards, i.pick_values, i.pick_ms, i.ending, i.duration_ms,
-               i.points
-        FROM incoming i
-        ON CONFLICT (id) DO NOTHING
-        RETURNING e.child, e.began
-    ), named AS (
-        -- In the order of the names, so two computers never wait on each other in a circle.
-        INSERT INTO telkiran.children AS c (class, name, last_played)
-        SELECT own_class, min(btrim(s.child)), max(s.began)
-        FROM stored s
-        GROUP BY lower(btrim(s.child))
-        ORDER BY lower(btrim(s.child))
-        ON CONFLICT (class, lower(name)) DO UPDATE SET last_played = greatest(c.last_played, excluded.last_played)
-    )
-    SELECT count(*) INTO added FROM stored;
-    RETURN added;
-END
-$$;
-
 RESET ROLE;
 
 -- Adds a class and its two logins. Run by a superuser; a NULL password
@@ -169,11 +118,7 @@ END
 $$;
 ALTER PROCEDURE telkiran.add_class(text, text, text) OWNER TO telkiran_owner;
 
-REVOKE ALL ON ALL FUNCTIONS IN SCHEMA telkiran FROM PUBLIC;
-REVOKE ALL ON ALL PROCEDURES IN SCHEMA telkiran FROM PUBLIC;
-
 GRANT USAGE ON SCHEMA telkiran TO telkiran_computers, telkiran_teachers;
-GRANT EXECUTE ON FUNCTION telkiran.add_exercises(jsonb) TO telkiran_computers;
 GRANT SELECT ON telkiran.classes TO telkiran_computers, telkiran_teachers;
 GRANT SELECT ON telkiran.children TO telkiran_computers;
 GRANT SELECT, DELETE ON telkiran.children, telkiran.exercises TO telkiran_teachers;
@@ -195,5 +140,12 @@ CREATE POLICY teacher_reads ON telkiran.exercises FOR SELECT TO telkiran_teacher
     USING (class IN (SELECT c.name FROM telkiran.classes c WHERE c.teacher_role = current_user));
 CREATE POLICY teacher_forgets ON telkiran.exercises FOR DELETE TO telkiran_teachers
     USING (class IN (SELECT c.name FROM telkiran.classes c WHERE c.teacher_role = current_user));
+
+-- The summaries and telkiran.add_exercises, which keeps them.
+\ir telkiran-summaries.sql
+
+REVOKE ALL ON ALL FUNCTIONS IN SCHEMA telkiran FROM PUBLIC;
+REVOKE ALL ON ALL PROCEDURES IN SCHEMA telkiran FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION telkiran.add_exercises(jsonb) TO telkiran_computers;
 
 COMMIT;

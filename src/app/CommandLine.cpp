@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "results/ClassroomServer.h"
+#include "results/Csv.h"
 #include "results/Store.h"
 #include "settings/SettingsFiles.h"
 
@@ -55,11 +56,16 @@ results::ExportResult exportResults(const QString& file) {
         results::ClassroomReader reader(server);
         results::ExportResult exported = results::exportCsv(reader, file);
         if (!exported.ok && !reader.errorText().isEmpty())
-            exported.error = QStringLiteral("the classroom server (%1): %2").arg(server, exported.error);
+            exported.error =
+                QStringLiteral("the classroom server (%1): %2").arg(settings::withoutPassword(server), exported.error);
         return exported;
     }
-    results::Store store;
-    return store.exportCsv(file);
+    // Read only: a damaged record is reported, never moved aside or replaced.
+    results::Store::Options own;
+    own.use = results::Store::Use::Export;
+    results::Store store(own);
+    results::StoreRows rows(store);
+    return results::exportCsv(rows, file);
 }
 
 } // namespace
@@ -136,7 +142,9 @@ std::optional<int> runWithoutDisplay(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Telkiran"));
     const results::ExportResult exported = exportResults(line.exportFile);
     if (!exported.ok) {
-        std::fprintf(stderr, "telkiran: the results could not be exported: %s\n", qPrintable(exported.error));
+        // A server's message may quote the connection string it was given.
+        std::fprintf(stderr, "telkiran: the results could not be exported: %s\n",
+                     qPrintable(settings::withoutPassword(exported.error)));
         return 1;
     }
     std::printf("%lld exercises written to %s\n", static_cast<long long>(exported.exercises),

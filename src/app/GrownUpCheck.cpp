@@ -5,6 +5,7 @@
 #include "host/Scale.h"
 #include "host/Twips.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -64,6 +65,7 @@ GrownUpCheck::GrownUpCheck(QWidget* screen, host::ScaledLayout* layout, host::Ra
     connect(back, &QPushButton::clicked, this, [this] { finish(false); });
     setTabOrder(answerField_, ok);
     setTabOrder(ok, back);
+    ring_ = {answerField_, ok, back};
 
     // Covers the whole window, and keeps the panel in its middle at the
     // screen's scale.
@@ -79,6 +81,9 @@ GrownUpCheck::GrownUpCheck(QWidget* screen, host::ScaledLayout* layout, host::Ra
     raise();
     show();
     answerField_->setFocus();
+    // The keys of the whole window come here first: the cards and icons
+    // beneath take the focus by Tab, and keys by their own shortcuts.
+    qApp->installEventFilter(this);
 }
 
 QString GrownUpCheck::question() const {
@@ -125,6 +130,47 @@ bool GrownUpCheck::eventFilter(QObject* watched, QEvent* event) {
         setGeometry(parentWidget()->rect());
         centrePanel();
     }
+    const QEvent::Type type = event->type();
+    if (!isVisible() || !watched->isWidgetType() ||
+        (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride &&
+         type != QEvent::FocusIn))
+        return QWidget::eventFilter(watched, event);
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != window())
+        return QWidget::eventFilter(watched, event);
+    // Keys the panel's controls leave come on to the panel and to this veil.
+    if (widget != this && widget != panel_ && !panel_->isAncestorOf(widget)) {
+        // Something beneath: the keys go nowhere, the focus back to the panel.
+        if (type == QEvent::FocusIn) {
+            QMetaObject::invokeMethod(this, [this] {
+                if (isVisible())
+                    ring_.front()->setFocus(Qt::OtherFocusReason);
+            }, Qt::QueuedConnection);
+            return false;
+        }
+        if (!panel_->isAncestorOf(QApplication::focusWidget()))
+            ring_.front()->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (type == QEvent::ShortcutOverride) {
+        // The panel's own keys; no shortcut of the screen beneath fires.
+        event->accept();
+        return true;
+    }
+    if (type == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool back = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        if (key->key() == Qt::Key_Tab || back) {
+            // Round the panel's three controls, never out of it.
+            int at = 0;
+            for (int i = 0; i < int(ring_.size()); ++i)
+                if (ring_[size_t(i)]->hasFocus())
+                    at = i;
+            const int n = int(ring_.size());
+            ring_[size_t((at + (back ? n - 1 : 1)) % n)]->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -136,8 +182,9 @@ void GrownUpCheck::paintEvent(QPaintEvent*) {
 void GrownUpCheck::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape)
         finish(false);
-    else
-        QWidget::keyPressEvent(event);
+    // A key the panel's controls left (an arrow on a button) ends here, not
+    // in the screen beneath.
+    event->accept();
 }
 
 // The game beneath takes no clicks while the question is open.

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -68,6 +70,8 @@ private:
     QLineEdit* answerField_;
     // Where the keys were before the question came.
     QPointer<QWidget> previousFocus_;
+    // The answer, OK and Terug: where Tab and Shift+Tab go round.
+    std::array<QWidget*, 3> ring_{};
 };
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "results/ClassroomServer.h"
 
+#include "results/Summaries.h"
+
 #include <QAtomicInteger>
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -35,6 +37,39 @@ std::vector<qint64> numbers(const QString& text) {
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         out.push_back(word.toLongLong());
     return out;
+}
+
+// The columns of an exercise as recordFrom reads them.
+const char* const kColumns =
+    "SELECT CAST(id AS text), coalesce(CAST(session_id AS text), ''), computer, child,"
+    " CAST(extract(epoch FROM began) * 1000 AS bigint), utc_offset_s, level, timed, target,"
+    " array_to_string(cards, ' '), suit, array_to_string(pick_cards, ' '), array_to_string(pick_values, ' '),"
+    " array_to_string(pick_ms, ' '), ending, duration_ms, points";
+
+ExerciseRecord recordFrom(const QSqlQuery& query) {
+    ExerciseRecord record;
+    record.id = query.value(0).toString();
+    record.sessionId = query.value(1).toString();
+    record.computer = query.value(2).toString();
+    record.child = query.value(3).toString();
+    record.began = QDateTime::fromMSecsSinceEpoch(query.value(4).toLongLong(), Qt::OffsetFromUTC, query.value(5).toInt());
+    record.level = query.value(6).toInt();
+    record.timed = query.value(7).toBool();
+    record.target = query.value(8).toInt();
+    const auto cards = numbers(query.value(9).toString());
+    for (size_t i = 0; i < record.cards.size() && i < cards.size(); ++i)
+        record.cards[i] = int(cards[i]);
+    const QString suit = query.value(10).toString();
+    record.suit = suit.isEmpty() ? QChar() : suit.front();
+    const auto pickCards = numbers(query.value(11).toString());
+    const auto pickValues = numbers(query.value(12).toString());
+    const auto pickMs = numbers(query.value(13).toString());
+    for (size_t i = 0; i < pickCards.size() && i < pickValues.size() && i < pickMs.size(); ++i)
+        record.picks.push_back(Pick{int(pickCards[i]), int(pickValues[i]), pickMs[i]});
+    record.ending = endingFromName(query.value(14).toString());
+    record.durationMs = query.value(15).toLongLong();
+    record.points = query.value(16).toInt();
+    return record;
 }
 
 QString nextConnectionName(const char* what) {
@@ -108,8 +143,9 @@ QJsonObject toServerJson(const ExerciseRecord& record, const QString& computer) 
     };
 }
 
-ServerFailure classify(const QSqlError& error) {
-    const QString state = error.nativeErrorCode();
+ServerFailure classify(const QSqlError& error) { return classify(error.nativeErrorCode(), error.databaseText()); }
+
+ServerFailure classify(const QString& state, const QString& message) {
     // SQLSTATE classes 22 (data exception) and 23 (integrity constraint):
     // the server looked at the exercise and will never take it.
     if (state.startsWith(QLatin1String("22")) || state.startsWith(QLatin1String("23")))
@@ -117,7 +153,7 @@ ServerFailure classify(const QSqlError& error) {
     // 28: the password or login was refused; 42501: the login may not do this.
     if (state.startsWith(QLatin1String("28")) || state == u"42501")
         return ServerFailure::NotAllowed;
-    if (state.isEmpty() && error.databaseText().contains(QLatin1String("password authentication failed")))
+    if (state.isEmpty() && message.contains(QLatin1String("password authentication failed")))
         return ServerFailure::NotAllowed;
     return ServerFailure::Unreachable;
 }
@@ -165,12 +201,7 @@ ClassroomReader::Status ClassroomReader::forEachExercise(const RowFilter& filter
         QSqlQuery query(QSqlDatabase::database(connectionName_, false));
         // Forward only: QPSQL then fetches row by row instead of the whole result.
         query.setForwardOnly(true);
-        QString sql = QStringLiteral(
-            "SELECT CAST(id AS text), coalesce(CAST(session_id AS text), ''), computer, child,"
-            " CAST(extract(epoch FROM began) * 1000 AS bigint), utc_offset_s, level, timed, target,"
-            " array_to_string(cards, ' '), suit, array_to_string(pick_cards, ' '), array_to_string(pick_values, ' '),"
-            " array_to_string(pick_ms, ' '), ending, duration_ms, points"
-            " FROM telkiran.exercises WHERE true");
+        QString sql = QLatin1String(kColumns) + QStringLiteral(" FROM telkiran.exercises WHERE true");
         if (!filter.child.isEmpty())
             sql += QStringLiteral(" AND lower(btrim(child)) = lower(btrim(:child))");
         if (filter.from.isValid())
@@ -188,37 +219,92 @@ ClassroomReader::Status ClassroomReader::forEachExercise(const RowFilter& filter
             query.bindValue(QStringLiteral(":to"), filter.to.toMSecsSinceEpoch());
         if (!query.exec())
             return query.lastError();
-        while (query.next()) {
-            ExerciseRecord record;
-            record.id = query.value(0).toString();
-            record.sessionId = query.value(1).toString();
-            record.computer = query.value(2).toString();
-            record.child = query.value(3).toString();
-            record.began =
-                QDateTime::fromMSecsSinceEpoch(query.value(4).toLongLong(), Qt::OffsetFromUTC, query.value(5).toInt());
-            record.level = query.value(6).toInt();
-            record.timed = query.value(7).toBool();
-            record.target = query.value(8).toInt();
-            const auto cards = numbers(query.value(9).toString());
-            for (size_t i = 0; i < record.cards.size() && i < cards.size(); ++i)
-                record.cards[i] = int(cards[i]);
-            const QString suit = query.value(10).toString();
-            record.suit = suit.isEmpty() ? QChar() : suit.front();
-            const auto pickCards = numbers(query.value(11).toString());
-            const auto pickValues = numbers(query.value(12).toString());
-            const auto pickMs = numbers(query.value(13).toString());
-            for (size_t i = 0; i < pickCards.size() && i < pickValues.size() && i < pickMs.size(); ++i)
-                record.picks.push_back(Pick{int(pickCards[i]), int(pickValues[i]), pickMs[i]});
-            record.ending = endingFromName(query.value(14).toString());
-            record.durationMs = query.value(15).toLongLong();
-            record.points = query.value(16).toInt();
-            take(record);
-        }
+        while (query.next())
+            take(recordFrom(query));
         if (query.lastError().isValid())
             return query.lastError();
         return std::nullopt;
     }();
     return error ? failed(*error) : Status::Ok;
+}
+
+ClassroomReader::Status ClassroomReader::statistics(const std::optional<QString>& child, Statistics* figures) {
+    *figures = {};
+    if (!ensureOpen())
+        return failed(QSqlDatabase::database(connectionName_, false).lastError());
+    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+    const std::optional<QSqlError> error = [&]() -> std::optional<QSqlError> {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        // One snapshot: the figures agree with each other and with the last session.
+        if (!query.exec(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")))
+            return query.lastError();
+        const auto run = [&](const QString& sql) {
+            query.prepare(sql);
+            if (child)
+                query.bindValue(QStringLiteral(":child"), *child);
+            return query.exec();
+        };
+        const QString whose = child ? QStringLiteral(" WHERE child_key = lower(btrim(:child))") : QString();
+        FiguresFromSummaries summaries;
+        std::optional<QSqlError> failure;
+        const auto fail = [&] {
+            failure = query.lastError();
+            query.finish();
+            query.exec(QStringLiteral("ROLLBACK"));
+            return failure;
+        };
+        if (!run(QStringLiteral("SELECT day, level, timed, sum(exercises), sum(solved), sum(stopped)"
+                                " FROM telkiran.day_summary") + whose + QStringLiteral(" GROUP BY 1, 2, 3")))
+            return fail();
+        while (query.next())
+            summaries.day(query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toBool(),
+                          query.value(3).toLongLong(), query.value(4).toLongLong(), query.value(5).toLongLong());
+        if (!run(QStringLiteral("SELECT target, level, timed, sum(attempts), sum(solved) FROM telkiran.target_summary") +
+                 whose + QStringLiteral(" GROUP BY 1, 2, 3")))
+            return fail();
+        while (query.next())
+            summaries.target(query.value(0).toInt(), query.value(1).toInt(), query.value(2).toBool(),
+                             query.value(3).toLongLong(), query.value(4).toLongLong());
+        if (!run(QStringLiteral("SELECT level, timed, target, bucket, sum(solved) FROM telkiran.solve_time") + whose +
+                 QStringLiteral(" GROUP BY 1, 2, 3, 4")))
+            return fail();
+        while (query.next())
+            summaries.solveTime(query.value(0).toInt(), query.value(1).toBool(), query.value(2).toInt(),
+                                query.value(3).toInt(), query.value(4).toLongLong());
+        *figures = summaries.figures();
+
+        // The session of the last exercise, whole.
+        const QString ofChild = QStringLiteral(" lower(btrim(child)) = lower(btrim(:child))");
+        if (!run(QStringLiteral("SELECT CAST(session_id AS text), child FROM telkiran.exercises") +
+                 (child ? QStringLiteral(" WHERE") + ofChild : QString()) +
+                 QStringLiteral(" ORDER BY began DESC, id DESC LIMIT 1")))
+            return fail();
+        if (query.next()) {
+            const QVariant session = query.value(0);
+            const QString who = query.value(1).toString();
+            query.prepare(QLatin1String(kColumns) + QStringLiteral(" FROM telkiran.exercises WHERE") + ofChild +
+                          (session.isNull() ? QStringLiteral(" AND session_id IS NULL")
+                                            : QStringLiteral(" AND session_id = CAST(:session AS uuid)")) +
+                          QStringLiteral(" ORDER BY began, id"));
+            query.bindValue(QStringLiteral(":child"), who);
+            if (!session.isNull())
+                query.bindValue(QStringLiteral(":session"), session.toString());
+            if (!query.exec())
+                return fail();
+            while (query.next())
+                figures->lastSession.push_back(recordFrom(query));
+        }
+        query.finish();
+        if (!query.exec(QStringLiteral("COMMIT")))
+            return query.lastError();
+        return std::nullopt;
+    }();
+    if (error) {
+        *figures = {};
+        return failed(*error);
+    }
+    return Status::Ok;
 }
 
 ClassroomReader::Status ClassroomReader::childNames(int limit, QStringList* names) {
@@ -227,9 +313,12 @@ ClassroomReader::Status ClassroomReader::childNames(int limit, QStringList* name
         return failed(QSqlDatabase::database(connectionName_, false).lastError());
     const std::optional<QSqlError> error = [&]() -> std::optional<QSqlError> {
         QSqlQuery query(QSqlDatabase::database(connectionName_, false));
-        query.prepare(
-            QStringLiteral("SELECT name FROM telkiran.children ORDER BY last_played DESC, name LIMIT :limit"));
-        query.bindValue(QStringLiteral(":limit"), limit);
+        query.setForwardOnly(true);
+        // A negative limit: every child of the class.
+        query.prepare(QStringLiteral("SELECT name FROM telkiran.children ORDER BY last_played DESC, name") +
+                      (limit >= 0 ? QStringLiteral(" LIMIT :limit") : QString()));
+        if (limit >= 0)
+            query.bindValue(QStringLiteral(":limit"), limit);
         if (!query.exec())
             return query.lastError();
         while (query.next())
@@ -258,6 +347,16 @@ ClassroomReader::Status ClassroomReader::forgetChild(const QString& child, int* 
             return e;
         }
         const int count = query.numRowsAffected();
+        for (const char* summary : {"day_summary", "target_summary", "solve_time"}) {
+            query.prepare(QStringLiteral("DELETE FROM telkiran.%1 WHERE child_key = lower(btrim(:child))")
+                              .arg(QLatin1String(summary)));
+            query.bindValue(QStringLiteral(":child"), child);
+            if (!query.exec()) {
+                const QSqlError e = query.lastError();
+                db.rollback();
+                return e;
+            }
+        }
         query.prepare(QStringLiteral("DELETE FROM telkiran.children WHERE lower(name) = lower(btrim(:child))"));
         query.bindValue(QStringLiteral(":child"), child);
         if (!query.exec()) {

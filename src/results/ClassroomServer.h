@@ -5,6 +5,7 @@
 
 #include "results/ExerciseRecord.h"
 #include "results/ExerciseRows.h"
+#include "results/Statistics.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -14,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace results {
 
@@ -37,6 +39,8 @@ enum class ServerFailure {
     Refused,     // the server refuses what the exercise holds: sending it again will not help
 };
 ServerFailure classify(const QSqlError& error);
+// The same from the SQLSTATE (empty when the connection failed) and the message.
+ServerFailure classify(const QString& sqlState, const QString& message);
 // The server's message in one line, without the statement it came from.
 QString shortText(const QSqlError& error);
 
@@ -53,7 +57,11 @@ public:
 
     // Every computer's exercises of the class. Needs the teacher's login.
     Status forEachExercise(const RowFilter& filter, const std::function<void(const ExerciseRecord&)>& take) override;
-    // The class's children, the most recently played first. Either login.
+    // The figures of one child or of the whole class, from the server's
+    // summaries (never the exercises), and the last session. The teacher's login.
+    Status statistics(const std::optional<QString>& child, Statistics* figures);
+    // The class's children, the most recently played first (a negative
+    // limit: all of them). Either login.
     Status childNames(int limit, QStringList* names);
     // Deletes one child's exercises and name from the class (the same name
     // ignoring case and blanks at the ends). The teacher's login; `removed`

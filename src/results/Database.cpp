@@ -1,13 +1,18 @@
 #include "results/Database.h"
 
 #include "results/ChildKey.h"
+#include "results/Csv.h"
+#include "results/Summaries.h"
 
 #include <QAtomicInteger>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -323,11 +328,17 @@ Outcome Database::open(int busyTimeoutMs, int upToVersion) {
 }
 
 Outcome Database::startAfresh(int busyTimeoutMs, const QString& because) {
-    setAsideBecause_ = because;
     close();
+    if (!maySetAside_)
+        return failure(Outcome::Damaged, QStringLiteral("%1 is damaged: %2").arg(path_, because));
+    if (setAsideCount_ > 0)
+        return failure(Outcome::DamagedAgain,
+                       QStringLiteral("%1 is damaged again after a damaged file was set aside: %2").arg(path_, because));
+    setAsideBecause_ = because;
     const Outcome aside = setAside();
     if (!aside.ok())
         return aside;
+    ++setAsideCount_;
     return openOnce(busyTimeoutMs, kVersion);
 }
 
@@ -353,11 +364,13 @@ Outcome Database::openOnce(int busyTimeoutMs, int upToVersion) {
     const QFileInfo file(path_);
     const QString folder = file.absolutePath();
     QString error;
+    if (!mayCreate_ && !exists(path_))
+        return failure(Outcome::Missing, QStringLiteral("%1: no such file").arg(path_));
     if (!QFileInfo(folder).isDir() && !makeFolder(folder, &error))
         return failure(Outcome::NoFolder, error.isEmpty() ? folder : error);
     if (file.isDir())
         return failure(Outcome::IsFolder, QStringLiteral("%1 is a folder").arg(path_));
-    bool readOnly = false;
+    bool readOnly = openReadOnly_;
     const QByteArray name = encoded(path_);
     if (!exists(path_)) {
         // Made here, so that it is the user's alone from the start; SQLite gives
@@ -371,9 +384,9 @@ Outcome Database::openOnce(int busyTimeoutMs, int upToVersion) {
         ::close(fd);
     } else {
         struct stat st;
-        if (::stat(name.constData(), &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 077))
+        if (!openReadOnly_ && ::stat(name.constData(), &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 077))
             ::chmod(name.constData(), st.st_mode & 0700);
-        readOnly = ::access(name.constData(), W_OK) != 0 || ::access(encoded(folder).constData(), W_OK) != 0;
+        readOnly = readOnly || ::access(name.constData(), W_OK) != 0 || ::access(encoded(folder).constData(), W_OK) != 0;
     }
 
     connectionName_ = QStringLiteral("telkiran-results-%1").arg(connectionCounter.fetchAndAddRelaxed(1));
@@ -773,76 +786,24 @@ Statistics Database::statistics(const std::optional<QString>& child, Outcome* ou
         return false;
     };
 
-    if (!select(QStringLiteral("SELECT count(DISTINCT day) FROM day_summary") + where))
-        return finish();
-    st.daysPlayed = q.next() ? q.value(0).toInt() : 0;
-
-    if (!select(QStringLiteral("SELECT level, timed, sum(exercises), sum(solved), sum(stopped) FROM day_summary") +
-                where + QStringLiteral(" GROUP BY level, timed")))
-        return finish();
-    while (q.next()) {
-        const int level = std::clamp(q.value(0).toInt(), 1, 2) - 1;
-        const int timed = q.value(1).toInt() ? 1 : 0;
-        for (Tally* t : {&st.total, &st.perLevel[size_t(level)], &st.perClock[size_t(timed)]}) {
-            t->exercises += q.value(2).toInt();
-            t->solved += q.value(3).toInt();
-            t->stopped += q.value(4).toInt();
-        }
-    }
-
-    if (!select(QStringLiteral("SELECT level, timed, bucket, sum(solved) FROM solve_time") + where +
-                QStringLiteral(" GROUP BY level, timed, bucket")))
-        return finish();
-    std::vector<std::pair<int, qint64>> all;
-    std::array<std::vector<std::pair<int, qint64>>, 2> perLevel, perClock;
-    while (q.next()) {
-        const int level = std::clamp(q.value(0).toInt(), 1, 2) - 1;
-        const int timed = q.value(1).toInt() ? 1 : 0;
-        const std::pair<int, qint64> count{q.value(2).toInt(), q.value(3).toLongLong()};
-        all.push_back(count);
-        perLevel[size_t(level)].push_back(count);
-        perClock[size_t(timed)].push_back(count);
-    }
-    st.total.medianSolveMs = medianOfBuckets(all);
-    for (size_t i = 0; i < 2; ++i) {
-        st.perLevel[i].medianSolveMs = medianOfBuckets(perLevel[i]);
-        st.perClock[i].medianSolveMs = medianOfBuckets(perClock[i]);
-    }
-
-    if (!select(QStringLiteral("SELECT day, sum(exercises), sum(solved) FROM day_summary") + where +
-                QStringLiteral(" GROUP BY day HAVING sum(exercises) > 0 ORDER BY day")))
-        return finish();
-    const QDate epoch(1970, 1, 1);
-    while (q.next())
-        st.days.push_back({epoch.addDays(q.value(0).toLongLong()), q.value(1).toInt(), q.value(2).toInt()});
-
-    if (!select(QStringLiteral("SELECT target, sum(attempts), sum(solved) FROM target_summary") + where +
-                QStringLiteral(" GROUP BY target ORDER BY target")))
+    // The summaries as they are kept; the figures are made from them in one place.
+    FiguresFromSummaries summaries;
+    if (!select(QStringLiteral("SELECT day, level, timed, exercises, solved, stopped FROM day_summary") + where))
         return finish();
     while (q.next())
-        st.targets.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), std::nullopt});
-    if (!select(QStringLiteral("SELECT target, bucket, sum(solved) FROM solve_time") + where +
-                QStringLiteral(" GROUP BY target, bucket ORDER BY target")))
+        summaries.day(q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toInt() != 0, q.value(3).toLongLong(),
+                      q.value(4).toLongLong(), q.value(5).toLongLong());
+    if (!select(QStringLiteral("SELECT target, level, timed, attempts, solved FROM target_summary") + where))
         return finish();
-    {
-        std::vector<std::pair<int, qint64>> counts;
-        int current = -1;
-        const auto settle = [&]() {
-            for (TargetTally& t : st.targets)
-                if (t.target == current)
-                    t.medianSolveMs = medianOfBuckets(counts);
-            counts.clear();
-        };
-        while (q.next()) {
-            const int target = q.value(0).toInt();
-            if (target != current) {
-                settle();
-                current = target;
-            }
-            counts.push_back({q.value(1).toInt(), q.value(2).toLongLong()});
-        }
-        settle();
-    }
+    while (q.next())
+        summaries.target(q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt() != 0, q.value(3).toLongLong(),
+                         q.value(4).toLongLong());
+    if (!select(QStringLiteral("SELECT level, timed, target, bucket, solved FROM solve_time") + where))
+        return finish();
+    while (q.next())
+        summaries.solveTime(q.value(0).toInt(), q.value(1).toInt() != 0, q.value(2).toInt(), q.value(3).toInt(),
+                            q.value(4).toLongLong());
+    st = summaries.figures();
 
     // The last session with exercises: the highest session of the child, or
     // the session of the last exercise kept.
@@ -908,6 +869,73 @@ Outcome Database::forEachExercise(const std::optional<QString>& child,
     if (q.lastError().isValid())
         return fromError(q.lastError());
     return Outcome::success();
+}
+
+Outcome Database::forEachCsvRow(const std::function<bool(const CsvRow&)>& take) {
+    if (!isOpen())
+        return failure(Outcome::CannotOpen, QStringLiteral("not open"));
+    // Qt's driver and this code share the system's SQLite.
+    const QVariant handle = db_.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0 || !*static_cast<sqlite3* const*>(handle.data()))
+        return failure(Outcome::Failed, QStringLiteral("no SQLite handle"));
+    sqlite3* const sqlite = *static_cast<sqlite3* const*>(handle.data());
+    const auto failed = [&](int code) {
+        Outcome o = fromError(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(sqlite)),
+                                        QSqlError::StatementError, QString::number(code)));
+        return o;
+    };
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(sqlite,
+                                  "SELECT c.name, e.began_ms, e.utc_offset_s, e.level, e.timed, e.target, e.cards,"
+                                  " e.picks, e.ending, e.duration_ms, e.points"
+                                  " FROM exercise e JOIN child c ON c.id = e.child_id ORDER BY e.id",
+                                  -1, &statement, nullptr);
+    if (code != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return failed(code);
+    }
+    CsvRow row;
+    std::array<quint8, 64> values{};
+    row.pickValues = values.data();
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+        row.child = std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                                     size_t(sqlite3_column_bytes(statement, 0)));
+        row.beganMs = sqlite3_column_int64(statement, 1);
+        row.utcOffsetS = sqlite3_column_int(statement, 2);
+        row.level = sqlite3_column_int(statement, 3);
+        row.timed = sqlite3_column_int(statement, 4) != 0;
+        row.target = sqlite3_column_int(statement, 5);
+        const auto* cards = static_cast<const quint8*>(sqlite3_column_blob(statement, 6));
+        const int cardBytes = sqlite3_column_bytes(statement, 6);
+        for (int i = 0; i < int(row.cards.size()); ++i)
+            row.cards[size_t(i)] = i < cardBytes ? cards[i] : 0;
+        // The picks as packPicks keeps them: a byte card * 16 + value, then the time as LEB128.
+        const auto* picks = static_cast<const quint8*>(sqlite3_column_blob(statement, 7));
+        const int pickBytes = sqlite3_column_bytes(statement, 7);
+        row.pickCount = 0;
+        for (int i = 0; i < pickBytes && row.pickCount < int(values.size());) {
+            const quint8 head = picks[i++];
+            bool complete = false;
+            for (int shift = 0; i < pickBytes && shift < 64; shift += 7) {
+                if (!(picks[i++] & 0x80)) {
+                    complete = true;
+                    break;
+                }
+            }
+            if (!complete)
+                break;
+            values[size_t(row.pickCount++)] = head & 0x0f;
+        }
+        row.ending = Ending(std::clamp(sqlite3_column_int(statement, 8), 0, 3));
+        row.durationMs = sqlite3_column_int64(statement, 9);
+        row.points = sqlite3_column_int(statement, 10);
+        if (!take(row)) {
+            code = SQLITE_DONE;
+            break;
+        }
+    }
+    sqlite3_finalize(statement);
+    return code == SQLITE_DONE ? Outcome::success() : failed(code);
 }
 
 QString Database::integrityCheck(Outcome* outcome) {

@@ -19,10 +19,14 @@
 
 namespace results {
 
+struct CsvRow;
+
 // What became of one step: ok, or SQLite's primary result code (or an
 // error of the file system) and its text.
 struct Outcome {
-    enum Kind { Ok, Busy, ReadOnly, Damaged, NotOurs, TooNew, CannotOpen, IsFolder, NoFolder, Failed };
+    // Missing: there is no file and none may be made. DamagedAgain: the file
+    // made after setting a damaged one aside is damaged too (a failing disk).
+    enum Kind { Ok, Busy, ReadOnly, Damaged, DamagedAgain, Missing, NotOurs, TooNew, CannotOpen, IsFolder, NoFolder, Failed };
     Kind kind = Ok;
     int code = 0;   // SQLite's primary result code, 0 when not from SQLite
     QString text;   // for the log
@@ -41,6 +45,16 @@ public:
     Database& operator=(const Database&) = delete;
 
     const QString& path() const { return path_; }
+
+    // What opening may do. The game makes a missing file and sets a damaged
+    // one aside (once a run: a second damaged file means a failing disk, and
+    // renaming on would only pile up files). The view and the export leave
+    // the file where it is; the export reads only.
+    void setRules(bool mayCreate, bool maySetAside, bool readOnly) {
+        mayCreate_ = mayCreate;
+        maySetAside_ = maySetAside;
+        openReadOnly_ = readOnly;
+    }
 
     // Opens the file, making the folder (0700) and the file (0600) when they
     // are missing, sets WAL and upgrades the schema. A file that is damaged
@@ -72,6 +86,7 @@ public:
     Outcome forgetChild(const QString& child);
 
     // Reads. Each returns what it could; a failure lands in *outcome.
+    // The most recent first; a negative limit: all of them.
     QStringList knownChildren(int limit, Outcome* outcome = nullptr);
     Statistics statistics(const std::optional<QString>& child, Outcome* outcome = nullptr);
     // Neither sent nor refused, oldest first.
@@ -79,6 +94,10 @@ public:
     // Every exercise (of one child, or all), oldest first.
     Outcome forEachExercise(const std::optional<QString>& child,
                             const std::function<void(const ExerciseRecord&)>& visit);
+    // Every exercise with its child's name as the export writes it, oldest
+    // first, until take returns false: read through SQLite itself, without
+    // a record made of each row.
+    Outcome forEachCsvRow(const std::function<bool(const CsvRow&)>& take);
     QString integrityCheck(Outcome* outcome = nullptr);
     int version(Outcome* outcome = nullptr);
     qint64 exerciseCount(Outcome* outcome = nullptr);
@@ -106,6 +125,10 @@ private:
     std::unique_ptr<Statements> statements_;
     bool inTransaction_ = false;
     bool readOnly_ = false;
+    bool mayCreate_ = true;
+    bool maySetAside_ = true;
+    bool openReadOnly_ = false;
+    int setAsideCount_ = 0;
     QString setAsideAs_;
     QString setAsideBecause_;
 };

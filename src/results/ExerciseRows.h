@@ -10,8 +10,11 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace results {
+
+struct CsvRow;
 
 struct RowFilter {
     QString child;  // empty: every child; else the same name ignoring case and blanks at the ends
@@ -29,6 +32,13 @@ public:
     virtual Status forEachExercise(const RowFilter& filter, const std::function<void(const ExerciseRecord&)>& take) = 0;
     // Why the last call failed, in words for the log or the view.
     virtual QString errorText() const = 0;
+
+    // For the export: every exercise as the lines need it, oldest first,
+    // until take returns false. By default made from forEachExercise; a
+    // source that can, hands over what it reads without making records.
+    virtual Status forEachCsvRow(const std::function<bool(const CsvRow&)>& take);
+    // How many exercises forEachCsvRow will hand over, when known cheaply.
+    virtual std::optional<qint64> exerciseCount() { return std::nullopt; }
 };
 
 } // namespace results

@@ -1,11 +1,9 @@
 #include "results/Store.h"
 
-#include "results/Csv.h"
 #include "results/Database.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -25,11 +23,53 @@ constexpr int kKnownChildrenKept = 100;
 
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
-Status statusFor(const Outcome& o, const QString& path) {
+// Why a read failed, for the view.
+QString readFailure(const Outcome& o, const QString& path) {
+    const QString cannot = QStringLiteral("De resultaten konden niet gelezen worden: ");
+    switch (o.kind) {
+    case Outcome::Busy:
+        return cannot + QStringLiteral("een ander programma houdt %1 bezet.").arg(shown(path));
+    case Outcome::Damaged:
+    case Outcome::DamagedAgain:
+        return cannot + QStringLiteral("%1 is beschadigd.").arg(shown(path));
+    case Outcome::TooNew:
+        return cannot + QStringLiteral("%1 is gemaakt door een nieuwere versie van Telkiran.").arg(shown(path));
+    case Outcome::NotOurs:
+        return cannot + QStringLiteral("%1 is geen resultatenbestand van Telkiran.").arg(shown(path));
+    case Outcome::IsFolder:
+        return cannot + QStringLiteral("%1 is een map en geen bestand.").arg(shown(path));
+    default:
+        break;
+    }
+    return cannot + QStringLiteral("%1 kon niet gelezen worden.").arg(shown(path));
+}
+
+Status statusFor(const Outcome& o, const QString& path, Store::Use use) {
     const QString cannot = QStringLiteral("De resultaten konden niet bewaard worden: ");
     switch (o.kind) {
     case Outcome::Ok:
+    case Outcome::Missing: // nothing kept yet, and nothing to keep here
         return {State::Ok, {}};
+    case Outcome::DamagedAgain:
+        return {State::WriteFailed,
+                QStringLiteral("De resultaten kunnen niet bewaard worden: ook het nieuwe bestand %1 raakt beschadigd. "
+                               "Is de schijf in orde?")
+                    .arg(shown(path))};
+    default:
+        break;
+    }
+    if (use != Store::Use::Play) {
+        // The export only reads: a file it may not write is as good as any.
+        if (o.kind == Outcome::ReadOnly && use == Store::Use::Export)
+            return {State::Ok, {}};
+        if (o.kind != Outcome::ReadOnly && o.kind != Outcome::Failed)
+            return {State::Unavailable, readFailure(o, path)};
+    }
+    switch (o.kind) {
+    case Outcome::Ok:
+    case Outcome::Missing:
+    case Outcome::DamagedAgain:
+        break;
     case Outcome::Busy:
         return {State::Locked, cannot + QStringLiteral("een ander programma houdt %1 bezet.").arg(shown(path))};
     case Outcome::ReadOnly:
@@ -86,6 +126,7 @@ struct Store::Impl {
     QString setAsideThisRun;
     QString setAsideBecause;
     QString openProblem; // why the file could not be opened, for the log and the command line
+    Outcome openOutcome;
 
     Impl(Store* store, Options o) : owner(store), options(std::move(o)) {
         if (options.path.isEmpty())
@@ -118,6 +159,7 @@ struct Store::Impl {
 
     void run() {
         Database db(options.path);
+        db.setRules(options.use == Use::Play, options.use == Use::Play, options.use == Use::Export);
         tryOpen(db);
         for (;;) {
             std::deque<Job> jobs;
@@ -167,10 +209,11 @@ struct Store::Impl {
     bool tryOpen(Database& db) {
         const Outcome o = db.open(options.busyTimeoutMs);
         noteSetAside(db);
+        openOutcome = o;
         if (db.isOpen())
             loadKnown(db);
         else
-            openProblem = o.text;
+            openProblem = QStringLiteral("%1: %2").arg(options.path, o.text);
         report(o);
         return o.ok();
     }
@@ -230,7 +273,7 @@ struct Store::Impl {
     }
 
     void report(const Outcome& o) {
-        Status next = statusFor(o, options.path);
+        Status next = statusFor(o, options.path, options.use);
         if (o.ok() && !setAsideThisRun.isEmpty())
             next = {State::SetAside,
                     QStringLiteral("Een beschadigd bestand met resultaten is apart gezet als %1. Nieuwe resultaten "
@@ -341,15 +384,48 @@ QStringList Store::setAsideFiles() const {
     return found;
 }
 
-Statistics Store::statistics(const std::optional<QString>& child) {
-    return d->ask<Statistics>([&](Database* db) {
-        if (!db)
-            return Statistics{};
+bool Store::allChildren(QStringList* names, QString* error) {
+    QString why;
+    *names = d->ask<QStringList>([&](Database* db) {
+        if (!db) {
+            if (d->openOutcome.kind != Outcome::Missing)
+                why = readFailure(d->openOutcome, d->options.path);
+            return QStringList{};
+        }
         Outcome o;
-        Statistics st = db->statistics(child, &o);
+        const QStringList read = db->knownChildren(-1, &o);
+        if (o.ok())
+            return read;
+        why = readFailure(o, d->options.path);
         d->afterRead(*db, o);
-        return o.ok() ? st : Statistics{};
+        return QStringList{};
     });
+    if (error)
+        *error = why;
+    return why.isEmpty();
+}
+
+Statistics Store::statistics(const std::optional<QString>& child, QString* error) {
+    QString why;
+    Statistics st = d->ask<Statistics>([&](Database* db) {
+        if (!db) {
+            if (d->openOutcome.kind != Outcome::Missing)
+                why = readFailure(d->openOutcome, d->options.path);
+            return Statistics{};
+        }
+        Outcome o;
+        Statistics read = db->statistics(child, &o);
+        if (o.ok())
+            return read;
+        why = readFailure(o, d->options.path);
+        d->afterRead(*db, o);
+        return Statistics{};
+    });
+    if (!why.isEmpty())
+        qWarning("telkiran: results file %s could not be read", qPrintable(d->options.path));
+    if (error)
+        *error = why;
+    return st;
 }
 
 std::vector<ExerciseRecord> Store::pendingForServer(int limit) {
@@ -375,42 +451,12 @@ bool Store::forgetChild(const QString& child) {
     });
 }
 
-ExportResult Store::exportCsv(const QString& file) {
-    return d->ask<ExportResult>([&](Database* db) {
-        ExportResult result;
-        if (!db) {
-            result.error = d->openProblem;
-            return result;
-        }
-        QSaveFile out(file);
-        if (!out.open(QIODevice::WriteOnly)) {
-            result.error = QStringLiteral("%1: %2").arg(file, out.errorString());
-            return result;
-        }
-        CsvWriter writer(out);
-        const Outcome o = db->forEachExercise(std::nullopt, [&](const ExerciseRecord& e) {
-            writer.add(e);
-            ++result.exercises;
-        });
-        if (!o.ok()) {
-            out.cancelWriting();
-            result.error = QStringLiteral("%1: %2").arg(db->path(), o.text);
-            d->afterRead(*db, o);
-            return result;
-        }
-        if (!writer.ok() || !out.commit()) {
-            result.error = QStringLiteral("%1: %2").arg(file, out.errorString());
-            return result;
-        }
-        result.ok = true;
-        return result;
-    });
-}
-
 bool Store::forEachExercise(const RowFilter& filter, const std::function<void(const ExerciseRecord&)>& take,
                             QString* error) {
     return d->ask<bool>([&](Database* db) {
         if (!db) {
+            if (d->openOutcome.kind == Outcome::Missing)
+                return true;
             if (error)
                 *error = d->openProblem;
             return false;
@@ -430,8 +476,42 @@ bool Store::forEachExercise(const RowFilter& filter, const std::function<void(co
     });
 }
 
+bool Store::forEachCsvRow(const std::function<bool(const CsvRow&)>& take, QString* error) {
+    return d->ask<bool>([&](Database* db) {
+        if (!db) {
+            if (d->openOutcome.kind == Outcome::Missing)
+                return true;
+            if (error)
+                *error = d->openProblem;
+            return false;
+        }
+        const Outcome o = db->forEachCsvRow(take);
+        if (!o.ok()) {
+            if (error)
+                *error = QStringLiteral("%1: %2").arg(db->path(), o.text);
+            d->afterRead(*db, o);
+        }
+        return o.ok();
+    });
+}
+
+std::optional<qint64> Store::exerciseCount() {
+    return d->ask<std::optional<qint64>>([&](Database* db) -> std::optional<qint64> {
+        if (!db)
+            return d->openOutcome.kind == Outcome::Missing ? std::optional<qint64>(0) : std::nullopt;
+        Outcome o;
+        const qint64 n = db->exerciseCount(&o);
+        return o.ok() ? std::optional(n) : std::nullopt;
+    });
+}
+
 void Store::waitForWrites() {
     d->ask<bool>([](Database*) { return true; });
+}
+
+ExerciseRows::Status StoreRows::forEachCsvRow(const std::function<bool(const CsvRow&)>& take) {
+    error_.clear();
+    return store_.forEachCsvRow(take, &error_) ? Status::Ok : Status::Failed;
 }
 
 ExerciseRows::Status StoreRows::forEachExercise(const RowFilter& filter,

@@ -5,7 +5,6 @@
 // file shows in status(), in Dutch for the grown-ups' view.
 #pragma once
 
-#include "results/Csv.h"
 #include "results/ExerciseRecord.h"
 #include "results/ExerciseRows.h"
 #include "results/PendingExercises.h"
@@ -29,8 +28,15 @@ namespace results {
 class Store : public QObject, public PendingExercises {
     Q_OBJECT
 public:
+    // What the store may do to the file. Only the game, which must go on
+    // recording, makes a missing file and sets a damaged one aside. The view
+    // and the export leave the file where it is and say what is wrong; the
+    // export only reads (the view writes when a child's results are deleted).
+    enum class Use { Play, View, Export };
+
     struct Options {
         QString path;              // empty: defaultPath()
+        Use use = Use::Play;
         int busyTimeoutMs = 1000;  // how long one write waits for another program's lock
         int retryMs = 5000;        // how soon a write that could not be done is tried again
         int keptInMemory = 10000;  // writes kept while the file cannot take them; the oldest go first
@@ -71,29 +77,36 @@ public:
 
     // At once, from memory.
     Status status() const;
-    // The names that played here, most recent first (loaded when the file
-    // opens, kept up to date by every write).
+    // The names that played here lately, most recent first (the hundred
+    // latest, loaded when the file opens, kept up to date by every write).
     QStringList knownChildren(int limit = 12) const;
+    // Every name kept, most recent first, read from the file (for the view:
+    // a school has hundreds). False with *error when it could not be read.
+    bool allChildren(QStringList* names, QString* error = nullptr);
     // Damaged files set aside beside this one (now or in earlier runs).
     QStringList setAsideFiles() const;
 
     // These wait for the store's thread: for the grown-ups' view, the export,
     // the classroom server's sender and tests, never for play.
-    Statistics statistics(const std::optional<QString>& child = std::nullopt);
+    // A file that cannot be read gives empty figures and, in *error, why (in
+    // Dutch, for the view); a missing file is an empty record, no error.
+    Statistics statistics(const std::optional<QString>& child = std::nullopt, QString* error = nullptr);
     // The exercises neither sent to a classroom server nor refused by it,
     // oldest first. pending() is the same, for the sender.
     std::vector<ExerciseRecord> pendingForServer(int limit);
     std::vector<ExerciseRecord> pending(int limit) override { return pendingForServer(limit); }
     // Every exercise the filter lets through, oldest first; take runs on the
     // store's thread while the caller waits. False with *error when the file
-    // could not be read.
+    // could not be read; a missing file has no exercises.
     bool forEachExercise(const RowFilter& filter, const std::function<void(const ExerciseRecord&)>& take,
                          QString* error = nullptr);
+    // For the export: every exercise as its line needs it, oldest first, until
+    // take returns false; take runs on the store's thread.
+    bool forEachCsvRow(const std::function<bool(const CsvRow&)>& take, QString* error = nullptr);
+    // How many exercises the file holds; nothing when it cannot be read.
+    std::optional<qint64> exerciseCount();
     // Deletes every exercise, session and summary of the child.
     bool forgetChild(const QString& child);
-    // Every exercise as CSV (see Csv.h), written to a new file that replaces
-    // file only when complete.
-    ExportResult exportCsv(const QString& file);
     // Returns once everything queued before it is written (or, when the file
     // cannot take it, kept for a later try).
     void waitForWrites();
@@ -116,6 +129,8 @@ public:
     explicit StoreRows(Store& store) : store_(store) {}
     Status forEachExercise(const RowFilter& filter, const std::function<void(const ExerciseRecord&)>& take) override;
     QString errorText() const override { return error_; }
+    Status forEachCsvRow(const std::function<bool(const CsvRow&)>& take) override;
+    std::optional<qint64> exerciseCount() override { return store_.exerciseCount(); }
 
 private:
     Store& store_;

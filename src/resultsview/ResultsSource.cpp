@@ -1,29 +1,40 @@
 #include "resultsview/ResultsSource.h"
 
-#include <limits>
+#include "results/Csv.h"
+
 
 namespace resultsview {
 
-results::ExportResult ResultsSource::exportCsv(const QString&) {
+results::ExportResult ResultsSource::exportCsv(const QString&, const results::ExportControl&) {
     return {false, 0, QStringLiteral("exporteren kan hier niet")};
 }
 
 bool ResultsSource::forgetChild(const QString&) { return false; }
 
-results::Statistics StoreSource::statistics(const std::optional<QString>& child) { return store_.statistics(child); }
+results::Statistics StoreSource::statistics(const std::optional<QString>& child) {
+    return store_.statistics(child, &readError_);
+}
 
 QStringList StoreSource::children() {
-    // The names are read when the file opens: wait for that first.
-    store_.waitForWrites();
-    return store_.knownChildren(std::numeric_limits<int>::max());
+    QStringList names;
+    store_.allChildren(&names, &readError_);
+    return names;
 }
 
 results::Status StoreSource::status() {
     store_.waitForWrites();
-    return store_.status();
+    // A record that could not be read is never shown as an empty one; when
+    // it cannot keep results either, the store's own words say more.
+    const results::Status status = store_.status();
+    if (!readError_.isEmpty() && status.keeping())
+        return {results::State::Unavailable, readError_};
+    return status;
 }
 
-results::ExportResult StoreSource::exportCsv(const QString& file) { return store_.exportCsv(file); }
+results::ExportResult StoreSource::exportCsv(const QString& file, const results::ExportControl& control) {
+    results::StoreRows rows(store_);
+    return results::exportCsv(rows, file, control);
+}
 
 bool StoreSource::forgetChild(const QString& child) { return store_.forgetChild(child); }
 

@@ -2,6 +2,7 @@
 // computer, or (later) a classroom server. The view asks only through this.
 #pragma once
 
+#include "results/Csv.h"
 #include "results/Statistics.h"
 #include "results/Status.h"
 #include "results/Store.h"
@@ -30,7 +31,7 @@ public:
     virtual bool canExport() const { return false; }
     // Called on a thread of its own, as a year's export takes seconds; the
     // view asks for nothing else meanwhile.
-    virtual results::ExportResult exportCsv(const QString& file);
+    virtual results::ExportResult exportCsv(const QString& file, const results::ExportControl& control = {});
     virtual bool canForget() const { return false; }
     virtual bool forgetChild(const QString& child);
 
@@ -53,12 +54,13 @@ public:
     QStringList children() override;
     results::Status status() override;
     bool canExport() const override { return true; }
-    results::ExportResult exportCsv(const QString& file) override;
+    results::ExportResult exportCsv(const QString& file, const results::ExportControl& control = {}) override;
     bool canForget() const override { return true; }
     bool forgetChild(const QString& child) override;
 
 private:
     results::Store& store_;
+    QString readError_; // why the last figures could not be read
 };
 
 } // namespace resultsview

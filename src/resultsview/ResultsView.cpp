@@ -21,7 +21,10 @@ ResultsView::ResultsView(const QString& server, results::Store::Options own, Vie
 ResultsView::~ResultsView() { window_.reset(); }
 
 std::unique_ptr<ResultsSource> ResultsView::ownResults() {
-    store_ = std::make_unique<results::Store>(own_);
+    // The view leaves a damaged record where it is and says so.
+    results::Store::Options options = own_;
+    options.use = results::Store::Use::View;
+    store_ = std::make_unique<results::Store>(options);
     return std::make_unique<StoreSource>(*store_);
 }
 

@@ -4,25 +4,29 @@
 #include "host/Scale.h"
 #include "host/Twips.h"
 #include "resultsview/DayChart.h"
+#include "resultsview/ExportJob.h"
 #include "resultsview/Format.h"
 #include "resultsview/Palette.h"
 #include "resultsview/TargetGrid.h"
 
-#include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTableWidget>
-#include <QThread>
 
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -199,11 +203,8 @@ void ResultsWindow::fallBack() {
 ResultsWindow::~ResultsWindow() {
     // A read under way ends on its own; its answer goes nowhere.
     far_.reset();
-    // An export under way is finished, so its file is whole.
-    if (exporter_) {
-        exporter_->wait();
-        delete exporter_;
-    }
+    // An export under way stops and leaves no file.
+    delete std::exchange(exporter_, nullptr);
 }
 
 void ResultsWindow::buildTop() {
@@ -216,6 +217,18 @@ void ResultsWindow::buildTop() {
     childPicker_->setFont(host::font(kArial, 12));
     childPicker_->setAccessibleName(QStringLiteral("Kind"));
     childPicker_->setMaxVisibleItems(16);
+    // A school has hundreds of children: a part of the name typed finds one.
+    childPicker_->setEditable(true);
+    childPicker_->setInsertPolicy(QComboBox::NoInsert);
+    childPicker_->completer()->setFilterMode(Qt::MatchContains);
+    childPicker_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    childPicker_->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    childPicker_->lineEdit()->setPlaceholderText(QStringLiteral("naam typen of kiezen"));
+    // Typing that found nobody leaves the child shown as it was.
+    connect(childPicker_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (childPicker_->currentIndex() >= 0 && childPicker_->currentText() != childPicker_->itemText(childPicker_->currentIndex()))
+            childPicker_->setEditText(childPicker_->itemText(childPicker_->currentIndex()));
+    });
     host::setDesignPlace(childPicker_, QRect(252, 11, 204, 28));
     pickerLabel->setBuddy(childPicker_);
     connect(childPicker_, &QComboBox::currentIndexChanged, this, &ResultsWindow::picked);
@@ -240,6 +253,22 @@ void ResultsWindow::buildTop() {
                                                              "#C00000;border-radius:[[4]]px;padding:0 [[6]]px;}"));
     statusMessage_->hide();
     period_ = label(this, QStringLiteral("period"), QRect(12, 48, 797, 34), QString(), 11.25, false, palette::kText);
+
+    // In the period's place while an export runs: how far it is, and a way to stop it.
+    exportProgress_ = new QProgressBar(this);
+    exportProgress_->setObjectName(QStringLiteral("exportProgress"));
+    exportProgress_->setFont(host::font(kArial, 10.5));
+    exportProgress_->setAccessibleName(QStringLiteral("Exporteren"));
+    exportProgress_->setTextVisible(true);
+    exportProgress_->setAlignment(Qt::AlignCenter);
+    host::setDesignPlace(exportProgress_, QRect(12, 52, 620, 26));
+    exportProgress_->hide();
+    cancelExportButton_ = host::makeButton(this, QStringLiteral("cancelExportButton"), QRect(646, 50, 163, 30),
+                                           QStringLiteral("Stoppen"), host::font(kArial, 11.25), host::rgb(0xFFD8C8));
+    greyWhenDisabled(cancelExportButton_, host::rgb(0xFFD8C8));
+    cancelExportButton_->setToolTip(QStringLiteral("Het exporteren stoppen; er blijft geen half bestand achter"));
+    connect(cancelExportButton_, &QPushButton::clicked, this, &ResultsWindow::cancelExport);
+    cancelExportButton_->hide();
 }
 
 void ResultsWindow::buildSummary() {
@@ -468,6 +497,14 @@ void ResultsWindow::showForgetButton() {
 }
 
 void ResultsWindow::showStatus() {
+    const bool exporting = exporter_ != nullptr;
+    exportProgress_->setVisible(exporting);
+    cancelExportButton_->setVisible(exporting);
+    if (exporting) {
+        statusMessage_->hide();
+        period_->hide();
+        return;
+    }
     if (reading_) {
         statusMessage_->hide();
         period_->show();
@@ -576,25 +613,44 @@ void ResultsWindow::exportCsv() {
     for (QWidget* w : std::initializer_list<QWidget*>{childPicker_, exportButton_, forgetButton_})
         w->setEnabled(false);
     exportButton_->setText(QStringLiteral("Bezig met exporteren…"));
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    auto done = std::make_shared<results::ExportResult>();
+    exportProgress_->setRange(0, 0);
+    exportProgress_->setValue(0);
+    exportProgress_->setFormat(QStringLiteral("%1 oefeningen geschreven").arg(countText(0)));
     // The source it began with, even if another is shown before it ends.
-    exporter_ = QThread::create([source = source_, done, file] { *done = source->exportCsv(file); });
-    connect(exporter_, &QThread::finished, this, [this, done, file] {
+    exporter_ = new ExportJob(*source_, file, this);
+    connect(exporter_, &ExportJob::started, this, [this](qint64 total) {
+        // A bar counts in int: a very large export counts in thousands.
+        exportScale_ = total > std::numeric_limits<int>::max() / 2 ? 1000 : 1;
+        exportProgress_->setRange(0, int(std::max<qint64>(1, total / exportScale_)));
+    });
+    connect(exporter_, &ExportJob::progressed, this, [this](qint64 written) {
+        if (exportProgress_->maximum() > 0)
+            exportProgress_->setValue(int(std::min<qint64>(written / exportScale_, exportProgress_->maximum())));
+        exportProgress_->setFormat(QStringLiteral("%1 oefeningen geschreven").arg(countText(written)));
+    });
+    connect(exporter_, &ExportJob::finished, this, [this](const results::ExportResult& done) {
+        const QString written = exporter_->file();
         exporter_->deleteLater();
         exporter_ = nullptr;
-        exported(*done, file);
+        exported(done, written);
     });
-    exporter_->start();
+    showStatus();
+}
+
+void ResultsWindow::cancelExport() {
+    if (exporter_)
+        exporter_->cancel();
 }
 
 void ResultsWindow::exported(const results::ExportResult& done, const QString& file) {
-    QApplication::restoreOverrideCursor();
     exportButton_->setText(QStringLiteral("Exporteren (CSV)…"));
     exportButton_->setEnabled(true);
     childPicker_->setEnabled(true);
     showForgetButton();
+    showStatus();
     emit exportFinished(done.ok);
+    if (done.cancelled)
+        return; // asked for: nothing to tell, and no file was left
     if (done.ok) {
         dialogs_->tell(this, QStringLiteral("Resultaten exporteren"),
                        QStringLiteral("%1 oefeningen (ook de gestopte) staan nu in\n%2")

@@ -22,7 +22,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
-class QThread;
+class QProgressBar;
 
 namespace host {
 class ScaledLayout;
@@ -31,6 +31,7 @@ class ScaledLayout;
 namespace resultsview {
 
 class DayChart;
+class ExportJob;
 class TargetGrid;
 
 class ResultsWindow : public QWidget {
@@ -55,8 +56,10 @@ public:
     // Whether figures asked for have yet to come (only from a far source).
     bool reading() const { return reading_; }
     // Asks for a file and writes every exercise to it, beside the window's
-    // thread; exportFinished follows.
+    // thread, with its progress in view; exportFinished follows.
     void exportCsv();
+    // Stops the export under way; it leaves no file.
+    void cancelExport();
     bool exporting() const { return exporter_ != nullptr; }
     // Asks first, then deletes the results of the child shown.
     void forgetChild();
@@ -120,7 +123,10 @@ private:
     QLabel* sessionWhen_ = nullptr;
     QTableWidget* sessionList_ = nullptr;
     host::ScaledLayout* layout_ = nullptr;
-    QThread* exporter_ = nullptr;
+    QProgressBar* exportProgress_ = nullptr;
+    QPushButton* cancelExportButton_ = nullptr;
+    ExportJob* exporter_ = nullptr;
+    qint64 exportScale_ = 1; // exercises per step of the bar
 };
 
 } // namespace resultsview

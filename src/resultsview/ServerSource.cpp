@@ -1,7 +1,6 @@
 #include "resultsview/ServerSource.h"
 
 #include "results/Csv.h"
-#include "results/RowStatistics.h"
 
 namespace resultsview {
 
@@ -21,8 +20,8 @@ void ServerSource::note(results::ExerciseRows::Status status) {
 }
 
 results::Statistics ServerSource::statistics(const std::optional<QString>& child) {
-    results::ExerciseRows::Status status = results::ExerciseRows::Status::Ok;
-    results::Statistics figures = results::statisticsOf(reader_, child, &status);
+    results::Statistics figures;
+    const results::ExerciseRows::Status status = reader_.statistics(child, &figures);
     note(status);
     readingRefused_ = status == results::ExerciseRows::Status::NotAllowed;
     return figures;
@@ -30,16 +29,16 @@ results::Statistics ServerSource::statistics(const std::optional<QString>& child
 
 QStringList ServerSource::children() {
     QStringList names;
-    const auto status = reader_.childNames(1000, &names);
+    const auto status = reader_.childNames(-1, &names);
     note(status);
     readingRefused_ = status == results::ExerciseRows::Status::NotAllowed;
     return names;
 }
 
-results::ExportResult ServerSource::exportCsv(const QString& file) {
+results::ExportResult ServerSource::exportCsv(const QString& file, const results::ExportControl& control) {
     // Runs on a thread of its own: a connection of its own there.
     results::ClassroomReader reader(database_);
-    return results::exportCsv(reader, file);
+    return results::exportCsv(reader, file, control);
 }
 
 ResultsSource::Maker ServerSource::farReader() const {

@@ -15,7 +15,7 @@ public:
     QStringList children() override;
     results::Status status() override { return status_; }
     bool canExport() const override { return true; }
-    results::ExportResult exportCsv(const QString& file) override;
+    results::ExportResult exportCsv(const QString& file, const results::ExportControl& control = {}) override;
     bool canForget() const override { return true; }
     bool forgetChild(const QString& child) override;
     Maker farReader() const override;

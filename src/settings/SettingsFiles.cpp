@@ -135,7 +135,8 @@ std::optional<QVariant> parseValue(Key key, const QString& text, QString* reason
 }
 
 void logBad(const QString& path, const QString& name, const QString& value, const QString& reason) {
-    qCWarning(lcSettings).noquote() << QStringLiteral("%1: %2=\"%3\" is ignored: %4").arg(path, name, value, reason);
+    qCWarning(lcSettings).noquote()
+        << QStringLiteral("%1: %2=\"%3\" is ignored: %4").arg(path, name, withoutPassword(value), reason);
 }
 
 struct FileValues {
@@ -203,12 +204,21 @@ QString withValue(const QString& text, const KeyInfo& key, const QString& value)
                 insertAt = i + 1;
             continue;
         }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        const bool comment = line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'));
+        // "game/level=" outside any section is the same key to the reader:
+        // left as it was, a later one would win over the value kept here.
+        if ((section.isEmpty() || section.compare(QLatin1String("general"), Qt::CaseInsensitive) == 0) && eq > 0 &&
+            !comment && line.left(eq).trimmed().compare(group + QLatin1Char('/') + name, Qt::CaseInsensitive) == 0) {
+            lines[i] = group + QLatin1Char('/') + newLine;
+            replaced = true;
+            continue;
+        }
         if (section.compare(group, Qt::CaseInsensitive) != 0)
             continue;
         if (!line.isEmpty())
             insertAt = i + 1;
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq > 0 && !line.startsWith(QLatin1Char(';')) && !line.startsWith(QLatin1Char('#')) &&
+        if (eq > 0 && !comment &&
             line.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0) {
             lines[i] = newLine;
             replaced = true;
@@ -232,6 +242,19 @@ QString withValue(const QString& text, const KeyInfo& key, const QString& value)
 QString keyName(Key key) {
     const KeyInfo k = info(key);
     return QString::fromLatin1(k.group) + QLatin1Char('/') + QString::fromLatin1(k.name);
+}
+
+QString withoutPassword(const QString& connection) {
+    // password = 'quoted \' value' or a bare word, as libpq reads them.
+    static const QRegularExpression word(
+        QStringLiteral("(\\bpassword\\s*=\\s*)('(?:[^'\\\\]|\\\\.)*'?|\\S*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    // postgresql://user:secret@host and ?password=secret in a URI.
+    static const QRegularExpression userInfo(QStringLiteral("(://[^/@:?#\\s]*:)[^@/?#\\s]*@"));
+    QString shown = connection;
+    shown.replace(word, QStringLiteral("\\1***"));
+    shown.replace(userInfo, QStringLiteral("\\1***@"));
+    return shown;
 }
 
 QString lockName(Key key) { return QStringLiteral("locked/") + QString::fromLatin1(info(key).name); }

@@ -32,6 +32,10 @@ QString lockName(Key key);
 // What the game uses when no file gives a usable value.
 QVariant defaultValue(Key key);
 
+// A connection string (key=value words or a URI) as it may be shown in a
+// message or a log: every password replaced by "***".
+QString withoutPassword(const QString& connection);
+
 class SettingsFiles {
 public:
     enum class Origin { Default, System, User };

@@ -222,6 +222,43 @@ TEST_F(LockedGame, TheSettingsPanelOpensForAGrownUpOnly) {
     expectStillPlaying();
 }
 
+TEST_F(LockedGame, TheQuestionHoldsTheKeyboardToo) {
+    QTest::mouseClick(control("cmdStarten"), Qt::LeftButton);
+    control("imgKaart(0)")->setFocus();
+    QTest::mouseClick(control("imgSluiten"), Qt::LeftButton);
+    QPointer<app::GrownUpCheck> check = program.grownUpCheck();
+    ASSERT_TRUE(check);
+    auto* panel = check->findChild<QGroupBox*>(QStringLiteral("fraVraag"));
+    ASSERT_TRUE(panel);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_Tab, {}},   {Qt::Key_Tab, {}},     {Qt::Key_Tab, {}},   {Qt::Key_Tab, {}},
+                {Qt::Key_Backtab, Qt::ShiftModifier},       {Qt::Key_Tab, Qt::ShiftModifier},
+                {Qt::Key_Backtab, Qt::ShiftModifier},       {Qt::Key_Left, {}},  {Qt::Key_Right, {}},
+                {Qt::Key_Up, {}},    {Qt::Key_Down, {}},    {Qt::Key_Tab, {}},   {Qt::Key_Down, {}},
+                {Qt::Key_Right, {}}, {Qt::Key_Space, {}},   {Qt::Key_Return, {}}, {Qt::Key_Enter, {}}};
+    int pressed = 0;
+    for (const auto& k : keys) {
+        SCOPED_TRACE(::testing::Message() << "key " << pressed++);
+        // Where the window sends the keys: its focus, or the window itself.
+        QWidget* focus = main->focusWidget() ? main->focusWidget() : main.data();
+        QTest::keyClick(focus, k.key, k.modifiers);
+        QCoreApplication::processEvents();
+        if (!check || !check->isVisible())
+            break; // "Terug" pressed by the keys: the panel's own way back
+        ASSERT_TRUE(main->focusWidget());
+        EXPECT_TRUE(panel->isAncestorOf(main->focusWidget())) << main->focusWidget()->objectName().toStdString();
+    }
+    // A key sent straight to a card beneath does nothing either.
+    if (check && check->isVisible())
+        QTest::keyClick(control("imgKaart(0)"), Qt::Key_Space);
+    EXPECT_EQ(program.game().total(), 0) << "no card was played beneath the question";
+    EXPECT_EQ(program.game().phase(), game::Game::Phase::Playing);
+    EXPECT_FALSE(settingsOpen());
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
 TEST(UnlockedGame, OpensMaximisedAndTheDoorAsksTheQuitQuestionAtOnce) {
     testsupport::TempProgramFolder folder;
     testsupport::ScriptedDialogs dialogs;

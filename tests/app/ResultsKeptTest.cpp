@@ -68,7 +68,8 @@ protected:
     std::vector<QStringList> exported() {
         results::Store store(results::Store::Options{resultsFile()});
         const QString csv = dir.filePath(QStringLiteral("export.csv"));
-        EXPECT_TRUE(store.exportCsv(csv).ok);
+        results::StoreRows source(store);
+        EXPECT_TRUE(results::exportCsv(source, csv).ok);
         QFile file(csv);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         bool ok = false;

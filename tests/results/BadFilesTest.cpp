@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -317,5 +318,53 @@ TEST_P(DamageFoundLater, SetsTheFileAsideWholeAndStartsANewOne) {
 INSTANTIATE_TEST_SUITE_P(Cases, DamageFoundLater,
                          ::testing::Values(DamageCase{"by_a_write", true}, DamageCase{"by_the_view", false}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+QByteArray noise(int size, unsigned seed) {
+    std::mt19937 rng(seed);
+    QByteArray bytes(size, '\0');
+    for (char& c : bytes)
+        c = char(rng());
+    return bytes;
+}
+
+// A disk that damages every file: the first damaged file goes aside, the new
+// one is found damaged too, and then the store says so instead of renaming on.
+TEST(FailingDisk, SetsOneFileAsideARunThenSaysTheResultsCannotBeKept) {
+    Room room;
+    writeBytes(room.path(), noise(64 * 1024, 1));
+    results::Store::Options options;
+    options.path = room.path();
+    options.retryMs = 50;
+    results::Store store(options);
+    store.waitForWrites();
+    ASSERT_EQ(store.status().state, State::SetAside);
+    const auto badFiles = [&] { return QDir(room.path(QString())).entryList({QStringLiteral("*.bad")}, QDir::Files); };
+    ASSERT_EQ(badFiles(), QStringList{"results.sqlite.bad"});
+    std::mt19937 play(2);
+    store.record(resultstest::playedExercise(play, 1, QStringLiteral("Noor"), QStringLiteral("n"),
+                                             resultstest::dutchTime(2, 9, 0)));
+    store.waitForWrites();
+    ASSERT_EQ(store.pendingForServer(10).size(), 1u);
+
+    // The new file, its log and its index turn to noise on the disk.
+    unsigned seed = 10;
+    for (const char* part : {"", "-wal", "-shm"}) {
+        const QString file = room.path() + QLatin1String(part);
+        if (QFile::exists(file))
+            writeBytes(file, noise(std::max<int>(8192, int(QFileInfo(file).size())), ++seed));
+    }
+    for (int n = 2; n <= 4; ++n) {
+        store.record(resultstest::playedExercise(play, n, QStringLiteral("Noor"), QStringLiteral("n"),
+                                                 resultstest::dutchTime(2, 9, n)));
+        store.waitForWrites();
+        QString error;
+        store.statistics(std::nullopt, &error);
+        EXPECT_FALSE(error.isEmpty()) << "a record that cannot be read is not an empty one";
+    }
+    EXPECT_EQ(store.status().state, State::WriteFailed);
+    EXPECT_TRUE(store.status().message.startsWith(QStringLiteral("De resultaten kunnen niet bewaard worden: ")))
+        << store.status().message.toStdString();
+    EXPECT_EQ(badFiles(), QStringList{"results.sqlite.bad"});
+}
 
 } // namespace

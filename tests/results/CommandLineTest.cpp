@@ -5,7 +5,9 @@
 #include "results/Csv.h"
 #include "results/Store.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -66,7 +68,7 @@ struct ProgramRun {
 ProgramRun runProgram(const QStringList& arguments, const QString& home) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
@@ -126,6 +128,59 @@ TEST(CommandLine, ExportsWithoutADisplay) {
     ASSERT_EQ(rows.size(), played.size() + 1);
     for (size_t i = 0; i < played.size(); ++i)
         EXPECT_EQ(rows[i + 1], results::csvValues(played[i]));
+}
+
+TEST(CommandLine, AServersPasswordNeverReachesStandardError) {
+    QTemporaryDir home;
+    const QString conf = home.filePath(QStringLiteral(".config/telkiran/telkiran.conf"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(conf).absolutePath()));
+    QFile f(conf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // No server listens in a folder that does not exist: the export fails at once.
+    f.write(QStringLiteral("[results]\ndatabase=host=%1 dbname=telkiran user=juf password=Geheim-42\n")
+                .arg(home.filePath(QStringLiteral("no-server")))
+                .toUtf8());
+    f.close();
+    const ProgramRun run = runProgram({QStringLiteral("--export-csv"), home.filePath(QStringLiteral("uit.csv"))},
+                                      home.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("password=***"))) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("Geheim-42"))) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains(QStringLiteral("Geheim-42"))) << run.out.toStdString();
+}
+
+TEST(CommandLine, ADamagedRecordIsReportedAndLeftWhereItIs) {
+    QTemporaryDir home;
+    const QString record = home.filePath(QStringLiteral("data/Telkiran/results.sqlite"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(record).absolutePath()));
+    std::mt19937 rng(9);
+    QByteArray noise(64 * 1024, '\0');
+    for (char& c : noise)
+        c = char(rng());
+    {
+        QFile f(record);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(noise);
+    }
+    const QString file = home.filePath(QStringLiteral("uit.csv"));
+    const ProgramRun run = runProgram({QStringLiteral("--export-csv"), file}, home.path());
+    EXPECT_EQ(run.exitCode, 1) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("could not be exported"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(record)) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(file));
+    QFile f(record);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), noise);
+    EXPECT_EQ(QDir(QFileInfo(record).absolutePath()).entryList(QDir::Files), QStringList{"results.sqlite"});
+}
+
+TEST(CommandLine, ExportingWithoutARecordMakesNone) {
+    QTemporaryDir home;
+    const QString file = home.filePath(QStringLiteral("uit.csv"));
+    const ProgramRun run = runProgram({QStringLiteral("--export-csv"), file}, home.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("0 exercises"))) << run.out.toStdString();
+    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("data/Telkiran/results.sqlite"))));
 }
 
 } // namespace

@@ -167,22 +167,44 @@ TEST(Csv, TheStoreExportsEveryExerciseOldestFirst) {
     results::Store store(options);
     std::mt19937 rng(8);
     std::vector<ExerciseRecord> played;
+    const QStringList children{QStringLiteral("=Sanne"), QStringLiteral("Bram;\"B\""), QStringLiteral("Ayşe\nÖzil"),
+                               QStringLiteral("@Noor"), QStringLiteral("-Tim"), QStringLiteral("Zoë")};
     for (int n = 1; n <= 40; ++n) {
-        const QString child = n % 2 ? QStringLiteral("=Sanne") : QStringLiteral("Bram;\"B\"");
-        played.push_back(resultstest::playedExercise(rng, n, child, QStringLiteral("s"), resultstest::dutchTime(0, 9, n)));
+        QDateTime at = resultstest::dutchTime(0, 9, n);
+        // Offsets west of UTC and across the date line, and a day far ahead.
+        if (n % 5 == 0)
+            at = at.toOffsetFromUtc(-(5 * 3600 + 30 * 60));
+        if (n % 7 == 0)
+            at = at.toOffsetFromUtc(13 * 3600);
+        if (n == 40)
+            at = QDateTime(QDate(2099, 12, 31), QTime(23, 59, 59), Qt::OffsetFromUTC, -3600);
+        played.push_back(resultstest::playedExercise(rng, n, children[n % children.size()], QStringLiteral("s"), at));
         store.record(played.back());
     }
     const QString file = dir.filePath(QStringLiteral("uit.csv"));
-    const results::ExportResult result = store.exportCsv(file);
+    results::StoreRows rows(store);
+    const results::ExportResult result = results::exportCsv(rows, file);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(result.exercises, 40);
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     EXPECT_EQ(bytes, csvOf(played));
+    // Line by line as csvValues has each exercise.
+    const std::vector<QStringList> lines = results::readCsv(bytes);
+    ASSERT_EQ(lines.size(), played.size() + 1);
+    for (size_t i = 0; i < played.size(); ++i) {
+        QStringList expected = results::csvValues(played[i]);
+        // What a spreadsheet would take for a formula keeps its apostrophe.
+        for (QString& value : expected)
+            if (results::csvField(value).startsWith(QLatin1Char('\'')) ||
+                results::csvField(value).startsWith(QLatin1String("\"'")))
+                value.prepend(QLatin1Char('\''));
+        EXPECT_EQ(lines[i + 1], expected) << i;
+    }
 
     // A file that cannot be made fails, and says where.
-    const results::ExportResult failed = store.exportCsv(dir.filePath(QStringLiteral("no/such/folder/uit.csv")));
+    const results::ExportResult failed = results::exportCsv(rows, dir.filePath(QStringLiteral("no/such/folder/uit.csv")));
     EXPECT_FALSE(failed.ok);
     EXPECT_TRUE(failed.error.contains(QStringLiteral("uit.csv"))) << failed.error.toStdString();
 }

@@ -6,15 +6,20 @@
 #include "results/Csv.h"
 #include "results/Store.h"
 #include "resultsview/DayChart.h"
+#include "resultsview/ResultsView.h"
 #include "resultsview/ResultsWindow.h"
 #include "resultsview/SourceThread.h"
 #include "resultsview/TargetGrid.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -26,6 +31,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <random>
 #include <set>
 
 using results::Ending;
@@ -285,6 +291,179 @@ TEST_F(ResultsWindowTest, AStoreThatCannotKeepResultsSaysSoAtTheTop) {
     EXPECT_EQ(text("exercises"), QStringLiteral("0"));
     EXPECT_EQ(text("shareSolved"), QStringLiteral("–"));
 }
+
+TEST(ResultsViewOfARecord, ADamagedRecordIsAnErrorAtTheTopAndStaysWhereItIs) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("results.sqlite"));
+    QByteArray noise(64 * 1024, '\0');
+    std::mt19937 rng(3);
+    for (char& c : noise)
+        c = char(rng());
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(noise);
+    }
+    ScriptedViewDialogs dialogs;
+    results::Store::Options own;
+    own.path = path;
+    resultsview::ResultsView view(QString(), own, &dialogs);
+    ResultsWindow& window = view.window();
+    const auto* message = window.findChild<QLabel*>(QStringLiteral("statusMessage"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return message->isVisibleTo(&window); }, 10'000));
+    EXPECT_TRUE(message->text().startsWith(QStringLiteral("De resultaten konden niet gelezen worden: ")))
+        << message->text().toStdString();
+    EXPECT_TRUE(message->text().contains(QStringLiteral("beschadigd"))) << message->text().toStdString();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), noise);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"results.sqlite"});
+}
+
+TEST(ResultsViewOfARecord, NoRecordYetIsAnEmptyOneAndNoFileIsMade) {
+    QTemporaryDir dir;
+    ScriptedViewDialogs dialogs;
+    results::Store::Options own;
+    own.path = dir.filePath(QStringLiteral("sub/results.sqlite"));
+    resultsview::ResultsView view(QString(), own, &dialogs);
+    ResultsWindow& window = view.window();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.reading(); }, 10'000));
+    EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("statusMessage"))->isVisibleTo(&window));
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("period"))->text(),
+              QStringLiteral("Hier zijn nog geen oefeningen bewaard."));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST(ResultsWindowOfASchool, OffersEveryChildFoundByAPartOfTheName) {
+    QTemporaryDir dir;
+    results::Store::Options options;
+    options.path = dir.filePath(QStringLiteral("results.sqlite"));
+    results::Store store(options);
+    constexpr int kChildren = 1000;
+    for (int n = 0; n < kChildren; ++n) {
+        results::ExerciseRecord r;
+        r.id = QStringLiteral("20000000-0000-4000-8000-%1").arg(n, 12, 10, QLatin1Char('0'));
+        r.sessionId = QStringLiteral("30000000-0000-4000-8000-%1").arg(n, 12, 10, QLatin1Char('0'));
+        r.child = QStringLiteral("Kind %1").arg(n, 4, 10, QLatin1Char('0'));
+        r.began = at(0, 8, 0).addSecs(n);
+        r.level = 1;
+        r.target = 7;
+        r.cards = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        r.suit = QLatin1Char('h');
+        r.picks = {{6, 7, 500}};
+        r.ending = Ending::Solved;
+        r.durationMs = 500;
+        store.record(r);
+    }
+    store.waitForWrites();
+    resultsview::StoreSource source(store);
+    ScriptedViewDialogs dialogs;
+    ResultsWindow window(source, &dialogs);
+    auto* picker = window.findChild<QComboBox*>(QStringLiteral("childPicker"));
+    ASSERT_EQ(picker->count(), kChildren + 1);
+    EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("period"))->text().startsWith(QStringLiteral("1000 kinderen samen")))
+        << window.findChild<QLabel*>(QStringLiteral("period"))->text().toStdString();
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("exercises"))->text(), QStringLiteral("1.000"));
+
+    // The first child of all, the last in the list, found by a part of its name.
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    picker->setFocus();
+    picker->lineEdit()->selectAll();
+    QTest::keyClicks(picker->lineEdit(), QStringLiteral("0007"));
+    QCompleter* completer = picker->completer();
+    ASSERT_EQ(completer->completionPrefix(), QStringLiteral("0007"));
+    ASSERT_EQ(completer->completionCount(), 1);
+    EXPECT_EQ(completer->currentCompletion(), QStringLiteral("Kind 0007"));
+    // Chosen from the list the completer offers, as a click on it does.
+    emit completer->activated(completer->completionModel()->index(0, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.child() == QStringLiteral("Kind 0007"); }, 5'000));
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("exercises"))->text(), QStringLiteral("1"));
+    EXPECT_TRUE(window.showChild(QStringLiteral("Kind 0999")));
+}
+
+// A plain source with no figures, for sources that differ in one thing.
+struct FixedSourceBase : resultsview::ResultsSource {
+    results::Statistics statistics(const std::optional<QString>&) override { return {}; }
+    QStringList children() override { return {}; }
+    results::Status status() override { return {results::State::Ok, {}}; }
+};
+
+// Rows without end (until the export stops them), or that fail half-way.
+struct EndlessRows : results::ExerciseRows {
+    bool failAt100k = false;
+    Status forEachExercise(const results::RowFilter&, const std::function<void(const results::ExerciseRecord&)>&) override {
+        return Status::Failed;
+    }
+    Status forEachCsvRow(const std::function<bool(const results::CsvRow&)>& take) override {
+        results::CsvRow row;
+        row.child = "Sanne";
+        for (qint64 n = 0; n < 100'000'000; ++n) {
+            if (failAt100k && n == 100'000)
+                return Status::Failed;
+            row.beganMs = n;
+            // At most a hundred thousand a second: a cancel that failed fills no disk.
+            if (n % 100 == 0)
+                QThread::msleep(1);
+            if (!take(row))
+                return Status::Ok;
+        }
+        return Status::Ok;
+    }
+    std::optional<qint64> exerciseCount() override { return 100'000'000; }
+    QString errorText() const override { return QStringLiteral("de verbinding is verbroken"); }
+};
+
+struct EndlessSource : FixedSourceBase {
+    EndlessRows rows;
+    bool canExport() const override { return true; }
+    results::ExportResult exportCsv(const QString& file, const results::ExportControl& control) override {
+        return results::exportCsv(rows, file, control);
+    }
+};
+
+struct StoppedExport {
+    const char* what;
+    bool cancel; // else the rows fail
+};
+
+class ExportThatEndsEarly : public ::testing::TestWithParam<StoppedExport> {};
+
+TEST_P(ExportThatEndsEarly, LeavesNoFileUnderTheNameChosen) {
+    QTemporaryDir dir;
+    EndlessSource source;
+    source.rows.failAt100k = !GetParam().cancel;
+    ScriptedViewDialogs dialogs;
+    dialogs.file = dir.filePath(QStringLiteral("uit.csv"));
+    ResultsWindow window(source, &dialogs);
+    window.findChild<QPushButton*>(QStringLiteral("exportButton"))->click();
+    ASSERT_TRUE(window.exporting());
+    auto* bar = window.findChild<QProgressBar*>(QStringLiteral("exportProgress"));
+    ASSERT_TRUE(bar->isVisibleTo(&window));
+    if (GetParam().cancel) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bar->value() > 0; }, 20'000)) << "the rows written are shown";
+        EXPECT_EQ(bar->maximum(), 100'000'000);
+        EXPECT_TRUE(bar->text().contains(QStringLiteral("oefeningen geschreven"))) << bar->text().toStdString();
+        window.findChild<QPushButton*>(QStringLiteral("cancelExportButton"))->click();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.exporting(); }, 20'000));
+    EXPECT_FALSE(bar->isVisibleTo(&window));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
+        << QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(' ').toStdString();
+    if (GetParam().cancel) {
+        EXPECT_TRUE(dialogs.told.isEmpty());
+    } else {
+        ASSERT_EQ(dialogs.told.size(), 1);
+        EXPECT_TRUE(dialogs.toldWarning);
+        EXPECT_TRUE(dialogs.told.first().contains(QStringLiteral("de verbinding is verbroken")));
+    }
+    EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("exportButton"))->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExportThatEndsEarly,
+                         ::testing::Values(StoppedExport{"cancelled", true}, StoppedExport{"failed", false}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // A source with nothing to export or delete (a classroom server's reader):
 // its figures are shown and its buttons left out.

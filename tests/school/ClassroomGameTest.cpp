@@ -7,7 +7,6 @@
 #include "../app/AppTestSupport.h"
 #include "../results/SameFigures.h"
 #include "results/ClassroomServer.h"
-#include "results/RowStatistics.h"
 #include "results/ServerSender.h"
 #include "results/Store.h"
 #include "resultsview/ResultsView.h"
@@ -276,7 +275,8 @@ TEST_F(ClassroomGame, TheTeachersExportFiguresAndWindowReadEveryComputerOfTheCla
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("80 exercises"))) << run.out.toStdString();
     const QString local = dir.filePath(QStringLiteral("alles.csv"));
-    ASSERT_TRUE(all.exportCsv(local).ok);
+    results::StoreRows allRows(all);
+    ASSERT_TRUE(results::exportCsv(allRows, local).ok);
     EXPECT_EQ(bytesOf(fromServer), bytesOf(local)) << "the same columns, every computer of the class";
 
     // The grown-ups' figures from the server, as the local record has them.
@@ -287,8 +287,8 @@ TEST_F(ClassroomGame, TheTeachersExportFiguresAndWindowReadEveryComputerOfTheCla
          {std::optional<QString>(), std::optional<QString>(QStringLiteral("Noor")),
           std::optional<QString>(QStringLiteral("tim"))}) {
         SCOPED_TRACE(child.value_or(QStringLiteral("all")).toStdString());
-        results::ExerciseRows::Status status = results::ExerciseRows::Status::Failed;
-        results::Statistics fromRows = results::statisticsOf(reader, child, &status);
+        results::Statistics fromRows;
+        const results::ExerciseRows::Status status = reader.statistics(child, &fromRows);
         ASSERT_EQ(status, results::ExerciseRows::Status::Ok) << reader.errorText().toStdString();
         results::Statistics kept = all.statistics(child);
         // The server writes ids its own way.

@@ -13,7 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 using results::ClassroomReader;
@@ -264,6 +270,73 @@ TEST_F(ServerSenderTest, StopDoesNotWaitOutTheNextAttempt) {
     ASSERT_TRUE(waitUntil([&] { return !heard.troubles.isEmpty(); }));
     sender.stop();
     source.close();
+    EXPECT_EQ(source.callsAfterClosing(), 0);
+    EXPECT_EQ(source.waiting(), 1);
+}
+
+TEST_F(ServerSenderTest, StopEndsACallThatHangsAndTheThreadWithIt) {
+    SlowServer slow(*server);
+    const QString login = PostgresServer::computersLogin(QStringLiteral("c"));
+    FakePending source;
+    source.add(makeRecord(QStringLiteral("hanging 1"), QStringLiteral("Slow end"), 0));
+    SenderOptions options = computersOfC();
+    // Were stop() to wait for the server, the test would hang.
+    options.stopWait = std::chrono::hours(1);
+    auto sender = std::make_unique<ServerSender>(source, options);
+    sender->start();
+    ASSERT_TRUE(waitUntil([&] { return slow.insertWaiting(login); }));
+    sender->stop();
+    source.close();
+    sender.reset();
+    EXPECT_EQ(source.callsAfterClosing(), 0);
+    // Not confirmed: it waits here for the next run.
+    EXPECT_EQ(source.waiting(), 1);
+    slow.release();
+}
+
+// A socket where a server should be, that takes the connection and never says a word.
+class SilentServer {
+public:
+    SilentServer() {
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(folder_.filePath(QStringLiteral(".s.PGSQL.5432")));
+        std::memcpy(address.sun_path, path.constData(), std::min<size_t>(path.size(), sizeof address.sun_path - 1));
+        ok_ = fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(fd_, 8) == 0;
+    }
+    ~SilentServer() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    bool ok() const { return ok_; }
+    QString folder() const { return folder_.path(); }
+    // Someone has knocked.
+    bool knocked() const {
+        pollfd p{fd_, POLLIN, 0};
+        return ::poll(&p, 1, 0) > 0;
+    }
+
+private:
+    QTemporaryDir folder_;
+    int fd_ = -1;
+    bool ok_ = false;
+};
+
+TEST(ServerSenderSilent, StopEndsTheWaitForAServerThatNeverAnswers) {
+    SilentServer silent;
+    ASSERT_TRUE(silent.ok());
+    FakePending source;
+    source.add(makeRecord(QStringLiteral("silent"), QStringLiteral("Stil"), 0));
+    SenderOptions options;
+    options.database = QStringLiteral("host=%1 dbname=telkiran user=nobody connect_timeout=3600").arg(silent.folder());
+    options.stopWait = std::chrono::hours(1);
+    auto sender = std::make_unique<ServerSender>(source, options);
+    sender->start();
+    ASSERT_TRUE(waitUntil([&] { return silent.knocked(); }));
+    sender->stop();
+    source.close();
+    sender.reset();
     EXPECT_EQ(source.callsAfterClosing(), 0);
     EXPECT_EQ(source.waiting(), 1);
 }

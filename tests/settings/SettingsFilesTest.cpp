@@ -124,6 +124,11 @@ const std::vector<Case> kCases = {
      std::nullopt,
      {},
      {{0, "results/database=\"postgresql://school/telkiran\""}}},
+    {"APasswordInARefusedUriIsNotLogged",
+     {"[results]\ndatabase=postgresql://juf:Geheim-42@school/telkiran?password=Ook-geheim\n"},
+     std::nullopt,
+     {},
+     {{0, "results/database=\"postgresql://juf:***@school/telkiran?password=***\""}}},
     {"LocksInTheUsersFileAreNotRead",
      {"[game]\nlevel=2\n"},
      "[game]\nlevel=1\n[locked]\nlevel=true\n",
@@ -190,6 +195,22 @@ TEST_P(SettingsFilesCase, GivesTheValuesLocksAndLogLines) {
             count += line.contains(file) && line.contains(QString::fromUtf8(text));
         EXPECT_EQ(count, 1) << text;
     }
+}
+
+TEST(SettingsFiles, APasswordIsNeverShown) {
+    const struct {
+        const char* connection;
+        const char* shown;
+    } cases[] = {
+        {"host=school dbname=telkiran password=Geheim-42 user=juf", "host=school dbname=telkiran password=*** user=juf"},
+        {"password = 'met spatie \\' en quote' user=juf", "password = *** user=juf"},
+        {"PASSWORD=Geheim", "PASSWORD=***"},
+        {"service=telkiran", "service=telkiran"},
+        {"postgres://juf:Geheim@school:5432/telkiran", "postgres://juf:***@school:5432/telkiran"},
+        {"postgresql://juf@school/telkiran", "postgresql://juf@school/telkiran"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(settings::withoutPassword(QString::fromUtf8(c.connection)), QString::fromUtf8(c.shown)) << c.connection;
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SettingsFilesCase, ::testing::ValuesIn(kCases),

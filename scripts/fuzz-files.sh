@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets for files that come from outside (a school's
+# settings file, a record of results of any bytes) with clang, libFuzzer,
+# AddressSanitizer and UBSan, and runs each for a while.
+# Usage: scripts/fuzz-files.sh [seconds each]   (default 60)
+# FUZZ_FILES_DIR sets the work folder (default build/fuzz-files).
+set -euo pipefail
+
+seconds="${1:-60}"
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+work="${FUZZ_FILES_DIR:-$root/build/fuzz-files}"
+fuzz="$root/tests/fuzz"
+mkdir -p "$work"
+
+flags=(-std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I"$root/src")
+qt_core=$(pkg-config --cflags --libs Qt6Core)
+qt_sql=$(pkg-config --cflags --libs Qt6Core Qt6Sql)
+
+# Qt is built position independent, so its users must be too (-fPIC).
+# shellcheck disable=SC2086
+clang++ "${flags[@]}" "$fuzz/fuzz_settings_reader.cpp" "$root/src/settings/SettingsFiles.cpp" $qt_core \
+  -o "$work/fuzz_settings_reader" &
+moc=$(pkg-config --variable=libexecdir Qt6Core)/moc
+[ -x "$moc" ] || moc=/usr/lib/qt6/libexec/moc
+"$moc" "$root/src/results/Store.h" -o "$work/moc_Store.cpp"
+# shellcheck disable=SC2086
+clang++ "${flags[@]}" "$fuzz/fuzz_record_open.cpp" "$work/moc_Store.cpp" \
+  "$root/src/results/Store.cpp" "$root/src/results/Database.cpp" "$root/src/results/Csv.cpp" \
+  "$root/src/results/ChildKey.cpp" "$root/src/results/Statistics.cpp" \
+  $qt_sql $(pkg-config --cflags --libs sqlite3) -o "$work/fuzz_record_open"
+wait
+
+status=0
+for target in settings_reader:settings-seeds record_open:record-seeds; do
+  name=${target%%:*}
+  seeds=${target#*:}
+  mkdir -p "$work/corpus-$name"
+  cp -n "$fuzz/$seeds"/* "$work/corpus-$name/" 2>/dev/null || true
+  echo "== fuzz_$name for $seconds s"
+  QT_LOGGING_RULES="*.warning=false" "$work/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 \
+    -timeout=20 -artifact_prefix="$work/$name-" "$work/corpus-$name" 2>&1 | tail -n 8 || status=1
+done
+exit $status

@@ -1,0 +1,46 @@
+// libFuzzer target for the settings files: any bytes in the player's file are
+// read without harm into usable values, and a value kept through store()
+// reads back as kept while every other value stays as it was.
+#include "settings/SettingsFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static QTemporaryDir folder;
+    const QString user = folder.filePath(QStringLiteral("home"));
+    const QString file = settings::SettingsFiles::fileIn(user);
+    QDir().mkpath(user + QStringLiteral("/telkiran"));
+    {
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            std::abort();
+        out.write(reinterpret_cast<const char*>(data), qint64(size));
+    }
+    const QStringList noSchool{folder.filePath(QStringLiteral("no-school"))};
+    const settings::SettingsFiles before(noSchool, user);
+    if (before.level() != 1 && before.level() != 2)
+        std::abort();
+    for (const settings::Key key : settings::kAllKeys)
+        if (before.isLocked(key)) // the player's own file locks nothing
+            std::abort();
+    if (before.resultsDatabase().startsWith(QLatin1String("postgres"), Qt::CaseInsensitive) &&
+        before.resultsDatabase().contains(QLatin1String("://")))
+        std::abort();
+
+    settings::SettingsFiles kept(noSchool, user);
+    const int level = before.level() == 1 ? 2 : 1;
+    if (kept.store(settings::Key::Level, level) != settings::SettingsFiles::Write::Stored)
+        std::abort();
+    const settings::SettingsFiles after(noSchool, user);
+    if (after.level() != level)
+        std::abort();
+    for (const settings::Key key : settings::kAllKeys)
+        if (key != settings::Key::Level && after.value(key) != before.value(key))
+            std::abort();
+    return 0;
+}
