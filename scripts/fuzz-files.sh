@@ -26,7 +26,7 @@ moc=$(pkg-config --variable=libexecdir Qt6Core)/moc
 # shellcheck disable=SC2086
 clang++ "${flags[@]}" "$fuzz/fuzz_record_open.cpp" "$work/moc_Store.cpp" \
   "$root/src/results/Store.cpp" "$root/src/results/Database.cpp" "$root/src/results/Csv.cpp" \
-  "$root/src/results/ChildKey.cpp" "$root/src/results/Statistics.cpp" \
+  "$root/src/results/ChildKey.cpp" "$root/src/results/Statistics.cpp" "$root/src/results/Summaries.cpp" \
   $qt_sql $(pkg-config --cflags --libs sqlite3) -o "$work/fuzz_record_open"
 wait
 

@@ -13,7 +13,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -29,9 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static int argc = 1;
     static char name[] = "fuzz_record_open";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QCoreApplication> application;
+    // Made once and never ended: the fuzzer leaves through exit().
     if (!QCoreApplication::instance())
-        application = std::make_unique<QCoreApplication>(argc, argv);
+        new QCoreApplication(argc, argv);
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("results.sqlite"));
