@@ -130,6 +130,207 @@ voor iets meer uitleg bij dit programma.</source>
     </message>
 </context>
 <context>
+    <name>game::GameScreen</name>
+    <message>
+        <source>klaveren</source>
+        <translation>سباتي</translation>
+    </message>
+    <message>
+        <source>schoppen</source>
+        <translation>بستوني</translation>
+    </message>
+    <message>
+        <source>harten</source>
+        <translation>كبّة</translation>
+    </message>
+    <message>
+        <source>ruiten</source>
+        <translation>ديناري</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>ابدأ</translation>
+    </message>
+    <message>
+        <source>tegen de tijd </source>
+        <translation>ضد الوقت </translation>
+    </message>
+    <message>
+        <source>10 seconden</source>
+        <translation>10 ثوانٍ</translation>
+    </message>
+    <message>
+        <source>de stem </source>
+        <translation>الصوت </translation>
+    </message>
+    <message>
+        <source>voorlezen</source>
+        <translation>اقرأ لي</translation>
+    </message>
+    <message>
+        <source>welk getal ? </source>
+        <translation>أي أعداد ؟ </translation>
+    </message>
+    <message>
+        <source>tussen 1 en 10</source>
+        <translation>بين 1 و 10</translation>
+    </message>
+    <message>
+        <source>tussen 10 en 20</source>
+        <translation>بين 10 و 20</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>de taal </source>
+        <translation>اللغة </translation>
+    </message>
+    <message>
+        <source>een dier in de wei</source>
+        <translation>حيوان في المرعى</translation>
+    </message>
+    <message>
+        <source>je punten :</source>
+        <translation>نقاطك :</translation>
+    </message>
+    <message>
+        <source>Over KOLMAR</source>
+        <translation>عن KOLMAR</translation>
+    </message>
+    <message>
+        <source>MUZIEK : aan / uit</source>
+        <translation>الموسيقى : تشغيل / إيقاف</translation>
+    </message>
+    <message>
+        <source>ACHTERGRONDMUZIEK : maak je keuze</source>
+        <translation>موسيقى الخلفية : اختر</translation>
+    </message>
+    <message>
+        <source>HELP : Uitleg</source>
+        <translation>مساعدة : شرح</translation>
+    </message>
+    <message>
+        <source>INSTELLINGEN</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>AFSLUITEN</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>oefening :</source>
+        <translation>التمرين :</translation>
+    </message>
+    <message>
+        <source>Je hebt nu al : </source>
+        <translation>لديك الآن : </translation>
+    </message>
+    <message>
+        <source>Klik op de kaarten en maak het getal</source>
+        <translation>انقر على الأوراق واصنع العدد</translation>
+    </message>
+    <message>
+        <source>Je hebt nog</source>
+        <translation>بقي لديك</translation>
+    </message>
+    <message>
+        <source>je hebt nu al: %1</source>
+        <translation>لديك الآن: %1</translation>
+    </message>
+    <message>
+        <source>oefening: %1</source>
+        <translation>التمرين: %1</translation>
+    </message>
+    <message>
+        <source>je punten: %1</source>
+        <translation>نقاطك: %1</translation>
+    </message>
+    <message>
+        <source>het getal: %1</source>
+        <translation>العدد: %1</translation>
+    </message>
+    <message>
+        <source>je hebt nog %1 %2</source>
+        <extracomment>What a screen reader says of the countdown: %1 the seconds left, %2 the words after them.</extracomment>
+        <translation>بقي لديك %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a card as a screen reader says it: %1 its suit, %2 its value in words</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>omgedraaid</source>
+        <translation>مقلوبة</translation>
+    </message>
+    <message>
+        <source>nog niet gekozen</source>
+        <translation>لم تُختر بعد</translation>
+    </message>
+    <message>
+        <source>SORRY !</source>
+        <translation>للأسف !</translation>
+    </message>
+    <message>
+        <source>PRIMA !</source>
+        <translation>أحسنت !</translation>
+    </message>
+    <message>
+        <source>OEPS !</source>
+        <translation>أوه !</translation>
+    </message>
+    <message>
+        <source>een lachend gezicht: goed zo</source>
+        <translation>وجه مبتسم: أحسنت</translation>
+    </message>
+    <message>
+        <source>een droevig gezicht: helaas</source>
+        <translation>وجه حزين: للأسف</translation>
+    </message>
+</context>
+<context>
+    <name>game::Play</name>
+    <message numerus="yes">
+        <source>seconden over</source>
+        <comment>after the big number of seconds left, without the number: a form for each plural form of it</comment>
+        <translation>
+            <numerusform>ثانية</numerusform>
+            <numerusform>ثانية</numerusform>
+            <numerusform>ثانيتان</numerusform>
+            <numerusform>ثوانٍ</numerusform>
+            <numerusform>ثانية</numerusform>
+            <numerusform>ثانية</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Je hebt het getal %1 JUIST gevonden.<byte value="xd"/>
+<byte value="xd"/>
+Probeer het volgende getal eens te maken.</source>
+        <translation>وجدت العدد %1 بشكل صحيح.<byte value="xd"/>
+<byte value="xd"/>
+حاول الآن أن تصنع العدد التالي.</translation>
+    </message>
+    <message>
+        <source>Je hebt het getal %1 NIET JUIST gevonden.<byte value="xd"/>
+<byte value="xd"/>
+Je hebt nu %2 gemaakt, maar we zochten %1.<byte value="xd"/>
+<byte value="xd"/>
+Probeer het volgende getal eens te maken.</source>
+        <extracomment>%1 the number to make, %2 the total made.</extracomment>
+        <translation>لم تجد العدد %1 بشكل صحيح.<byte value="xd"/>
+<byte value="xd"/>
+صنعت %2، لكننا كنا نبحث عن %1.<byte value="xd"/>
+<byte value="xd"/>
+حاول الآن أن تصنع العدد التالي.</translation>
+    </message>
+    <message>
+        <source>Je tijd is verstreken.</source>
+        <translation>انتهى وقتك.</translation>
+    </message>
+</context>
+<context>
     <name>help::HelpScreen</name>
     <message>
         <source>   UITLEG  BIJ  TELKIRAN</source>

@@ -131,6 +131,203 @@ für etwas mehr über dieses Programm.</translation>
     </message>
 </context>
 <context>
+    <name>game::GameScreen</name>
+    <message>
+        <source>klaveren</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>schoppen</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>harten</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>ruiten</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>tegen de tijd </source>
+        <translation>gegen die Zeit </translation>
+    </message>
+    <message>
+        <source>10 seconden</source>
+        <translation>10 Sekunden</translation>
+    </message>
+    <message>
+        <source>de stem </source>
+        <translation>die Stimme </translation>
+    </message>
+    <message>
+        <source>voorlezen</source>
+        <translation>vorlesen</translation>
+    </message>
+    <message>
+        <source>welk getal ? </source>
+        <translation>welche Zahlen ? </translation>
+    </message>
+    <message>
+        <source>tussen 1 en 10</source>
+        <translation>von 1 bis 10</translation>
+    </message>
+    <message>
+        <source>tussen 10 en 20</source>
+        <translation>von 10 bis 20</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>de taal </source>
+        <translation>Sprache </translation>
+    </message>
+    <message>
+        <source>een dier in de wei</source>
+        <translation>ein Tier auf der Wiese</translation>
+    </message>
+    <message>
+        <source>je punten :</source>
+        <translation>deine Punkte :</translation>
+    </message>
+    <message>
+        <source>Over KOLMAR</source>
+        <translation>Über KOLMAR</translation>
+    </message>
+    <message>
+        <source>MUZIEK : aan / uit</source>
+        <translation>MUSIK : an / aus</translation>
+    </message>
+    <message>
+        <source>ACHTERGRONDMUZIEK : maak je keuze</source>
+        <translation>HINTERGRUNDMUSIK : wähle aus</translation>
+    </message>
+    <message>
+        <source>HELP : Uitleg</source>
+        <translation>HILFE : Erklärung</translation>
+    </message>
+    <message>
+        <source>INSTELLINGEN</source>
+        <translation>EINSTELLUNGEN</translation>
+    </message>
+    <message>
+        <source>AFSLUITEN</source>
+        <translation>BEENDEN</translation>
+    </message>
+    <message>
+        <source>oefening :</source>
+        <translation>Aufgabe :</translation>
+    </message>
+    <message>
+        <source>Je hebt nu al : </source>
+        <translation>Du hast jetzt : </translation>
+    </message>
+    <message>
+        <source>Klik op de kaarten en maak het getal</source>
+        <translation>Klicke Karten an und mach die Zahl</translation>
+    </message>
+    <message>
+        <source>Je hebt nog</source>
+        <translation>Noch</translation>
+    </message>
+    <message>
+        <source>je hebt nu al: %1</source>
+        <translation>du hast jetzt: %1</translation>
+    </message>
+    <message>
+        <source>oefening: %1</source>
+        <translation>Aufgabe: %1</translation>
+    </message>
+    <message>
+        <source>je punten: %1</source>
+        <translation>deine Punkte: %1</translation>
+    </message>
+    <message>
+        <source>het getal: %1</source>
+        <translation>die Zahl: %1</translation>
+    </message>
+    <message>
+        <source>je hebt nog %1 %2</source>
+        <extracomment>What a screen reader says of the countdown: %1 the seconds left, %2 the words after them.</extracomment>
+        <translation>du hast noch %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a card as a screen reader says it: %1 its suit, %2 its value in words</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>omgedraaid</source>
+        <translation>umgedreht</translation>
+    </message>
+    <message>
+        <source>nog niet gekozen</source>
+        <translation>noch nicht gewählt</translation>
+    </message>
+    <message>
+        <source>SORRY !</source>
+        <translation>SCHADE !</translation>
+    </message>
+    <message>
+        <source>PRIMA !</source>
+        <translation>TOLL !</translation>
+    </message>
+    <message>
+        <source>OEPS !</source>
+        <translation>HOPPLA !</translation>
+    </message>
+    <message>
+        <source>een lachend gezicht: goed zo</source>
+        <translation>ein lachendes Gesicht: gut gemacht</translation>
+    </message>
+    <message>
+        <source>een droevig gezicht: helaas</source>
+        <translation>ein trauriges Gesicht: schade</translation>
+    </message>
+</context>
+<context>
+    <name>game::Play</name>
+    <message numerus="yes">
+        <source>seconden over</source>
+        <comment>after the big number of seconds left, without the number: a form for each plural form of it</comment>
+        <translation>
+            <numerusform>Sekunde</numerusform>
+            <numerusform>Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Je hebt het getal %1 JUIST gevonden.<byte value="xd"/>
+<byte value="xd"/>
+Probeer het volgende getal eens te maken.</source>
+        <translation>Du hast die Zahl %1 RICHTIG gefunden.<byte value="xd"/>
+<byte value="xd"/>
+Versuch jetzt, die nächste Zahl zu machen.</translation>
+    </message>
+    <message>
+        <source>Je hebt het getal %1 NIET JUIST gevonden.<byte value="xd"/>
+<byte value="xd"/>
+Je hebt nu %2 gemaakt, maar we zochten %1.<byte value="xd"/>
+<byte value="xd"/>
+Probeer het volgende getal eens te maken.</source>
+        <extracomment>%1 the number to make, %2 the total made.</extracomment>
+        <translation>Du hast die Zahl %1 NICHT RICHTIG gefunden.<byte value="xd"/>
+<byte value="xd"/>
+Du hast jetzt %2, aber wir suchten %1.<byte value="xd"/>
+<byte value="xd"/>
+Versuch jetzt, die nächste Zahl zu machen.</translation>
+    </message>
+    <message>
+        <source>Je tijd is verstreken.</source>
+        <translation>Deine Zeit ist um.</translation>
+    </message>
+</context>
+<context>
     <name>help::HelpScreen</name>
     <message>
         <source>   UITLEG  BIJ  TELKIRAN</source>

@@ -131,6 +131,203 @@ for a little more about this program.</translation>
     </message>
 </context>
 <context>
+    <name>game::GameScreen</name>
+    <message>
+        <source>klaveren</source>
+        <translation>clubs</translation>
+    </message>
+    <message>
+        <source>schoppen</source>
+        <translation>spades</translation>
+    </message>
+    <message>
+        <source>harten</source>
+        <translation>hearts</translation>
+    </message>
+    <message>
+        <source>ruiten</source>
+        <translation>diamonds</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>tegen de tijd </source>
+        <translation>against the clock </translation>
+    </message>
+    <message>
+        <source>10 seconden</source>
+        <translation>10 seconds</translation>
+    </message>
+    <message>
+        <source>de stem </source>
+        <translation>the voice </translation>
+    </message>
+    <message>
+        <source>voorlezen</source>
+        <translation>read aloud</translation>
+    </message>
+    <message>
+        <source>welk getal ? </source>
+        <translation>which numbers ? </translation>
+    </message>
+    <message>
+        <source>tussen 1 en 10</source>
+        <translation>from 1 to 10</translation>
+    </message>
+    <message>
+        <source>tussen 10 en 20</source>
+        <translation>from 10 to 20</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>de taal </source>
+        <translation>language </translation>
+    </message>
+    <message>
+        <source>een dier in de wei</source>
+        <translation>an animal in the meadow</translation>
+    </message>
+    <message>
+        <source>je punten :</source>
+        <translation>your points :</translation>
+    </message>
+    <message>
+        <source>Over KOLMAR</source>
+        <translation>About KOLMAR</translation>
+    </message>
+    <message>
+        <source>MUZIEK : aan / uit</source>
+        <translation>MUSIC : on / off</translation>
+    </message>
+    <message>
+        <source>ACHTERGRONDMUZIEK : maak je keuze</source>
+        <translation>BACKGROUND MUSIC : make your choice</translation>
+    </message>
+    <message>
+        <source>HELP : Uitleg</source>
+        <translation>HELP : How to play</translation>
+    </message>
+    <message>
+        <source>INSTELLINGEN</source>
+        <translation>SETTINGS</translation>
+    </message>
+    <message>
+        <source>AFSLUITEN</source>
+        <translation>QUIT</translation>
+    </message>
+    <message>
+        <source>oefening :</source>
+        <translation>sum :</translation>
+    </message>
+    <message>
+        <source>Je hebt nu al : </source>
+        <translation>You have now : </translation>
+    </message>
+    <message>
+        <source>Klik op de kaarten en maak het getal</source>
+        <translation>Click the cards and make the number</translation>
+    </message>
+    <message>
+        <source>Je hebt nog</source>
+        <translation>You have</translation>
+    </message>
+    <message>
+        <source>je hebt nu al: %1</source>
+        <translation>you have now: %1</translation>
+    </message>
+    <message>
+        <source>oefening: %1</source>
+        <translation>sum: %1</translation>
+    </message>
+    <message>
+        <source>je punten: %1</source>
+        <translation>your points: %1</translation>
+    </message>
+    <message>
+        <source>het getal: %1</source>
+        <translation>the number: %1</translation>
+    </message>
+    <message>
+        <source>je hebt nog %1 %2</source>
+        <extracomment>What a screen reader says of the countdown: %1 the seconds left, %2 the words after them.</extracomment>
+        <translation>you have %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a card as a screen reader says it: %1 its suit, %2 its value in words</comment>
+        <translation>%2 of %1</translation>
+    </message>
+    <message>
+        <source>omgedraaid</source>
+        <translation>turned over</translation>
+    </message>
+    <message>
+        <source>nog niet gekozen</source>
+        <translation>not picked yet</translation>
+    </message>
+    <message>
+        <source>SORRY !</source>
+        <translation>SORRY !</translation>
+    </message>
+    <message>
+        <source>PRIMA !</source>
+        <translation>GREAT !</translation>
+    </message>
+    <message>
+        <source>OEPS !</source>
+        <translation>OOPS !</translation>
+    </message>
+    <message>
+        <source>een lachend gezicht: goed zo</source>
+        <translation>a smiling face: well done</translation>
+    </message>
+    <message>
+        <source>een droevig gezicht: helaas</source>
+        <translation>a sad face: too bad</translation>
+    </message>
+</context>
+<context>
+    <name>game::Play</name>
+    <message numerus="yes">
+        <source>seconden over</source>
+        <comment>after the big number of seconds left, without the number: a form for each plural form of it</comment>
+        <translation>
+            <numerusform>second left</numerusform>
+            <numerusform>seconds left</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Je hebt het getal %1 JUIST gevonden.<byte value="xd"/>
+<byte value="xd"/>
+Probeer het volgende getal eens te maken.</source>
+        <translation>You found the number %1 RIGHT.<byte value="xd"/>
+<byte value="xd"/>
+Now try to make the next number.</translation>
+    </message>
+    <message>
+        <source>Je hebt het getal %1 NIET JUIST gevonden.<byte value="xd"/>
+<byte value="xd"/>
+Je hebt nu %2 gemaakt, maar we zochten %1.<byte value="xd"/>
+<byte value="xd"/>
+Probeer het volgende getal eens te maken.</source>
+        <extracomment>%1 the number to make, %2 the total made.</extracomment>
+        <translation>You did NOT find the number %1.<byte value="xd"/>
+<byte value="xd"/>
+You made %2, but we were looking for %1.<byte value="xd"/>
+<byte value="xd"/>
+Now try to make the next number.</translation>
+    </message>
+    <message>
+        <source>Je tijd is verstreken.</source>
+        <translation>Your time is up.</translation>
+    </message>
+</context>
+<context>
     <name>help::HelpScreen</name>
     <message>
         <source>   UITLEG  BIJ  TELKIRAN</source>

@@ -131,6 +131,203 @@ pour en savoir un peu plus sur ce programme.</translation>
     </message>
 </context>
 <context>
+    <name>game::GameScreen</name>
+    <message>
+        <source>klaveren</source>
+        <translation>trèfle</translation>
+    </message>
+    <message>
+        <source>schoppen</source>
+        <translation>pique</translation>
+    </message>
+    <message>
+        <source>harten</source>
+        <translation>cœur</translation>
+    </message>
+    <message>
+        <source>ruiten</source>
+        <translation>carreau</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>tegen de tijd </source>
+        <translation>contre la montre </translation>
+    </message>
+    <message>
+        <source>10 seconden</source>
+        <translation>10 secondes</translation>
+    </message>
+    <message>
+        <source>de stem </source>
+        <translation>la voix </translation>
+    </message>
+    <message>
+        <source>voorlezen</source>
+        <translation>lire tout haut</translation>
+    </message>
+    <message>
+        <source>welk getal ? </source>
+        <translation>quels nombres ? </translation>
+    </message>
+    <message>
+        <source>tussen 1 en 10</source>
+        <translation>entre 1 et 10</translation>
+    </message>
+    <message>
+        <source>tussen 10 en 20</source>
+        <translation>entre 10 et 20</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>de taal </source>
+        <translation>langue </translation>
+    </message>
+    <message>
+        <source>een dier in de wei</source>
+        <translation>un animal dans le pré</translation>
+    </message>
+    <message>
+        <source>je punten :</source>
+        <translation>tes points :</translation>
+    </message>
+    <message>
+        <source>Over KOLMAR</source>
+        <translation>À propos de KOLMAR</translation>
+    </message>
+    <message>
+        <source>MUZIEK : aan / uit</source>
+        <translation>MUSIQUE : oui / non</translation>
+    </message>
+    <message>
+        <source>ACHTERGRONDMUZIEK : maak je keuze</source>
+        <translation>MUSIQUE DE FOND : fais ton choix</translation>
+    </message>
+    <message>
+        <source>HELP : Uitleg</source>
+        <translation>AIDE : Explications</translation>
+    </message>
+    <message>
+        <source>INSTELLINGEN</source>
+        <translation>RÉGLAGES</translation>
+    </message>
+    <message>
+        <source>AFSLUITEN</source>
+        <translation>QUITTER</translation>
+    </message>
+    <message>
+        <source>oefening :</source>
+        <translation>calcul :</translation>
+    </message>
+    <message>
+        <source>Je hebt nu al : </source>
+        <translation>Tu as déjà : </translation>
+    </message>
+    <message>
+        <source>Klik op de kaarten en maak het getal</source>
+        <translation>Clique sur les cartes et fais le nombre</translation>
+    </message>
+    <message>
+        <source>Je hebt nog</source>
+        <translation>Il te reste</translation>
+    </message>
+    <message>
+        <source>je hebt nu al: %1</source>
+        <translation>tu as déjà : %1</translation>
+    </message>
+    <message>
+        <source>oefening: %1</source>
+        <translation>calcul : %1</translation>
+    </message>
+    <message>
+        <source>je punten: %1</source>
+        <translation>tes points : %1</translation>
+    </message>
+    <message>
+        <source>het getal: %1</source>
+        <translation>le nombre : %1</translation>
+    </message>
+    <message>
+        <source>je hebt nog %1 %2</source>
+        <extracomment>What a screen reader says of the countdown: %1 the seconds left, %2 the words after them.</extracomment>
+        <translation>il te reste %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a card as a screen reader says it: %1 its suit, %2 its value in words</comment>
+        <translation>%2 de %1</translation>
+    </message>
+    <message>
+        <source>omgedraaid</source>
+        <translation>retournée</translation>
+    </message>
+    <message>
+        <source>nog niet gekozen</source>
+        <translation>pas encore choisie</translation>
+    </message>
+    <message>
+        <source>SORRY !</source>
+        <translation>DOMMAGE !</translation>
+    </message>
+    <message>
+        <source>PRIMA !</source>
+        <translation>BRAVO !</translation>
+    </message>
+    <message>
+        <source>OEPS !</source>
+        <translation>OUPS !</translation>
+    </message>
+    <message>
+        <source>een lachend gezicht: goed zo</source>
+        <translation>un visage souriant : bravo</translation>
+    </message>
+    <message>
+        <source>een droevig gezicht: helaas</source>
+        <translation>un visage triste : dommage</translation>
+    </message>
+</context>
+<context>
+    <name>game::Play</name>
+    <message numerus="yes">
+        <source>seconden over</source>
+        <comment>after the big number of seconds left, without the number: a form for each plural form of it</comment>
+        <translation>
+            <numerusform>seconde</numerusform>
+            <numerusform>secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Je hebt het getal %1 JUIST gevonden.<byte value="xd"/>
+<byte value="xd"/>
+Probeer het volgende getal eens te maken.</source>
+        <translation>Tu as trouvé le nombre %1 JUSTE.<byte value="xd"/>
+<byte value="xd"/>
+Essaie maintenant de faire le nombre suivant.</translation>
+    </message>
+    <message>
+        <source>Je hebt het getal %1 NIET JUIST gevonden.<byte value="xd"/>
+<byte value="xd"/>
+Je hebt nu %2 gemaakt, maar we zochten %1.<byte value="xd"/>
+<byte value="xd"/>
+Probeer het volgende getal eens te maken.</source>
+        <extracomment>%1 the number to make, %2 the total made.</extracomment>
+        <translation>Tu n&apos;as PAS trouvé le nombre %1.<byte value="xd"/>
+<byte value="xd"/>
+Tu as fait %2, mais on cherchait %1.<byte value="xd"/>
+<byte value="xd"/>
+Essaie maintenant de faire le nombre suivant.</translation>
+    </message>
+    <message>
+        <source>Je tijd is verstreken.</source>
+        <translation>Ton temps est écoulé.</translation>
+    </message>
+</context>
+<context>
     <name>help::HelpScreen</name>
     <message>
         <source>   UITLEG  BIJ  TELKIRAN</source>
@@ -230,7 +427,7 @@ Le programme s&apos;arrête.</translation>
     </message>
     <message>
         <source> Kies de muziek :</source>
-        <translation> Choisis la musique :</translation>
+        <translation> Ta musique :</translation>
     </message>
     <message>
         <source>O.K.</source>

@@ -131,6 +131,204 @@ aby dowiedzieć się więcej o tym programie.</translation>
     </message>
 </context>
 <context>
+    <name>game::GameScreen</name>
+    <message>
+        <source>klaveren</source>
+        <translation>trefl</translation>
+    </message>
+    <message>
+        <source>schoppen</source>
+        <translation>pik</translation>
+    </message>
+    <message>
+        <source>harten</source>
+        <translation>kier</translation>
+    </message>
+    <message>
+        <source>ruiten</source>
+        <translation>karo</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>tegen de tijd </source>
+        <translation>na czas </translation>
+    </message>
+    <message>
+        <source>10 seconden</source>
+        <translation>10 sekund</translation>
+    </message>
+    <message>
+        <source>de stem </source>
+        <translation>głos </translation>
+    </message>
+    <message>
+        <source>voorlezen</source>
+        <translation>czytaj mi</translation>
+    </message>
+    <message>
+        <source>welk getal ? </source>
+        <translation>jakie liczby ? </translation>
+    </message>
+    <message>
+        <source>tussen 1 en 10</source>
+        <translation>od 1 do 10</translation>
+    </message>
+    <message>
+        <source>tussen 10 en 20</source>
+        <translation>od 10 do 20</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>de taal </source>
+        <translation>język </translation>
+    </message>
+    <message>
+        <source>een dier in de wei</source>
+        <translation>zwierzę na łące</translation>
+    </message>
+    <message>
+        <source>je punten :</source>
+        <translation>twoje punkty :</translation>
+    </message>
+    <message>
+        <source>Over KOLMAR</source>
+        <translation>O KOLMAR</translation>
+    </message>
+    <message>
+        <source>MUZIEK : aan / uit</source>
+        <translation>MUZYKA : wł. / wył.</translation>
+    </message>
+    <message>
+        <source>ACHTERGRONDMUZIEK : maak je keuze</source>
+        <translation>MUZYKA W TLE : wybierz</translation>
+    </message>
+    <message>
+        <source>HELP : Uitleg</source>
+        <translation>POMOC : Wyjaśnienia</translation>
+    </message>
+    <message>
+        <source>INSTELLINGEN</source>
+        <translation>USTAWIENIA</translation>
+    </message>
+    <message>
+        <source>AFSLUITEN</source>
+        <translation>WYJŚCIE</translation>
+    </message>
+    <message>
+        <source>oefening :</source>
+        <translation>zadanie :</translation>
+    </message>
+    <message>
+        <source>Je hebt nu al : </source>
+        <translation>Masz już : </translation>
+    </message>
+    <message>
+        <source>Klik op de kaarten en maak het getal</source>
+        <translation>Klikaj karty i ułóż liczbę</translation>
+    </message>
+    <message>
+        <source>Je hebt nog</source>
+        <translation>Zostało ci</translation>
+    </message>
+    <message>
+        <source>je hebt nu al: %1</source>
+        <translation>masz już: %1</translation>
+    </message>
+    <message>
+        <source>oefening: %1</source>
+        <translation>zadanie: %1</translation>
+    </message>
+    <message>
+        <source>je punten: %1</source>
+        <translation>twoje punkty: %1</translation>
+    </message>
+    <message>
+        <source>het getal: %1</source>
+        <translation>liczba: %1</translation>
+    </message>
+    <message>
+        <source>je hebt nog %1 %2</source>
+        <extracomment>What a screen reader says of the countdown: %1 the seconds left, %2 the words after them.</extracomment>
+        <translation>zostało ci %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a card as a screen reader says it: %1 its suit, %2 its value in words</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>omgedraaid</source>
+        <translation>odwrócona</translation>
+    </message>
+    <message>
+        <source>nog niet gekozen</source>
+        <translation>jeszcze nie wybrana</translation>
+    </message>
+    <message>
+        <source>SORRY !</source>
+        <translation>SZKODA !</translation>
+    </message>
+    <message>
+        <source>PRIMA !</source>
+        <translation>BRAWO !</translation>
+    </message>
+    <message>
+        <source>OEPS !</source>
+        <translation>UPS !</translation>
+    </message>
+    <message>
+        <source>een lachend gezicht: goed zo</source>
+        <translation>uśmiechnięta buzia: brawo</translation>
+    </message>
+    <message>
+        <source>een droevig gezicht: helaas</source>
+        <translation>smutna buzia: szkoda</translation>
+    </message>
+</context>
+<context>
+    <name>game::Play</name>
+    <message numerus="yes">
+        <source>seconden over</source>
+        <comment>after the big number of seconds left, without the number: a form for each plural form of it</comment>
+        <translation>
+            <numerusform>sekunda</numerusform>
+            <numerusform>sekundy</numerusform>
+            <numerusform>sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Je hebt het getal %1 JUIST gevonden.<byte value="xd"/>
+<byte value="xd"/>
+Probeer het volgende getal eens te maken.</source>
+        <translation>Liczbę %1 ułożyłeś DOBRZE.<byte value="xd"/>
+<byte value="xd"/>
+Spróbuj teraz ułożyć następną liczbę.</translation>
+    </message>
+    <message>
+        <source>Je hebt het getal %1 NIET JUIST gevonden.<byte value="xd"/>
+<byte value="xd"/>
+Je hebt nu %2 gemaakt, maar we zochten %1.<byte value="xd"/>
+<byte value="xd"/>
+Probeer het volgende getal eens te maken.</source>
+        <extracomment>%1 the number to make, %2 the total made.</extracomment>
+        <translation>Liczby %1 NIE ułożyłeś dobrze.<byte value="xd"/>
+<byte value="xd"/>
+Masz teraz %2, a szukaliśmy %1.<byte value="xd"/>
+<byte value="xd"/>
+Spróbuj teraz ułożyć następną liczbę.</translation>
+    </message>
+    <message>
+        <source>Je tijd is verstreken.</source>
+        <translation>Twój czas minął.</translation>
+    </message>
+</context>
+<context>
     <name>help::HelpScreen</name>
     <message>
         <source>   UITLEG  BIJ  TELKIRAN</source>

@@ -131,6 +131,202 @@ bu ekranda &apos;YARDIM&apos; düğmesini kullan.</translation>
     </message>
 </context>
 <context>
+    <name>game::GameScreen</name>
+    <message>
+        <source>klaveren</source>
+        <translation>sinek</translation>
+    </message>
+    <message>
+        <source>schoppen</source>
+        <translation>maça</translation>
+    </message>
+    <message>
+        <source>harten</source>
+        <translation>kupa</translation>
+    </message>
+    <message>
+        <source>ruiten</source>
+        <translation>karo</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Başla</translation>
+    </message>
+    <message>
+        <source>tegen de tijd </source>
+        <translation>zamana karşı </translation>
+    </message>
+    <message>
+        <source>10 seconden</source>
+        <translation>10 saniye</translation>
+    </message>
+    <message>
+        <source>de stem </source>
+        <translation>ses </translation>
+    </message>
+    <message>
+        <source>voorlezen</source>
+        <translation>sesli oku</translation>
+    </message>
+    <message>
+        <source>welk getal ? </source>
+        <translation>hangi sayılar ? </translation>
+    </message>
+    <message>
+        <source>tussen 1 en 10</source>
+        <translation>1 ile 10 arası</translation>
+    </message>
+    <message>
+        <source>tussen 10 en 20</source>
+        <translation>10 ile 20 arası</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>de taal </source>
+        <translation>dil </translation>
+    </message>
+    <message>
+        <source>een dier in de wei</source>
+        <translation>çayırda bir hayvan</translation>
+    </message>
+    <message>
+        <source>je punten :</source>
+        <translation>puanın :</translation>
+    </message>
+    <message>
+        <source>Over KOLMAR</source>
+        <translation>KOLMAR hakkında</translation>
+    </message>
+    <message>
+        <source>MUZIEK : aan / uit</source>
+        <translation>MÜZİK : aç / kapat</translation>
+    </message>
+    <message>
+        <source>ACHTERGRONDMUZIEK : maak je keuze</source>
+        <translation>ARKA PLAN MÜZİĞİ : seçimini yap</translation>
+    </message>
+    <message>
+        <source>HELP : Uitleg</source>
+        <translation>YARDIM : Açıklama</translation>
+    </message>
+    <message>
+        <source>INSTELLINGEN</source>
+        <translation>AYARLAR</translation>
+    </message>
+    <message>
+        <source>AFSLUITEN</source>
+        <translation>ÇIKIŞ</translation>
+    </message>
+    <message>
+        <source>oefening :</source>
+        <translation>soru :</translation>
+    </message>
+    <message>
+        <source>Je hebt nu al : </source>
+        <translation>Şu ana kadar : </translation>
+    </message>
+    <message>
+        <source>Klik op de kaarten en maak het getal</source>
+        <translation>Kartlara tıkla ve sayıyı yap</translation>
+    </message>
+    <message>
+        <source>Je hebt nog</source>
+        <translation>Kalan süre</translation>
+    </message>
+    <message>
+        <source>je hebt nu al: %1</source>
+        <translation>şu ana kadar: %1</translation>
+    </message>
+    <message>
+        <source>oefening: %1</source>
+        <translation>soru: %1</translation>
+    </message>
+    <message>
+        <source>je punten: %1</source>
+        <translation>puanın: %1</translation>
+    </message>
+    <message>
+        <source>het getal: %1</source>
+        <translation>sayı: %1</translation>
+    </message>
+    <message>
+        <source>je hebt nog %1 %2</source>
+        <extracomment>What a screen reader says of the countdown: %1 the seconds left, %2 the words after them.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a card as a screen reader says it: %1 its suit, %2 its value in words</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>omgedraaid</source>
+        <translation>çevrildi</translation>
+    </message>
+    <message>
+        <source>nog niet gekozen</source>
+        <translation>henüz seçilmedi</translation>
+    </message>
+    <message>
+        <source>SORRY !</source>
+        <translation>TÜH !</translation>
+    </message>
+    <message>
+        <source>PRIMA !</source>
+        <translation>SÜPER !</translation>
+    </message>
+    <message>
+        <source>OEPS !</source>
+        <translation>EYVAH !</translation>
+    </message>
+    <message>
+        <source>een lachend gezicht: goed zo</source>
+        <translation>gülen bir yüz: aferin</translation>
+    </message>
+    <message>
+        <source>een droevig gezicht: helaas</source>
+        <translation>üzgün bir yüz: olsun</translation>
+    </message>
+</context>
+<context>
+    <name>game::Play</name>
+    <message numerus="yes">
+        <source>seconden over</source>
+        <comment>after the big number of seconds left, without the number: a form for each plural form of it</comment>
+        <translation>
+            <numerusform>saniye</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Je hebt het getal %1 JUIST gevonden.<byte value="xd"/>
+<byte value="xd"/>
+Probeer het volgende getal eens te maken.</source>
+        <translation>%1 sayısını DOĞRU buldun.<byte value="xd"/>
+<byte value="xd"/>
+Şimdi sıradaki sayıyı yapmayı dene.</translation>
+    </message>
+    <message>
+        <source>Je hebt het getal %1 NIET JUIST gevonden.<byte value="xd"/>
+<byte value="xd"/>
+Je hebt nu %2 gemaakt, maar we zochten %1.<byte value="xd"/>
+<byte value="xd"/>
+Probeer het volgende getal eens te maken.</source>
+        <extracomment>%1 the number to make, %2 the total made.</extracomment>
+        <translation>%1 sayısını DOĞRU bulamadın.<byte value="xd"/>
+<byte value="xd"/>
+%2 yaptın, ama biz %1 arıyorduk.<byte value="xd"/>
+<byte value="xd"/>
+Şimdi sıradaki sayıyı yapmayı dene.</translation>
+    </message>
+    <message>
+        <source>Je tijd is verstreken.</source>
+        <translation>Süren doldu.</translation>
+    </message>
+</context>
+<context>
     <name>help::HelpScreen</name>
     <message>
         <source>   UITLEG  BIJ  TELKIRAN</source>

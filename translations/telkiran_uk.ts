@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Гаразд</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Terug</source>
@@ -131,6 +131,204 @@ voor iets meer uitleg bij dit programma.</source>
     </message>
 </context>
 <context>
+    <name>game::GameScreen</name>
+    <message>
+        <source>klaveren</source>
+        <translation>трефа</translation>
+    </message>
+    <message>
+        <source>schoppen</source>
+        <translation>піка</translation>
+    </message>
+    <message>
+        <source>harten</source>
+        <translation>чирва</translation>
+    </message>
+    <message>
+        <source>ruiten</source>
+        <translation>бубна</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Почати</translation>
+    </message>
+    <message>
+        <source>tegen de tijd </source>
+        <translation>на час </translation>
+    </message>
+    <message>
+        <source>10 seconden</source>
+        <translation>10 секунд</translation>
+    </message>
+    <message>
+        <source>de stem </source>
+        <translation>голос </translation>
+    </message>
+    <message>
+        <source>voorlezen</source>
+        <translation>читай мені</translation>
+    </message>
+    <message>
+        <source>welk getal ? </source>
+        <translation>які числа ? </translation>
+    </message>
+    <message>
+        <source>tussen 1 en 10</source>
+        <translation>від 1 до 10</translation>
+    </message>
+    <message>
+        <source>tussen 10 en 20</source>
+        <translation>від 10 до 20</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>de taal </source>
+        <translation>мова </translation>
+    </message>
+    <message>
+        <source>een dier in de wei</source>
+        <translation>тварина на лузі</translation>
+    </message>
+    <message>
+        <source>je punten :</source>
+        <translation>твої бали :</translation>
+    </message>
+    <message>
+        <source>Over KOLMAR</source>
+        <translation>Про KOLMAR</translation>
+    </message>
+    <message>
+        <source>MUZIEK : aan / uit</source>
+        <translation>МУЗИКА : увімк. / вимк.</translation>
+    </message>
+    <message>
+        <source>ACHTERGRONDMUZIEK : maak je keuze</source>
+        <translation>ФОНОВА МУЗИКА : обери</translation>
+    </message>
+    <message>
+        <source>HELP : Uitleg</source>
+        <translation>ДОПОМОГА : Пояснення</translation>
+    </message>
+    <message>
+        <source>INSTELLINGEN</source>
+        <translation>НАЛАШТУВАННЯ</translation>
+    </message>
+    <message>
+        <source>AFSLUITEN</source>
+        <translation>ВИХІД</translation>
+    </message>
+    <message>
+        <source>oefening :</source>
+        <translation>завдання :</translation>
+    </message>
+    <message>
+        <source>Je hebt nu al : </source>
+        <translation>У тебе вже : </translation>
+    </message>
+    <message>
+        <source>Klik op de kaarten en maak het getal</source>
+        <translation>Натискай на карти і склади число</translation>
+    </message>
+    <message>
+        <source>Je hebt nog</source>
+        <translation>У тебе ще</translation>
+    </message>
+    <message>
+        <source>je hebt nu al: %1</source>
+        <translation>у тебе вже: %1</translation>
+    </message>
+    <message>
+        <source>oefening: %1</source>
+        <translation>завдання: %1</translation>
+    </message>
+    <message>
+        <source>je punten: %1</source>
+        <translation>твої бали: %1</translation>
+    </message>
+    <message>
+        <source>het getal: %1</source>
+        <translation>число: %1</translation>
+    </message>
+    <message>
+        <source>je hebt nog %1 %2</source>
+        <extracomment>What a screen reader says of the countdown: %1 the seconds left, %2 the words after them.</extracomment>
+        <translation>у тебе ще %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a card as a screen reader says it: %1 its suit, %2 its value in words</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>omgedraaid</source>
+        <translation>перевернута</translation>
+    </message>
+    <message>
+        <source>nog niet gekozen</source>
+        <translation>ще не обрана</translation>
+    </message>
+    <message>
+        <source>SORRY !</source>
+        <translation>ШКОДА !</translation>
+    </message>
+    <message>
+        <source>PRIMA !</source>
+        <translation>ЧУДОВО !</translation>
+    </message>
+    <message>
+        <source>OEPS !</source>
+        <translation>ОЙ !</translation>
+    </message>
+    <message>
+        <source>een lachend gezicht: goed zo</source>
+        <translation>усміхнене личко: молодець</translation>
+    </message>
+    <message>
+        <source>een droevig gezicht: helaas</source>
+        <translation>сумне личко: шкода</translation>
+    </message>
+</context>
+<context>
+    <name>game::Play</name>
+    <message numerus="yes">
+        <source>seconden over</source>
+        <comment>after the big number of seconds left, without the number: a form for each plural form of it</comment>
+        <translation>
+            <numerusform>секунда</numerusform>
+            <numerusform>секунди</numerusform>
+            <numerusform>секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Je hebt het getal %1 JUIST gevonden.<byte value="xd"/>
+<byte value="xd"/>
+Probeer het volgende getal eens te maken.</source>
+        <translation>Ти склав число %1 ПРАВИЛЬНО.<byte value="xd"/>
+<byte value="xd"/>
+Спробуй тепер скласти наступне число.</translation>
+    </message>
+    <message>
+        <source>Je hebt het getal %1 NIET JUIST gevonden.<byte value="xd"/>
+<byte value="xd"/>
+Je hebt nu %2 gemaakt, maar we zochten %1.<byte value="xd"/>
+<byte value="xd"/>
+Probeer het volgende getal eens te maken.</source>
+        <extracomment>%1 the number to make, %2 the total made.</extracomment>
+        <translation>Ти НЕ склав число %1 правильно.<byte value="xd"/>
+<byte value="xd"/>
+У тебе вийшло %2, а ми шукали %1.<byte value="xd"/>
+<byte value="xd"/>
+Спробуй тепер скласти наступне число.</translation>
+    </message>
+    <message>
+        <source>Je tijd is verstreken.</source>
+        <translation>Твій час вийшов.</translation>
+    </message>
+</context>
+<context>
     <name>help::HelpScreen</name>
     <message>
         <source>   UITLEG  BIJ  TELKIRAN</source>
@@ -159,14 +357,14 @@ Het programma stopt.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>Гаразд</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>host::NamePrompt</name>
     <message>
         <source>OK</source>
-        <translation>Гаразд</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Annuleren</source>
@@ -234,7 +432,7 @@ Het programma stopt.</source>
     </message>
     <message>
         <source>O.K.</source>
-        <translation>Гаразд</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

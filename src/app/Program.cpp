@@ -24,6 +24,7 @@
 #include "voice/Spoken.h"
 
 #include <QLocale>
+#include <QTimer>
 
 #include <climits>
 
@@ -154,6 +155,22 @@ void Program::applyLanguage(const QString& code) {
     showVoiceAvailability();
     if (files_.store(settings::Key::Language, code) == settings::SettingsFiles::Write::Failed)
         qWarning("telkiran: the choice of language could not be kept in %s", qPrintable(files_.userFile()));
+    // The main screen is made again in the language, once the choice that
+    // asked for it has returned.
+    if (main_)
+        QTimer::singleShot(0, this, &Program::remakeMainScreen);
+}
+
+void Program::remakeMainScreen() {
+    if (!main_)
+        return;
+    // The language is picked in the settings panel: the new screen opens with
+    // it, and closing it starts a new game as it always does.
+    helpScreens_.closeAll();
+    QPointer<game::GameScreen> old = main_;
+    old->hide();
+    openMainScreen().openSettingsPanel();
+    old->deleteLater();
 }
 
 void Program::applyReadAloud(bool on) {

@@ -162,6 +162,8 @@ private:
     // The texts, the voice and the way of writing numbers follow the
     // language picked in the game, and the choice is kept.
     void applyLanguage(const QString& code);
+    // The main screen again, in the language now in use, its settings panel open.
+    void remakeMainScreen();
     // The names the name prompt offers.
     QStringList namesToPick() const;
     // The level, the clock, "voorlezen" and the language with their locks, from the files.

@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "voice/Spoken.h"
 #include "host/Controls.h"
+#include "language/Languages.h"
 #include "host/Dialogs.h"
 #include "host/Folders.h"
 #include "host/KeyboardUse.h"
@@ -12,6 +13,8 @@
 #include "host/Twips.h"
 #include "settings/GameSettings.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -50,10 +53,10 @@ constexpr std::array<std::array<int, 5>, 2> kCardRows{{{0, 3, 6, 9, 8}, {1, 4, 7
 
 QString suitWord(QChar suit) {
     switch (suit.toLatin1()) {
-    case 'K': return QStringLiteral("klaveren");
-    case 'S': return QStringLiteral("schoppen");
-    case 'H': return QStringLiteral("harten");
-    case 'R': return QStringLiteral("ruiten");
+    case 'K': return QCoreApplication::translate("game::GameScreen", "klaveren");
+    case 'S': return QCoreApplication::translate("game::GameScreen", "schoppen");
+    case 'H': return QCoreApplication::translate("game::GameScreen", "harten");
+    case 'R': return QCoreApplication::translate("game::GameScreen", "ruiten");
     default: return QString();
     }
 }
@@ -101,36 +104,51 @@ void GameScreen::buildControls() {
 
     // Buttons and frames lie above every picture and label.
     startButton_ = host::makeButton(this, QStringLiteral("cmdStarten"), rectTw(7320, 7320, 1695, 855),
-                                  QStringLiteral("Starten"), host::font(QStringLiteral("Arial"), 21.75), rgb(0xFFFF00));
+                                  QCoreApplication::translate("game::GameScreen", "Starten"), host::font(QStringLiteral("Arial"), 21.75), rgb(0xFFFF00));
     // Enter starts as Space does.
     startButton_->setAutoDefault(true);
 
     const QFont frameFont = host::font(QStringLiteral("Arial"), 14.25);
     const QFont choice = host::font(QStringLiteral("Arial"), 15.75, true);
     timedFrame_ = host::makeFrame(this, QStringLiteral("fraInstellen"), rectTw(1680, 4440, 3015, 855),
-                                   QStringLiteral("tegen de tijd "), frameFont, rgb(0xFFFFC0), rgb(0x0000C0));
+                                   QCoreApplication::translate("game::GameScreen", "tegen de tijd "), frameFont, rgb(0xFFFFC0), rgb(0x0000C0));
     timedCheck_ = host::makeCheck(timedFrame_, QStringLiteral("chkTijd"), rectTw(120, 480, 2415, 255),
-                              QStringLiteral("10 seconden"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
+                              QCoreApplication::translate("game::GameScreen", "10 seconden"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
     timedFrame_->hide();
 
     // Reading aloud, in the panel's look beside "tegen de tijd"; below
     // "welk getal ?" as that one is.
     voiceFrame_ = host::makeFrame(this, QStringLiteral("fraVoorlezen"), rectTw(4815, 4440, 2535, 855),
-                                   QStringLiteral("de stem "), frameFont, rgb(0xFFFFC0), rgb(0x0000C0));
+                                   QCoreApplication::translate("game::GameScreen", "de stem "), frameFont, rgb(0xFFFFC0), rgb(0x0000C0));
     readAloudCheck_ = host::makeCheck(voiceFrame_, QStringLiteral("chkVoorlezen"), rectTw(120, 480, 2295, 255),
-                                   QStringLiteral("voorlezen"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
+                                   QCoreApplication::translate("game::GameScreen", "voorlezen"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
     voiceFrame_->hide();
 
     rangeFrame_ = host::makeFrame(this, QStringLiteral("fraInstellen2"), rectTw(3000, 5160, 3015, 2055),
-                                    QStringLiteral("welk getal ? "), frameFont, rgb(0xFFFFC0), rgb(0x0000C0));
+                                    QCoreApplication::translate("game::GameScreen", "welk getal ? "), frameFont, rgb(0xFFFFC0), rgb(0x0000C0));
     lowRangeOption_ = host::makeOption(rangeFrame_, QStringLiteral("opt1"), rectTw(120, 480, 2655, 390),
-                            QStringLiteral("tussen 1 en 10"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
+                            QCoreApplication::translate("game::GameScreen", "tussen 1 en 10"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
     highRangeOption_ = host::makeOption(rangeFrame_, QStringLiteral("opt2"), rectTw(120, 960, 2775, 390),
-                            QStringLiteral("tussen 10 en 20"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
+                            QCoreApplication::translate("game::GameScreen", "tussen 10 en 20"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
     closeSettingsButton_ = host::makeButton(rangeFrame_, QStringLiteral("cmdInstellen"), rectTw(960, 1440, 1095, 495),
-                                    QStringLiteral("Sluiten"), host::font(QStringLiteral("Arial"), 15.75),
+                                    QCoreApplication::translate("game::GameScreen", "Sluiten"), host::font(QStringLiteral("Arial"), 15.75),
                                     rgb(0x00FF00));
     rangeFrame_->hide();
+
+    // The language, each by its own name: a child finds theirs without
+    // reading the others.
+    languageFrame_ = host::makeFrame(this, QStringLiteral("fraTaal"), rectTw(6135, 5160, 2535, 855),
+                                     QCoreApplication::translate("game::GameScreen", "de taal "), frameFont,
+                                     rgb(0xFFFFC0), rgb(0x0000C0));
+    languageChoice_ = new QComboBox(languageFrame_);
+    languageChoice_->setObjectName(QStringLiteral("cboTaal"));
+    languageChoice_->setGeometry(rectTw(120, 360, 2295, 390));
+    languageChoice_->setFont(choice);
+    host::setDesignPlace(languageChoice_, languageChoice_->geometry());
+    languageChoice_->setAccessibleName(QCoreApplication::translate("game::GameScreen", "de taal "));
+    for (const language::Language& l : language::all())
+        languageChoice_->addItem(QString::fromUtf8(l.ownName), QString::fromLatin1(l.code));
+    languageFrame_->hide();
 
     setTabOrderOfCardsAndIcons();
 
@@ -145,7 +163,7 @@ void GameScreen::buildControls() {
 
 void GameScreen::buildScoreCorner() {
     startPicture_ = host::makeImage(this, QStringLiteral("img01"), rectTw(0, 0, 12015, 8385));
-    startPicture_->setAccessibleName(QStringLiteral("een dier in de wei"));
+    startPicture_->setAccessibleName(QCoreApplication::translate("game::GameScreen", "een dier in de wei"));
     iconBar_ = new QWidget(this);
     iconBar_->setObjectName(QStringLiteral("shp1"));
     iconBar_->setGeometry(rectTw(240, 7440, 4455, 855));
@@ -155,7 +173,7 @@ void GameScreen::buildScoreCorner() {
     scoreLabel_ = host::makeLabel(this, QStringLiteral("lblScore"), rectTw(3840, 6120, 615, 615), QStringLiteral("0"),
                                numberFont(), kRed);
     scoreCaption_ = host::makeLabel(this, QStringLiteral("lbl03"), rectTw(1920, 6360, 1695, 375),
-                            QStringLiteral("je punten :"), captionFont(), kBlue, Qt::AlignRight | Qt::AlignTop);
+                            QCoreApplication::translate("game::GameScreen", "je punten :"), captionFont(), kBlue, Qt::AlignRight | Qt::AlignTop);
     verdictFace_ = host::makeImage(this, QStringLiteral("imgControle"), rectTw(1080, 6480, 615, 615));
 }
 
@@ -168,17 +186,17 @@ void GameScreen::buildIconBar() {
         const char* tip;
     };
     const Icon icons[] = {
-        {&infoIcon_, "imgInfo", 360, "icon_info", "Over KOLMAR"},
-        {&musicIcon_, "imgMuziek", 1080, "icon_speaker", "MUZIEK : aan / uit"},
-        {&musicChooserIcon_, "imgMuziek2", 1800, "icon_notes", "ACHTERGRONDMUZIEK : maak je keuze"},
-        {&helpIcon_, "imgHelp", 2520, "icon_help", "HELP : Uitleg"},
-        {&settingsIcon_, "imgInstellen", 3240, "icon_settings", "INSTELLINGEN"},
-        {&quitIcon_, "imgSluiten", 3960, "icon_exit", "AFSLUITEN"},
+        {&infoIcon_, "imgInfo", 360, "icon_info", QT_TRANSLATE_NOOP("game::GameScreen", "Over KOLMAR")},
+        {&musicIcon_, "imgMuziek", 1080, "icon_speaker", QT_TRANSLATE_NOOP("game::GameScreen", "MUZIEK : aan / uit")},
+        {&musicChooserIcon_, "imgMuziek2", 1800, "icon_notes", QT_TRANSLATE_NOOP("game::GameScreen", "ACHTERGRONDMUZIEK : maak je keuze")},
+        {&helpIcon_, "imgHelp", 2520, "icon_help", QT_TRANSLATE_NOOP("game::GameScreen", "HELP : Uitleg")},
+        {&settingsIcon_, "imgInstellen", 3240, "icon_settings", QT_TRANSLATE_NOOP("game::GameScreen", "INSTELLINGEN")},
+        {&quitIcon_, "imgSluiten", 3960, "icon_exit", QT_TRANSLATE_NOOP("game::GameScreen", "AFSLUITEN")},
     };
     for (const Icon& icon : icons) {
         auto* image = host::makeImage(this, QString::fromLatin1(icon.name), rectTw(icon.left, 7560, 630, 630));
         image->setPictureFile(QStringLiteral(":/art/%1.png").arg(QLatin1String(icon.art)));
-        image->setToolTip(QString::fromUtf8(icon.tip));
+        image->setToolTip(QCoreApplication::translate("game::GameScreen", icon.tip));
         image->setPressable(true, host::Image::Ring::Inside, keys_);
         // As toolbar buttons: a click leaves the focus where it was, so Enter
         // after switching the music off still presses "Starten".
@@ -190,14 +208,14 @@ void GameScreen::buildIconBar() {
 
 void GameScreen::buildCaptions() {
     exerciseCaption_ = host::makeLabel(this, QStringLiteral("lbl04"), rectTw(1920, 6960, 1695, 375),
-                            QStringLiteral("oefening :"), captionFont(), kBlue, Qt::AlignRight | Qt::AlignTop);
+                            QCoreApplication::translate("game::GameScreen", "oefening :"), captionFont(), kBlue, Qt::AlignRight | Qt::AlignTop);
     exerciseCountLabel_ = host::makeLabel(this, QStringLiteral("lblAantalOef"), rectTw(3840, 6720, 615, 615),
                                    QStringLiteral("0"), numberFont(), kRed);
     totalCaption_ = host::makeLabel(this, QStringLiteral("lbl02"), rectTw(240, 4560, 2235, 360),
-                            QStringLiteral("Je hebt nu al : "), captionFont(), kNavy);
+                            QCoreApplication::translate("game::GameScreen", "Je hebt nu al : "), captionFont(), kNavy);
     host::autoSize(totalCaption_);
     instructionLabel_ = host::makeLabel(this, QStringLiteral("lbl01"), rectTw(240, 240, 5505, 360),
-                            QStringLiteral("Klik op de kaarten en maak het getal"), captionFont(), kNavy);
+                            QCoreApplication::translate("game::GameScreen", "Klik op de kaarten en maak het getal"), captionFont(), kNavy);
     host::autoSize(instructionLabel_);
     totalLabel_ = host::makeLabel(this, QStringLiteral("lblAntwoord"), rectTw(2520, 4320, 615, 615),
                                   QStringLiteral("0"), numberFont(), kRed);
@@ -220,9 +238,9 @@ void GameScreen::buildCountdown() {
     secondsLabel_ = host::makeLabel(this, QStringLiteral("lblTijd"), rectTw(2160, 5640, 495, 495), QStringLiteral("10"),
                               host::font(QStringLiteral("Arial"), 21.75, true), rgb(0xFF0000), Qt::AlignHCenter | Qt::AlignTop);
     secondsAfterLabel_ = host::makeLabel(this, QStringLiteral("lblTijd2"), rectTw(2760, 5760, 2415, 495),
-                               QStringLiteral("seconden over"), captionFont(), kBlue);
+                               secondsWords(Game::kCountdownSeconds), captionFont(), kBlue);
     secondsBeforeLabel_ = host::makeLabel(this, QStringLiteral("lblTijd3"), rectTw(240, 5760, 1935, 495),
-                               QStringLiteral("Je hebt nog"), captionFont(), kBlue);
+                               QCoreApplication::translate("game::GameScreen", "Je hebt nog"), captionFont(), kBlue);
 }
 
 void GameScreen::setTabOrderOfCardsAndIcons() {
@@ -261,15 +279,15 @@ void GameScreen::connectGame() {
     });
     connect(&game_, &Game::totalChanged, this, [this](int total) {
         totalLabel_->setText(QString::number(total));
-        totalLabel_->setAccessibleName(QStringLiteral("je hebt nu al: %1").arg(total));
+        totalLabel_->setAccessibleName(QCoreApplication::translate("game::GameScreen", "je hebt nu al: %1").arg(total));
     });
     connect(&game_, &Game::exerciseCountChanged, this, [this](int count) {
         exerciseCountLabel_->setText(QString::number(count));
-        exerciseCountLabel_->setAccessibleName(QStringLiteral("oefening: %1").arg(count));
+        exerciseCountLabel_->setAccessibleName(QCoreApplication::translate("game::GameScreen", "oefening: %1").arg(count));
     });
     connect(&game_, &Game::scoreChanged, this, [this](qint64 score) {
         scoreLabel_->setText(QString::number(score));
-        scoreLabel_->setAccessibleName(QStringLiteral("je punten: %1").arg(score));
+        scoreLabel_->setAccessibleName(QCoreApplication::translate("game::GameScreen", "je punten: %1").arg(score));
     });
     connect(&game_, &Game::secondsChanged, this, &GameScreen::showCountdown);
     connect(&game_, &Game::exerciseEnded, this, &GameScreen::tellEnding);
@@ -352,12 +370,14 @@ void GameScreen::openSettingsPanel() {
     timedFrame_->show();
     voiceFrame_->show();
     rangeFrame_->show();
+    languageFrame_->show();
 }
 
 void GameScreen::closeSettings() {
     timedFrame_->hide();
     voiceFrame_->hide();
     rangeFrame_->hide();
+    languageFrame_->hide();
     reset();
 }
 
@@ -372,6 +392,10 @@ void GameScreen::connectSettings() {
     // refused change (a locked setting) puts the control back.
     connect(timedCheck_, &QCheckBox::toggled, this, [this](bool on) {
         settings_.setTimed(on);
+        showSettings();
+    });
+    connect(languageChoice_, &QComboBox::activated, this, [this](int index) {
+        settings_.setLanguage(languageChoice_->itemData(index).toString());
         showSettings();
     });
     connect(readAloudCheck_, &QCheckBox::toggled, this, [this](bool on) {
@@ -414,6 +438,9 @@ void GameScreen::showSettings() {
     highRangeOption_->setEnabled(levelFree);
     readAloudCheck_->setChecked(voiceAvailable_ && settings_.readAloud());
     readAloudCheck_->setEnabled(voiceAvailable_ && !settings_.isLocked(Setting::ReadAloud));
+    const QSignalBlocker languageQuiet(languageChoice_);
+    languageChoice_->setCurrentIndex(languageChoice_->findData(settings_.language()));
+    languageChoice_->setEnabled(!settings_.isLocked(Setting::Language));
 }
 
 void GameScreen::setVoiceAvailable(bool available, const QString& reason) {
@@ -446,7 +473,7 @@ void GameScreen::start() {
 
 void GameScreen::showBoard() {
     targetLabel_->setText(QString::number(game_.target()));
-    targetLabel_->setAccessibleName(QStringLiteral("het getal: %1").arg(game_.target()));
+    targetLabel_->setAccessibleName(QCoreApplication::translate("game::GameScreen", "het getal: %1").arg(game_.target()));
     // Only the finished board is shown, so each card gets its final face once.
     for (int i = 0; i < kCards; ++i) {
         host::Image* card = cards_[i];
@@ -470,14 +497,19 @@ void GameScreen::showBoard() {
 void GameScreen::showCountdown(int secondsLeft) {
     secondsAfterLabel_->setText(secondsWords(secondsLeft));
     secondsLabel_->setText(QString::number(secondsLeft));
-    secondsLabel_->setAccessibleName(QStringLiteral("je hebt nog %1 %2").arg(secondsLeft).arg(secondsWords(secondsLeft)));
+    //: What a screen reader says of the countdown: %1 the seconds left, %2 the words after them.
+    secondsLabel_->setAccessibleName(QCoreApplication::translate("game::GameScreen", "je hebt nog %1 %2")
+                                         .arg(secondsLeft)
+                                         .arg(secondsWords(secondsLeft)));
 }
 
 void GameScreen::nameCard(int index) {
     host::Image* card = cards_[index];
     const bool picked = game_.picked(index);
-    card->setAccessibleName(suitWord(game_.suit()) + QLatin1Char(' ') + voice::numberWords(game_.value(index)));
-    card->setAccessibleDescription(picked ? QStringLiteral("omgedraaid") : QStringLiteral("nog niet gekozen"));
+    card->setAccessibleName(QCoreApplication::translate("game::GameScreen", "%1 %2",
+                                                        "a card as a screen reader says it: %1 its suit, %2 its value in words")
+                                .arg(suitWord(game_.suit()), voice::numberWords(game_.value(index))));
+    card->setAccessibleDescription(picked ? QCoreApplication::translate("game::GameScreen", "omgedraaid") : QCoreApplication::translate("game::GameScreen", "nog niet gekozen"));
     card->setChecked(picked);
 }
 
@@ -515,15 +547,15 @@ void GameScreen::tellEnding(Outcome outcome, bool timeUp) {
     QString text, title;
     host::MsgIcon icon = host::MsgIcon::Warning;
     if (timeUp) {
-        text = kTimeUpText;
-        title = QStringLiteral("SORRY !");
+        text = timeUpText();
+        title = QCoreApplication::translate("game::GameScreen", "SORRY !");
     } else if (outcome == Outcome::Solved) {
         text = solvedText(target);
-        title = QStringLiteral("PRIMA !");
+        title = QCoreApplication::translate("game::GameScreen", "PRIMA !");
         icon = host::MsgIcon::Information;
     } else {
         text = failedText(target, QString::number(game_.total()));
-        title = QStringLiteral("OEPS !");
+        title = QCoreApplication::translate("game::GameScreen", "OEPS !");
     }
     // The screen is the box's parent: gone with it, the answer never comes.
     dialogs_.messageBox(this, text, title, icon, host::MsgButtons::Ok,
@@ -533,8 +565,8 @@ void GameScreen::tellEnding(Outcome outcome, bool timeUp) {
 void GameScreen::endingAnswered(Outcome outcome) {
     verdictFace_->setPictureFile(outcome == Outcome::Solved ? QStringLiteral(":/art/face_happy.png")
                                                            : QStringLiteral(":/art/face_sad.png"));
-    verdictFace_->setAccessibleName(outcome == Outcome::Solved ? QStringLiteral("een lachend gezicht: goed zo")
-                                                              : QStringLiteral("een droevig gezicht: helaas"));
+    verdictFace_->setAccessibleName(outcome == Outcome::Solved ? QCoreApplication::translate("game::GameScreen", "een lachend gezicht: goed zo")
+                                                              : QCoreApplication::translate("game::GameScreen", "een droevig gezicht: helaas"));
     verdictFace_->show();
     game_.endExercise();
 }

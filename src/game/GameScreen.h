@@ -8,6 +8,7 @@
 #include <array>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -128,6 +129,8 @@ private:
     QCheckBox *timedCheck_, *readAloudCheck_;
     QRadioButton *lowRangeOption_, *highRangeOption_;
     QPushButton* closeSettingsButton_;
+    QGroupBox* languageFrame_ = nullptr;
+    QComboBox* languageChoice_ = nullptr;
     QTimer* titleTimer_;
 };
 

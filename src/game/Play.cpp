@@ -1,5 +1,10 @@
 #include "game/Play.h"
 
+#include "language/Languages.h"
+#include "language/Translation.h"
+
+#include <QCoreApplication>
+
 namespace game {
 
 Outcome checkTotal(double target, double total) {
@@ -13,18 +18,28 @@ Outcome checkTotal(double target, double total) {
 int pointsFor(int level, bool timed) { return 1 + (level == 2 ? 1 : 0) + (timed ? 1 : 0); }
 
 QString secondsWords(int secondsLeft) {
-    return secondsLeft == 1 ? QStringLiteral("seconde over") : QStringLiteral("seconden over");
+    // Dutch is the source: its two forms as they are written.
+    if (language::current() == QLatin1String(language::kSourceCode))
+        return secondsLeft == 1 ? QStringLiteral("seconde over") : QStringLiteral("seconden over");
+    return QCoreApplication::translate(
+        "game::Play", "seconden over",
+        "after the big number of seconds left, without the number: a form for each plural form of it", secondsLeft);
 }
 
 QString solvedText(const QString& target) {
-    return QStringLiteral("Je hebt het getal ") + target + QStringLiteral(" JUIST gevonden.") +
-           QStringLiteral("\r\n\r\nProbeer het volgende getal eens te maken.");
+    return QCoreApplication::translate(
+               "game::Play", "Je hebt het getal %1 JUIST gevonden.\r\n\r\nProbeer het volgende getal eens te maken.")
+        .arg(target);
 }
 
 QString failedText(const QString& target, const QString& total) {
-    return QStringLiteral("Je hebt het getal ") + target + QStringLiteral(" NIET JUIST gevonden.") +
-           QStringLiteral("\r\n\r\nJe hebt nu ") + total + QStringLiteral(" gemaakt, maar we zochten ") + target +
-           QStringLiteral(".\r\n\r\nProbeer het volgende getal eens te maken.");
+    //: %1 the number to make, %2 the total made.
+    return QCoreApplication::translate("game::Play",
+                                       "Je hebt het getal %1 NIET JUIST gevonden.\r\n\r\nJe hebt nu %2 gemaakt, maar we "
+                                       "zochten %1.\r\n\r\nProbeer het volgende getal eens te maken.")
+        .arg(target, total);
 }
+
+QString timeUpText() { return QCoreApplication::translate("game::Play", "Je tijd is verstreken."); }
 
 } // namespace game

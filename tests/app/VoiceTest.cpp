@@ -129,7 +129,7 @@ TEST_F(Voice, ABoxOverAnotherIsReadAndSilencedWhenAnswered) {
                                                     QStringLiteral("Wil je de 10 hoogste scores zien ?")));
     for (int i = 0; i < game::Game::kCountdownSeconds; ++i)
         program->game().tick();
-    EXPECT_EQ(lastSpoken(), voice::messageBoxSpoken(QStringLiteral("SORRY !"), game::kTimeUpText));
+    EXPECT_EQ(lastSpoken(), voice::messageBoxSpoken(QStringLiteral("SORRY !"), game::timeUpText()));
     const int silenced = fake->silenced;
     ASSERT_TRUE(dialogs.answer(host::Answer::Ok));
     EXPECT_GT(fake->silenced, silenced);

@@ -4,6 +4,7 @@
 #include "app/AppTestSupport.h"
 
 #include "app/Program.h"
+#include "game/GameScreen.h"
 #include "language/Translation.h"
 #include "settings/GameSettings.h"
 #include "settings/SettingsFiles.h"
@@ -184,6 +185,15 @@ TEST_F(GameLanguage, SwitchedInTheGameTheTextsAndTheVoiceFollowAndItIsKept) {
     EXPECT_EQ(saidAtDeal(*program), QStringLiteral("Fais sept."));
     EXPECT_EQ(voice->voices.back(), QStringLiteral("fr"));
     EXPECT_EQ(readFile(settings::SettingsFiles::fileIn(home())), "[game]\nlanguage=fr\n");
+    // The main screen comes back in it, its settings panel open where the choice was made.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            auto* start = program->mainScreen() ? program->mainScreen()->findChild<QPushButton*>(QStringLiteral("cmdStarten"))
+                                                : nullptr;
+            return start && start->text() == QStringLiteral("Jouer");
+        },
+        5000));
+    EXPECT_TRUE(program->mainScreen()->findChild<QWidget*>(QStringLiteral("fraTaal"))->isVisibleTo(program->mainScreen()));
     // The next run starts in it.
     const settings::SettingsFiles files;
     EXPECT_EQ(files.language(), QStringLiteral("fr"));

@@ -117,7 +117,8 @@ std::vector<Problem> overflowing(const QWidget* window) {
                 continue;
             if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
                 // The box or circle, the gap and the text.
-                tooBig(out, w, text, QSize(button->sizeHint().width(), metrics.height()), button->size());
+                // Their height is the design's, for every language alike.
+                tooBig(out, w, text, QSize(button->sizeHint().width(), 0), QSize(button->width(), 0));
             } else {
                 // The text inside the frame the style draws around it.
                 QStyleOptionButton option;

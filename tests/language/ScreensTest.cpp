@@ -12,6 +12,7 @@
 #include "app/Quit.h"
 #include "app/SplashScreen.h"
 #include "game/GameScreen.h"
+#include "game/Play.h"
 #include "help/HelpScreen.h"
 #include "host/Dialogs.h"
 #include "host/Random.h"
@@ -131,6 +132,18 @@ TEST_P(Screens, TheScreensAroundTheGame) {
     game::GameScreen* main = program->mainScreen();
     ASSERT_NE(main, nullptr);
 
+    // The main screen before the first deal, in play, with the settings
+    // panel and with the music chooser.
+    check(main, "the main screen");
+    program->game().start();
+    check(main, "the main screen in play");
+    main->openSettingsPanel();
+    check(main, "the settings panel");
+    if (auto* chooser = main->findChild<music::MusicChooser*>()) {
+        chooser->open();
+        check(main, "the music chooser");
+    }
+
     QPointer<app::InfoScreen> info = app::openInfoScreen(main);
     check(info, "the info screen");
     info->acceptAgreement();
@@ -174,6 +187,20 @@ TEST_P(Screens, TheBoxes) {
     check(window("messageBox"), "the quit question");
     window("messageBox")->close();
     QTest::qWait(0);
+    // The boxes that end an exercise.
+    const auto title = [](const char* dutch) { return QCoreApplication::translate("game::GameScreen", dutch); };
+    const std::pair<QString, QString> endings[] = {
+        {title("PRIMA !"), game::solvedText(QStringLiteral("17"))},
+        {title("OEPS !"), game::failedText(QStringLiteral("17"), QStringLiteral("23"))},
+        {title("SORRY !"), game::timeUpText()},
+    };
+    for (const auto& [heading, text] : endings) {
+        boxes.messageBox(&parent, text, heading, host::MsgIcon::Warning, host::MsgButtons::Ok, [](host::Answer) {});
+        ASSERT_TRUE(QTest::qWaitFor([] { return window("messageBox") != nullptr; }, 5000));
+        check(window("messageBox"), "an ending");
+        window("messageBox")->close();
+        QTest::qWait(0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, Screens, ::testing::Values("nl", "en", "de", "fr", "tr", "pl", "uk", "ar"));

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"Failed", QStringLiteral("OEPS !"), game::failedText(QStringLiteral("7"), QStringLiteral("9")),
                 QStringLiteral("OEPS ! Je hebt het getal 7 NIET JUIST gevonden. Je hebt nu 9 gemaakt, maar we "
                                "zochten 7. Probeer het volgende getal eens te maken.")},
-        BoxCase{"TimeUp", QStringLiteral("SORRY !"), game::kTimeUpText,
+        BoxCase{"TimeUp", QStringLiteral("SORRY !"), game::timeUpText(),
                 QStringLiteral("SORRY ! Je tijd is verstreken.")},
         // A title without a mark still ends before the text begins.
         BoxCase{"Question", QStringLiteral("TELKIRAN"), QStringLiteral("Wil je de 10 hoogste scores zien ?"),
