@@ -15,13 +15,13 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick openbox libx11-dev
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   pulseaudio pulseaudio-utils fluidsynth sox appstream desktop-file-utils
+  # The package checked as Debian's maintainers check theirs.
+  lintian
   "${voice[@]}" "${languages[@]}"
   # The game's voice heard and its names read as a screen reader reads them.
   python3 python3-pyatspi at-spi2-core dbus
   # The classroom server: Qt's PostgreSQL driver, and a real server the tests start.
-  libqt6sql6-psql postgresql libpq-dev libsqlite3-dev
-  # SQLite's and PostgreSQL's own CSV output, beside the export in bench/.
-  sqlite3
+  libqt6sql6-psql postgresql
   # The game in a Wayland session, under a headless compositor.
   qt6-wayland weston
 )
@@ -29,7 +29,7 @@ if [[ "${1:-}" == "--play" ]]; then
   # Playing needs only the build and the run time, not the test tools.
   packages=(
     build-essential cmake pkgconf qt6-base-dev libqt6sql6-sqlite libfluidsynth-dev libpulse-dev libasound2-dev libgif-dev libjpeg-dev ccache
-    timgm6mb-soundfont fonts-liberation fonts-dejavu-core libqt6sql6-psql libpq-dev libsqlite3-dev
+    timgm6mb-soundfont fonts-liberation fonts-dejavu-core libqt6sql6-psql
     qt6-wayland
     "${voice[@]}" "${languages[@]}"
   )

@@ -4,7 +4,9 @@
 #   a prefix outside /usr (a home folder): the top ten stays beside the program;
 #   a system install (prefix /usr, staged with DESTDIR) and the Debian package
 #   (unpacked, its maintainer scripts run with DPKG_ROOT): program files
-#   read-only under /usr, the shared top ten in /var/games/telkiran.
+#   read-only under /usr, the command in /usr/games as Debian keeps games, the
+#   shared top ten in /var/games/telkiran. The package passes lintian without
+#   an error or a warning.
 # As root it also plays there as a member of group games (the shared top ten
 # takes the score) and as nobody (a top ten of their own, which grows).
 # usage: check-install.sh <build dir>
@@ -38,6 +40,14 @@ grep -qx 'Exec=telkiran --resultaten' "$results_entry" || fail "the results entr
 # The layout of a system install under root $1 (a staging folder).
 check_system_layout() {
   local root=$1 shared=$1/var/games/telkiran
+  [[ $(readlink "$root/usr/games/telkiran") == ../lib/telkiran/telkiran ]] || fail "no /usr/games/telkiran"
+  [[ ! -e $root/usr/bin/telkiran ]] || fail "a game's command in /usr/bin"
+  grep -qx 'Exec=/usr/games/telkiran' "$root/usr/share/applications/org.example.Telkiran.desktop" \
+    || fail "the game's entry does not start /usr/games/telkiran"
+  grep -qx 'Exec=/usr/games/telkiran --resultaten' "$root/usr/share/applications/org.example.Telkiran.Resultaten.desktop" \
+    || fail "the results entry does not start /usr/games/telkiran --resultaten"
+  [[ -s $root/usr/share/man/man6/telkiran.6.gz && -s $root/usr/share/doc/telkiran/copyright ]] \
+    || fail "no manual page or copyright file"
   [[ $(cat "$root/usr/lib/telkiran/Data/scores-folder") == ../../../var/games/telkiran ]] \
     || fail "Data/scores-folder does not name /var/games/telkiran"
   [[ -f $shared/scores1.dat ]] || fail "no shared top ten in /var/games/telkiran"
@@ -94,6 +104,13 @@ grep -q '^"Gijs",5,1' "$stage/var/games/telkiran/scores1.dat" 2>/dev/null || [[ 
 if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null; then
   cpack -G DEB -B "$work/deb" --config "$build/CPackConfig.cmake" >/dev/null
   deb=$(ls "$work"/deb/telkiran_*.deb)
+  if command -v lintian >/dev/null; then
+    # As Debian's maintainers check a package: any error or warning fails.
+    lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 \
+      || { cat "$work/lintian.log" >&2; fail "lintian reports errors or warnings on the package"; }
+  else
+    echo "install check: lintian skipped (not installed)"
+  fi
   dpkg-deb -c "$deb" | awk '$1 !~ /^l/ && $1 ~ /^.{5}w|^.{8}w/ { bad = bad " " $6 } END { if (bad) { print "writable in the package:" bad; exit 1 } }'
   ! dpkg-deb -c "$deb" | grep -q ' \./var/' || fail "the package ships files under /var"
   root=$work/root
