@@ -18,8 +18,9 @@ qt_sql=$(pkg-config --cflags --libs Qt6Core Qt6Sql)
 
 # Qt is built position independent, so its users must be too (-fPIC).
 # shellcheck disable=SC2086
-clang++ "${flags[@]}" "$fuzz/fuzz_settings_reader.cpp" "$root/src/settings/SettingsFiles.cpp" $qt_core \
+clang++ "${flags[@]}" "$fuzz/fuzz_settings_reader.cpp" "$root/src/settings/SettingsFiles.cpp" "$root/src/language/Languages.cpp" $qt_core \
   -o "$work/fuzz_settings_reader" &
+settings_build=$!
 moc=$(pkg-config --variable=libexecdir Qt6Core)/moc
 [ -x "$moc" ] || moc=/usr/lib/qt6/libexec/moc
 "$moc" "$root/src/results/Store.h" -o "$work/moc_Store.cpp"
@@ -28,7 +29,8 @@ clang++ "${flags[@]}" "$fuzz/fuzz_record_open.cpp" "$work/moc_Store.cpp" \
   "$root/src/results/Store.cpp" "$root/src/results/Database.cpp" "$root/src/results/Csv.cpp" \
   "$root/src/results/ChildKey.cpp" "$root/src/results/Statistics.cpp" "$root/src/results/Summaries.cpp" \
   $qt_sql $(pkg-config --cflags --libs sqlite3) -o "$work/fuzz_record_open"
-wait
+# A target that fails to build fails the run.
+wait "$settings_build"
 
 status=0
 for target in settings_reader:settings-seeds record_open:record-seeds; do
