@@ -39,7 +39,15 @@ for target in settings_reader:settings-seeds record_open:record-seeds; do
   mkdir -p "$work/corpus-$name"
   cp -n "$fuzz/$seeds"/* "$work/corpus-$name/" 2>/dev/null || true
   echo "== fuzz_$name for $seconds s"
-  QT_LOGGING_RULES="*.warning=false" "$work/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 \
-    -timeout=20 -artifact_prefix="$work/$name-" "$work/corpus-$name" 2>&1 | tail -n 8 || status=1
+  log="$work/$name.log"
+  if QT_LOGGING_RULES="*.warning=false" "$work/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 \
+    -timeout=20 -artifact_prefix="$work/$name-" "$work/corpus-$name" >"$log" 2>&1; then
+    tail -n 6 "$log"
+  else
+    # The finding itself, not only the statistics after it.
+    grep -n -A 30 -m 1 -E '^==[0-9]+== ?ERROR|runtime error' "$log" || tail -n 40 "$log"
+    tail -n 8 "$log"
+    status=1
+  fi
 done
 exit $status

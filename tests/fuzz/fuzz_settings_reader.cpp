@@ -28,9 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const settings::Key key : settings::kAllKeys)
         if (before.isLocked(key)) // the player's own file locks nothing
             std::abort();
-    if (before.resultsDatabase().startsWith(QLatin1String("postgres"), Qt::CaseInsensitive) &&
-        before.resultsDatabase().contains(QLatin1String("://")))
-        std::abort();
+    // A URI would hand the driver a password in words it does not read; any
+    // other text (a near miss like "postgresqm://" included) is the driver's to refuse.
+    for (const char* scheme : {"postgres://", "postgresql://"})
+        if (before.resultsDatabase().startsWith(QLatin1String(scheme), Qt::CaseInsensitive))
+            std::abort();
 
     settings::SettingsFiles kept(noSchool, user);
     const int level = before.level() == 1 ? 2 : 1;
