@@ -70,6 +70,12 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QRect& place
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QRect& place, const QString& caption,
                      const QFont& captionFont, const QColor& back, const QColor& captionColor) {
     auto* frame = new QGroupBox(caption, parent);
+    setUpFrame(frame, name, place, captionFont, back, captionColor);
+    return frame;
+}
+
+void setUpFrame(QGroupBox* frame, const QString& name, const QRect& place, const QFont& captionFont,
+                const QColor& back, const QColor& captionColor) {
     frame->setObjectName(name);
     frame->setGeometry(place);
     frame->setFont(captionFont);
@@ -80,7 +86,6 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QRect& place, c
                                               "padding:0 [[2]]px;background-color:%2;}")
                                    .arg(name, back.name(), captionColor.name())
                                    .arg(captionFont.pixelSize() / 2));
-    return frame;
 }
 
 namespace {

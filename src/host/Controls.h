@@ -31,6 +31,9 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QRect& place
                         const QFont& font, const QColor& fill = QColor());
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QRect& place, const QString& caption,
                      const QFont& captionFont, const QColor& back, const QColor& captionColor);
+// The same look for a frame of a class of its own.
+void setUpFrame(QGroupBox* frame, const QString& name, const QRect& place, const QFont& captionFont,
+                const QColor& back, const QColor& captionColor);
 QRadioButton* makeOption(QWidget* parent, const QString& name, const QRect& place, const QString& text,
                          const QFont& font, const QColor& textColor, const QColor& back);
 QCheckBox* makeCheck(QWidget* parent, const QString& name, const QRect& place, const QString& text,

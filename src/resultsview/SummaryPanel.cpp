@@ -1,0 +1,110 @@
+#include "resultsview/SummaryPanel.h"
+
+#include "host/Controls.h"
+#include "host/Scale.h"
+#include "host/Twips.h"
+#include "resultsview/Format.h"
+#include "resultsview/Palette.h"
+#include "resultsview/ViewControls.h"
+
+#include <QLabel>
+
+namespace resultsview {
+
+namespace {
+
+struct RowText {
+    const char* key;
+    const char* caption;
+};
+// The rows of the table under the figures: the two ranges, then with and
+// without the clock.
+constexpr RowText kRows[] = {{"level1", "tot 10"}, {"level2", "10 tot 20"}, {"noClock", "zonder klok"}, {"clock", "tegen de tijd"}};
+
+const results::Tally& rowTally(const results::Statistics& st, size_t row) {
+    return row < 2 ? st.perLevel[row] : st.perClock[row - 2];
+}
+
+} // namespace
+
+SummaryPanel::SummaryPanel(QWidget* parent) : QGroupBox(QStringLiteral("Hoeveel en hoe goed"), parent) {
+    host::setUpFrame(this, QStringLiteral("summaryFrame"), QRect(8, 86, 396, 214), viewFont(14.25), palette::kPanel,
+                     palette::kText);
+    const struct {
+        QLabel** figure;
+        const char* name;
+        const char* caption;
+    } figures[] = {{&daysPlayed_, "daysPlayed", "speeldagen"},
+                   {&exercises_, "exercises", "oefeningen"},
+                   {&shareSolved_, "shareSolved", "opgelost"},
+                   {&medianTime_, "medianTime", "tijd per som"}};
+    // A million exercises ("1.000.000") take the widest place.
+    const int edges[] = {8, 84, 218, 300, 388};
+    QLabel* medianCaption = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QString::fromLatin1(figures[i].name);
+        const int w = edges[i + 1] - edges[i];
+        *figures[i].figure = viewLabel(this, name, QRect(edges[i], 26, w, 32), QStringLiteral("–"), 20.25, true,
+                                       palette::kFigure, Qt::AlignCenter);
+        medianCaption = viewLabel(this, name + QStringLiteral("Caption"), QRect(edges[i], 58, w, 16),
+                                  QString::fromLatin1(figures[i].caption), 9.75, false, palette::kText, Qt::AlignCenter);
+    }
+    const QString medianHelp =
+        QStringLiteral("De mediaan: de helft van de opgeloste sommen ging sneller, de helft langzamer.");
+    medianCaption->setToolTip(medianHelp);
+    medianTime_->setToolTip(medianHelp);
+
+    const int columns[] = {120, 208, 296, 386};
+    const char* headers[] = {"oefeningen", "opgelost", "tijd per som"};
+    const char* keys[] = {"Exercises", "Solved", "Time"};
+    for (int c = 0; c < 3; ++c)
+        viewLabel(this, QStringLiteral("header") + QString::fromLatin1(keys[c]),
+                  QRect(columns[c], 84, columns[c + 1] - columns[c], 18), QString::fromLatin1(headers[c]), 9.75, false,
+                  palette::kText, Qt::AlignCenter);
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        const int y = 104 + int(r) * 24 + (r >= 2 ? 8 : 0);
+        const QString key = QString::fromLatin1(kRows[r].key);
+        viewLabel(this, key, QRect(12, y, 108, 22), QString::fromLatin1(kRows[r].caption), 11.25, true, palette::kText);
+        QLabel** cells[] = {&rows_[r].exercises, &rows_[r].solved, &rows_[r].time};
+        for (int c = 0; c < 3; ++c)
+            *cells[c] = viewLabel(this, key + QString::fromLatin1(keys[c]),
+                                  QRect(columns[c], y, columns[c + 1] - columns[c], 22), QStringLiteral("–"), 11.25,
+                                  false, Qt::black, Qt::AlignCenter);
+    }
+}
+
+void SummaryPanel::setFigures(const results::Statistics& st) {
+    const bool any = st.total.exercises > 0;
+    setFigure(daysPlayed_, countText(st.daysPlayed), QStringLiteral("speeldagen"));
+    setFigure(exercises_, countText(st.total.exercises), QStringLiteral("oefeningen"));
+    setFigure(shareSolved_, percentText(st.total.shareSolved(), any), QStringLiteral("opgelost"));
+    setFigure(medianTime_, secondsText(st.total.medianSolveMs), QStringLiteral("tijd per som"));
+    exercises_->setToolTip(st.total.stopped > 0 ? QStringLiteral("Afgemaakte oefeningen; daarnaast %1 gestopt (het spel "
+                                                                 "verlaten of opnieuw ingesteld)")
+                                                      .arg(countText(st.total.stopped))
+                                                : QStringLiteral("Afgemaakte oefeningen"));
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        const results::Tally& t = rowTally(st, r);
+        const QString caption = QString::fromLatin1(kRows[r].caption);
+        setFigure(rows_[r].exercises, countText(t.exercises), caption + QStringLiteral(", oefeningen"));
+        setFigure(rows_[r].solved, percentText(t.shareSolved(), t.exercises > 0), caption + QStringLiteral(", opgelost"));
+        setFigure(rows_[r].time, secondsText(t.medianSolveMs), caption + QStringLiteral(", tijd per som"));
+    }
+    fit(scale_);
+}
+
+void SummaryPanel::fit(double scale) {
+    scale_ = scale;
+    // Down to two thirds of the design size.
+    const int design = host::scaledLength(host::pointsToPixels(20.25), scale);
+    for (QLabel* figure : {daysPlayed_, exercises_, shareSolved_, medianTime_}) {
+        QFont f = figure->font();
+        f.setPixelSize(design);
+        while (f.pixelSize() > design * 2 / 3 && QFontMetrics(f).horizontalAdvance(figure->text()) > figure->width() - 4)
+            f.setPixelSize(f.pixelSize() - 1);
+        if (f != figure->font())
+            figure->setFont(f);
+    }
+}
+
+} // namespace resultsview
