@@ -24,11 +24,18 @@ settings_build=$!
 moc=$(pkg-config --variable=libexecdir Qt6Core)/moc
 [ -x "$moc" ] || moc=/usr/lib/qt6/libexec/moc
 "$moc" "$root/src/results/Store.h" -o "$work/moc_Store.cpp"
+# libpq and SQLite are opened at run time, as in the game: their headers and
+# the names of their libraries only.
+soname() {
+  objdump -p "$(pkg-config --variable=libdir "$1")/lib$2.so" | awk '/SONAME/ { print $2 }'
+}
 # shellcheck disable=SC2086
 clang++ "${flags[@]}" "$fuzz/fuzz_record_open.cpp" "$work/moc_Store.cpp" \
   "$root/src/results/Store.cpp" "$root/src/results/Database.cpp" "$root/src/results/Csv.cpp" \
   "$root/src/results/ChildKey.cpp" "$root/src/results/Statistics.cpp" "$root/src/results/Summaries.cpp" \
-  $qt_sql $(pkg-config --cflags --libs sqlite3) -o "$work/fuzz_record_open"
+  "$root/src/results/Libraries.cpp" $(pkg-config --cflags libpq sqlite3) \
+  -DTELKIRAN_LIBPQ_SONAME="\"$(soname libpq pq)\"" -DTELKIRAN_SQLITE_SONAME="\"$(soname sqlite3 sqlite3)\"" \
+  $qt_sql -o "$work/fuzz_record_open"
 # A target that fails to build fails the run.
 wait "$settings_build"
 

@@ -5,6 +5,9 @@ set -euo pipefail
 
 # The voice: espeak-ng inside the game, with the voices of its eight languages.
 voice=(libespeak-ng-dev espeak-ng-data)
+# The record's export and the classroom sender: the headers of SQLite and
+# libpq (the game opens both libraries itself at run time).
+databases=(libsqlite3-dev libpq-dev)
 # The languages: Qt's translation tools for the build, ICU's number words,
 # Qt's own texts (standard buttons, the file dialog) in each language; the
 # DejaVu fonts (above) have the Arabic and Cyrillic letters.
@@ -17,7 +20,7 @@ packages=(
   pulseaudio pulseaudio-utils fluidsynth sox appstream desktop-file-utils
   # The package checked as Debian's maintainers check theirs.
   lintian
-  "${voice[@]}" "${languages[@]}"
+  "${voice[@]}" "${languages[@]}" "${databases[@]}"
   # The game's voice heard and its names read as a screen reader reads them.
   python3 python3-pyatspi at-spi2-core dbus
   # The classroom server: Qt's PostgreSQL driver, and a real server the tests start.
@@ -31,7 +34,7 @@ if [[ "${1:-}" == "--play" ]]; then
     build-essential cmake pkgconf qt6-base-dev libqt6sql6-sqlite libfluidsynth-dev libpulse-dev libasound2-dev libgif-dev libjpeg-dev ccache
     timgm6mb-soundfont fonts-liberation fonts-dejavu-core libqt6sql6-psql
     qt6-wayland
-    "${voice[@]}" "${languages[@]}"
+    "${voice[@]}" "${languages[@]}" "${databases[@]}"
   )
 fi
 

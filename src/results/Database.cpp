@@ -2,6 +2,7 @@
 
 #include "results/ChildKey.h"
 #include "results/Csv.h"
+#include "results/Libraries.h"
 #include "results/Summaries.h"
 
 #include <QAtomicInteger>
@@ -11,8 +12,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
-
-#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -875,6 +874,8 @@ Outcome Database::forEachCsvRow(const std::function<bool(const CsvRow&)>& take) 
     if (!isOpen())
         return failure(Outcome::CannotOpen, QStringLiteral("not open"));
     // Qt's driver and this code share the system's SQLite.
+    if (const QString why = openSqlite(); !why.isEmpty())
+        return failure(Outcome::Failed, why);
     const QVariant handle = db_.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0 || !*static_cast<sqlite3* const*>(handle.data()))
         return failure(Outcome::Failed, QStringLiteral("no SQLite handle"));

@@ -1,6 +1,7 @@
 #include "results/ServerSender.h"
 
 #include "results/ClassroomServer.h"
+#include "results/Libraries.h"
 #include "settings/SettingsFiles.h"
 
 #include <QJsonArray>
@@ -8,8 +9,6 @@
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QSysInfo>
-
-#include <libpq-fe.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -337,6 +336,12 @@ void ServerSender::run(std::shared_ptr<Shared> shared, SenderOptions options, Pe
 
         while (!shared->isStopping()) {
             if (!db.isOpen()) {
+                // Without libpq the server counts as unreachable: what was
+                // played waits in the record, and the reason is logged once.
+                if (const QString missing = openLibpq(options.clientLibrary); !missing.isEmpty()) {
+                    trouble(CallError{{}, missing});
+                    continue;
+                }
                 if (const auto error = db.open(connection)) {
                     trouble(*error);
                     continue;

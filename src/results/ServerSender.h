@@ -6,6 +6,7 @@
 
 #include "results/PendingExercises.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,8 @@ struct SenderOptions {
     std::chrono::milliseconds stopWait{500};
     // How many of the class's names childNames carries.
     int namesLimit = 50;
+    // The PostgreSQL client library to open; empty: the one of the build.
+    QByteArray clientLibrary;
 };
 
 class ServerSender : public QObject {

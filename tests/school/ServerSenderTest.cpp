@@ -3,6 +3,7 @@
 // that get lost, and reading a class back.
 #include "results/ServerSender.h"
 #include "results/ClassroomServer.h"
+#include "results/Libraries.h"
 #include "school/SchoolTestSupport.h"
 
 #include <QFile>
@@ -272,6 +273,53 @@ TEST_F(ServerSenderTest, StopDoesNotWaitOutTheNextAttempt) {
     source.close();
     EXPECT_EQ(source.callsAfterClosing(), 0);
     EXPECT_EQ(source.waiting(), 1);
+}
+
+// libpq is opened at run time: a computer without it plays on, says why the
+// server cannot be reached, and keeps every exercise for a later run.
+TEST(ServerSenderWithoutLibpq, ReportsTheServerUnreachableAndKeepsTheExercises) {
+    FakePending source;
+    source.add(makeRecord(QStringLiteral("no libpq"), QStringLiteral("Ids"), 0));
+    SenderOptions options;
+    options.database = QStringLiteral("host=/nonexistent-telkiran dbname=telkiran user=nobody");
+    options.clientLibrary = QByteArrayLiteral("libpq-not-installed.so.5");
+    options.firstRetry = 20ms;
+    options.longestRetry = 40ms;
+    ServerSender sender(source, options);
+    Heard heard(sender);
+    sender.start();
+    ASSERT_TRUE(waitUntil([&] { return !heard.troubles.isEmpty(); }));
+    sender.stop();
+    source.close();
+    EXPECT_TRUE(heard.troubles.first().contains(QLatin1String("libpq-not-installed.so.5")))
+        << heard.troubles.first().toStdString();
+    EXPECT_TRUE(heard.troubles.first().contains(QLatin1String("PostgreSQL client library")))
+        << heard.troubles.first().toStdString();
+    EXPECT_EQ(heard.sent(), 0);
+    EXPECT_EQ(source.callsAfterClosing(), 0);
+    EXPECT_EQ(source.waiting(), 1);
+}
+
+TEST(ClientLibraries, OpenOnlyWhatHasEveryFunction) {
+    const struct {
+        QByteArray soname;
+        const char* answerHolds; // empty: opened
+    } cases[] = {
+        {{}, ""},
+        {"libpq-not-installed.so.5", "cannot be opened"},
+        // A library that is there but is not libpq.
+        {"libc.so.6", "lacks PQclear"},
+    };
+    for (const auto& c : cases) {
+        const QString answer = results::openLibpq(c.soname);
+        if (!*c.answerHolds)
+            EXPECT_TRUE(answer.isEmpty()) << c.soname.constData() << ": " << answer.toStdString();
+        else
+            EXPECT_TRUE(answer.contains(QLatin1String(c.answerHolds))) << c.soname.constData() << ": "
+                                                                       << answer.toStdString();
+    }
+    // A failed name leaves the functions of the one that opened.
+    EXPECT_NE(results::PQconnectStart, nullptr);
 }
 
 TEST_F(ServerSenderTest, StopEndsACallThatHangsAndTheThreadWithIt) {
