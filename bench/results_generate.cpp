@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     QElapsedTimer timer;
     timer.start();
     results::Database db(path);
-    results::Outcome o = db.open(5000);
+    results::DbResult o = db.open(5000);
     // One transaction of 160 MB: a cache that holds it spares re-reading pages.
     if (o.ok())
         QSqlQuery(db.connection()).exec(QStringLiteral("PRAGMA cache_size = -262144"));

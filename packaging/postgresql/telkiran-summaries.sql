@@ -4,17 +4,16 @@
 -- date in the same transaction as the exercises it takes, so the teacher's
 -- view reads a school year as a few thousand rows, never the exercises.
 --
--- Part of telkiran.sql. On a server made before the summaries, run it once,
--- as a superuser, in one transaction; it builds them from the exercises
--- already there (batches handed in meanwhile wait for it):
+-- Part of telkiran.sql; a server made before the summaries gets them with
+-- telkiran-upgrade-3.sql. Run again, as a superuser, in one transaction, it
+-- builds them again from the exercises (batches handed in meanwhile wait):
 --   psql -d telkiran -1 -f telkiran-summaries.sql
--- Running it again builds them again from the exercises.
 
 \set ON_ERROR_STOP on
 
 SET ROLE telkiran_owner;
 
--- child_key: the name as the server matches it, lower(btrim(child)).
+-- child_key: the name as the server matches it, telkiran.child_key(child).
 CREATE TABLE IF NOT EXISTS telkiran.day_summary (
     class     text NOT NULL REFERENCES telkiran.classes ON DELETE CASCADE,
     child_key text NOT NULL,
@@ -49,7 +48,7 @@ CREATE TABLE IF NOT EXISTS telkiran.solve_time (
     PRIMARY KEY (class, child_key, level, timed, target, bucket)
 );
 -- A child's last session, found without reading the child's year.
-CREATE INDEX IF NOT EXISTS exercises_class_child_began ON telkiran.exercises (class, (lower(btrim(child))), began);
+CREATE INDEX IF NOT EXISTS exercises_class_child_began ON telkiran.exercises (class, (telkiran.child_key(child)), began);
 
 CREATE OR REPLACE FUNCTION telkiran.local_day(began timestamptz, utc_offset_s integer) RETURNS integer
 LANGUAGE sql IMMUTABLE PARALLEL SAFE
@@ -102,14 +101,14 @@ BEGIN
     ), named AS (
         -- In the order of the names, so two computers never wait on each other in a circle.
         INSERT INTO telkiran.children AS c (class, name, last_played)
-        SELECT own_class, min(btrim(s.child)), max(s.began)
+        SELECT own_class, min(telkiran.trimmed_name(s.child)), max(s.began)
         FROM stored s
-        GROUP BY lower(btrim(s.child))
-        ORDER BY lower(btrim(s.child))
-        ON CONFLICT (class, lower(name)) DO UPDATE SET last_played = greatest(c.last_played, excluded.last_played)
+        GROUP BY telkiran.child_key(s.child)
+        ORDER BY telkiran.child_key(s.child)
+        ON CONFLICT (class, telkiran.child_key(name)) DO UPDATE SET last_played = greatest(c.last_played, excluded.last_played)
     ), days AS (
         INSERT INTO telkiran.day_summary AS d
-        SELECT own_class, lower(btrim(s.child)), telkiran.local_day(s.began, s.utc_offset_s), s.level, s.timed,
+        SELECT own_class, telkiran.child_key(s.child), telkiran.local_day(s.began, s.utc_offset_s), s.level, s.timed,
                count(*) FILTER (WHERE s.ending <> 'stopped'), count(*) FILTER (WHERE s.ending = 'solved'),
                count(*) FILTER (WHERE s.ending = 'stopped')
         FROM stored s GROUP BY 2, 3, 4, 5 ORDER BY 2, 3, 4, 5
@@ -117,14 +116,14 @@ BEGIN
             solved = d.solved + excluded.solved, stopped = d.stopped + excluded.stopped
     ), targets AS (
         INSERT INTO telkiran.target_summary AS t
-        SELECT own_class, lower(btrim(s.child)), s.target, s.level, s.timed, count(*),
+        SELECT own_class, telkiran.child_key(s.child), s.target, s.level, s.timed, count(*),
                count(*) FILTER (WHERE s.ending = 'solved')
         FROM stored s WHERE s.ending <> 'stopped' GROUP BY 2, 3, 4, 5 ORDER BY 2, 3, 4, 5
         ON CONFLICT (class, child_key, target, level, timed) DO UPDATE SET attempts = t.attempts + excluded.attempts,
             solved = t.solved + excluded.solved
     ), times AS (
         INSERT INTO telkiran.solve_time AS b
-        SELECT own_class, lower(btrim(s.child)), s.level, s.timed, s.target, telkiran.duration_bucket(s.duration_ms),
+        SELECT own_class, telkiran.child_key(s.child), s.level, s.timed, s.target, telkiran.duration_bucket(s.duration_ms),
                count(*)
         FROM stored s WHERE s.ending = 'solved' GROUP BY 2, 3, 4, 5, 6 ORDER BY 2, 3, 4, 5, 6
         ON CONFLICT (class, child_key, level, timed, target, bucket) DO UPDATE SET solved = b.solved + excluded.solved
@@ -172,17 +171,15 @@ BEGIN
     DELETE FROM telkiran.target_summary;
     DELETE FROM telkiran.solve_time;
     INSERT INTO telkiran.day_summary
-    SELECT class, lower(btrim(child)), telkiran.local_day(began, utc_offset_s), level, timed,
+    SELECT class, telkiran.child_key(child), telkiran.local_day(began, utc_offset_s), level, timed,
            count(*) FILTER (WHERE ending <> 'stopped'), count(*) FILTER (WHERE ending = 'solved'),
            count(*) FILTER (WHERE ending = 'stopped')
     FROM telkiran.exercises GROUP BY 1, 2, 3, 4, 5;
     INSERT INTO telkiran.target_summary
-    SELECT class, lower(btrim(child)), target, level, timed, count(*), count(*) FILTER (WHERE ending = 'solved')
+    SELECT class, telkiran.child_key(child), target, level, timed, count(*), count(*) FILTER (WHERE ending = 'solved')
     FROM telkiran.exercises WHERE ending <> 'stopped' GROUP BY 1, 2, 3, 4, 5;
     INSERT INTO telkiran.solve_time
-    SELECT class, lower(btrim(child)), level, timed, target, telkiran.duration_bucket(duration_ms), count(*)
+    SELECT class, telkiran.child_key(child), level, timed, target, telkiran.duration_bucket(duration_ms), count(*)
     FROM telkiran.exercises WHERE ending = 'solved' GROUP BY 1, 2, 3, 4, 5, 6;
 END
 $$;
-
-COMMENT ON SCHEMA telkiran IS 'Telkiran classroom results, schema version 2';

@@ -48,7 +48,10 @@ $$;
 REVOKE ALL ON SCHEMA public FROM PUBLIC;
 
 CREATE SCHEMA telkiran AUTHORIZATION telkiran_owner;
-COMMENT ON SCHEMA telkiran IS 'Telkiran classroom results, schema version 1';
+COMMENT ON SCHEMA telkiran IS 'Telkiran classroom results, schema version 3';
+
+-- telkiran.trimmed_name and telkiran.child_key: which names are one child.
+\ir telkiran-child-key.sql
 
 SET ROLE telkiran_owner;
 
@@ -61,11 +64,11 @@ CREATE TABLE telkiran.classes (
 -- The names the class's computers offer as buttons, the most recent first.
 CREATE TABLE telkiran.children (
     class       text NOT NULL REFERENCES telkiran.classes ON DELETE CASCADE,
-    name        text NOT NULL CHECK (name = btrim(name) AND name <> '' AND length(name) <= 200),
+    name        text NOT NULL CHECK (name = telkiran.trimmed_name(name) AND name <> '' AND length(name) <= 200),
     last_played timestamptz NOT NULL
 );
 -- One child whatever the case of the letters.
-CREATE UNIQUE INDEX children_class_name ON telkiran.children (class, lower(name));
+CREATE UNIQUE INDEX children_class_key ON telkiran.children (class, telkiran.child_key(name));
 
 CREATE TABLE telkiran.exercises (
     -- Made by the computer when the exercise began: a resend is the same row.
@@ -73,7 +76,7 @@ CREATE TABLE telkiran.exercises (
     class        text NOT NULL REFERENCES telkiran.classes ON DELETE CASCADE,
     computer     text NOT NULL CHECK (length(computer) <= 255),
     session_id   uuid,
-    child        text NOT NULL CHECK (btrim(child) <> '' AND length(child) <= 200),
+    child        text NOT NULL CHECK (telkiran.trimmed_name(child) <> '' AND length(child) <= 200),
     began        timestamptz NOT NULL,
     -- The computer's offset from UTC when it began, so the local time can be shown.
     utc_offset_s integer NOT NULL CHECK (utc_offset_s BETWEEN -64800 AND 64800),
@@ -147,5 +150,6 @@ CREATE POLICY teacher_forgets ON telkiran.exercises FOR DELETE TO telkiran_teach
 REVOKE ALL ON ALL FUNCTIONS IN SCHEMA telkiran FROM PUBLIC;
 REVOKE ALL ON ALL PROCEDURES IN SCHEMA telkiran FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION telkiran.add_exercises(jsonb) TO telkiran_computers;
+GRANT EXECUTE ON FUNCTION telkiran.trimmed_name(text), telkiran.child_key(text) TO telkiran_computers, telkiran_teachers;
 
 COMMIT;

@@ -20,7 +20,7 @@ void Game::reset(int level) {
     picked_.fill(false);
     score_ = 0;
     exerciseCount_ = 0;
-    ending_ = Outcome::Open;
+    verdict_ = Verdict::Open;
     setClock(false);
     emit scoreChanged(score_);
     emit exerciseCountChanged(exerciseCount_);
@@ -46,7 +46,7 @@ void Game::newExercise() {
     suit_ = deal.suit;
     values_ = deal.values;
     picked_.fill(false);
-    ending_ = Outcome::Open;
+    verdict_ = Verdict::Open;
     endedByTime_ = false;
     phase_ = Phase::Playing;
     emit boardDealt();
@@ -63,9 +63,9 @@ void Game::pick(int index) {
     picked_[static_cast<size_t>(index)] = true;
     emit cardPicked(index);
     setTotal(total_ + values_[static_cast<size_t>(index)]);
-    const Outcome outcome = checkTotal(target_, total_);
-    if (outcome != Outcome::Open)
-        finish(outcome, false);
+    const Verdict verdict = checkTotal(target_, total_);
+    if (verdict != Verdict::Open)
+        finish(verdict, false);
 }
 
 void Game::tick() {
@@ -75,23 +75,23 @@ void Game::tick() {
     emit secondsChanged(secondsLeft_);
     if (secondsLeft_ > 0)
         return;
-    finish(Outcome::Failed, true);
+    finish(Verdict::Failed, true);
 }
 
 void Game::pauseClock() { setClock(false); }
 
-void Game::finish(Outcome outcome, bool timeUp) {
+void Game::finish(Verdict verdict, bool timeUp) {
     setClock(false);
     phase_ = Phase::Ending;
-    ending_ = outcome;
+    verdict_ = verdict;
     endedByTime_ = timeUp;
-    emit exerciseEnded(outcome, timeUp);
+    emit exerciseEnded(verdict, timeUp);
 }
 
 void Game::endExercise() {
     if (phase_ != Phase::Ending)
         return;
-    const bool wasSolved = ending_ == Outcome::Solved;
+    const bool wasSolved = verdict_ == Verdict::Solved;
     if (wasSolved) {
         score_ += pointsForSolving();
         emit scoreChanged(score_);

@@ -64,7 +64,7 @@ public:
     int secondsLeft() const { return secondsLeft_; }
     bool clockRunning() const { return clock_.isActive(); }
     // The ending being told while the phase is Ending.
-    Outcome ending() const { return ending_; }
+    Verdict verdict() const { return verdict_; }
     bool endedByTime() const { return endedByTime_; }
     // What solving the exercise in play adds to the score.
     int pointsForSolving() const { return pointsFor(level_, timed_); }
@@ -80,7 +80,7 @@ signals:
     void secondsChanged(int secondsLeft);
     // The exercise is over: the cards are locked and the clock is stopped
     // until endExercise(). timeUp tells a time-up from a total past the target.
-    void exerciseEnded(game::Outcome outcome, bool timeUp);
+    void exerciseEnded(game::Verdict verdict, bool timeUp);
     void scoreChanged(qint64 score);
     void exerciseCountChanged(int count);
     // A solved exercise has been counted and the next board dealt.
@@ -90,7 +90,7 @@ private:
     void newExercise();
     void setClock(bool running);
     void setTotal(int total);
-    void finish(Outcome outcome, bool timeUp);
+    void finish(Verdict verdict, bool timeUp);
 
     host::Random& random_;
     Phase phase_ = Phase::Idle;
@@ -108,7 +108,7 @@ private:
     int secondsLeft_ = 0;
     // The countdown's seconds.
     QTimer clock_;
-    Outcome ending_ = Outcome::Open;
+    Verdict verdict_ = Verdict::Open;
     bool endedByTime_ = false;
 };
 

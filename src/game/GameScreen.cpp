@@ -536,7 +536,7 @@ void GameScreen::keyPressEvent(QKeyEvent* event) {
     cards_[kCardRows[row][column]]->setFocus(Qt::OtherFocusReason);
 }
 
-void GameScreen::tellEnding(Outcome outcome, bool timeUp) {
+void GameScreen::tellEnding(Verdict verdict, bool timeUp) {
     focusedCard_ = -1;
     for (int i = 0; i < kCards; ++i)
         if (cards_[i]->hasFocus())
@@ -549,7 +549,7 @@ void GameScreen::tellEnding(Outcome outcome, bool timeUp) {
     if (timeUp) {
         text = timeUpText();
         title = QCoreApplication::translate("game::GameScreen", "SORRY !");
-    } else if (outcome == Outcome::Solved) {
+    } else if (verdict == Verdict::Solved) {
         text = solvedText(target);
         title = QCoreApplication::translate("game::GameScreen", "PRIMA !");
         icon = host::MsgIcon::Information;
@@ -559,13 +559,13 @@ void GameScreen::tellEnding(Outcome outcome, bool timeUp) {
     }
     // The screen is the box's parent: gone with it, the answer never comes.
     dialogs_.messageBox(this, text, title, icon, host::MsgButtons::Ok,
-                        [this, outcome](host::Answer) { endingAnswered(outcome); });
+                        [this, verdict](host::Answer) { endingAnswered(verdict); });
 }
 
-void GameScreen::endingAnswered(Outcome outcome) {
-    verdictFace_->setPictureFile(outcome == Outcome::Solved ? QStringLiteral(":/art/face_happy.png")
+void GameScreen::endingAnswered(Verdict verdict) {
+    verdictFace_->setPictureFile(verdict == Verdict::Solved ? QStringLiteral(":/art/face_happy.png")
                                                            : QStringLiteral(":/art/face_sad.png"));
-    verdictFace_->setAccessibleName(outcome == Outcome::Solved ? QCoreApplication::translate("game::GameScreen", "een lachend gezicht: goed zo")
+    verdictFace_->setAccessibleName(verdict == Verdict::Solved ? QCoreApplication::translate("game::GameScreen", "een lachend gezicht: goed zo")
                                                               : QCoreApplication::translate("game::GameScreen", "een droevig gezicht: helaas"));
     verdictFace_->show();
     game_.endExercise();

@@ -28,7 +28,7 @@ class GameSettings;
 namespace game {
 
 class Game;
-enum class Outcome;
+enum class Verdict;
 
 class GameScreen : public QWidget {
     Q_OBJECT
@@ -94,8 +94,8 @@ private:
     void showBoard();
     void showCountdown(int secondsLeft);
     // Opens the ending's box; its answer shows the face and deals the next board.
-    void tellEnding(Outcome outcome, bool timeUp);
-    void endingAnswered(Outcome outcome);
+    void tellEnding(Verdict verdict, bool timeUp);
+    void endingAnswered(Verdict verdict);
     // What a screen reader says of a card: its suit and value, and whether it is picked.
     void nameCard(int index);
     QString face(const QString& file) const;

@@ -7,12 +7,12 @@
 
 namespace game {
 
-Outcome checkTotal(double target, double total) {
+Verdict checkTotal(double target, double total) {
     if (total == target)
-        return Outcome::Solved;
+        return Verdict::Solved;
     if (target < total)
-        return Outcome::Failed;
-    return Outcome::Open;
+        return Verdict::Failed;
+    return Verdict::Open;
 }
 
 int pointsFor(int level, bool timed) { return 1 + (level == 2 ? 1 : 0) + (timed ? 1 : 0); }

@@ -5,10 +5,10 @@
 
 namespace game {
 
-enum class Outcome { Open, Solved, Failed };
+enum class Verdict { Open, Solved, Failed };
 
 // s equals t: solved; t below s: failed; otherwise the exercise goes on.
-Outcome checkTotal(double target, double total);
+Verdict checkTotal(double target, double total);
 
 // 1 point, one more for the range 10..20, one more when played against the clock.
 int pointsFor(int level, bool timed);

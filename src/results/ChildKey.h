@@ -6,9 +6,12 @@
 
 namespace results {
 
-// "Sanne", "sanne" and " Sanne " are one child: the name case-folded, with the
-// blanks at its ends cut off.
-inline QString childKey(const QString& name) { return name.trimmed().toCaseFolded(); }
+// "Sanne", "sanne", " Sanne " and "Sanne<tab>" are one child: the name
+// without the white space at its ends (every character Unicode calls a space,
+// tabs and line breaks too), each letter in lower case by Unicode's
+// one-letter mapping. The classroom server's telkiran.child_key (in
+// packaging/postgresql/telkiran.sql) is the same rule; change both or neither.
+QString childKey(const QString& name);
 
 // The child a typed name is: the spelling of the first known name with the
 // same key, else the typed name with the blanks at its ends cut off.

@@ -180,19 +180,19 @@ bool ClassroomReader::ensureOpen() {
     return db.isOpen() || db.open();
 }
 
-ClassroomReader::Status ClassroomReader::failed(const QSqlError& error) {
+ClassroomReader::Reading ClassroomReader::failed(const QSqlError& error) {
     errorText_ = shortText(error);
     if (QSqlDatabase::contains(connectionName_))
         QSqlDatabase::database(connectionName_, false).close();
     switch (classify(error)) {
-    case ServerFailure::NotAllowed: return Status::NotAllowed;
-    case ServerFailure::Unreachable: return Status::Unreachable;
-    case ServerFailure::Refused: return Status::Failed;
+    case ServerFailure::NotAllowed: return Reading::NotAllowed;
+    case ServerFailure::Unreachable: return Reading::Unreachable;
+    case ServerFailure::Refused: return Reading::Failed;
     }
-    return Status::Failed;
+    return Reading::Failed;
 }
 
-ClassroomReader::Status ClassroomReader::forEachExercise(const RowFilter& filter,
+ClassroomReader::Reading ClassroomReader::forEachExercise(const RowFilter& filter,
                                                          const std::function<void(const ExerciseRecord&)>& take) {
     if (!ensureOpen())
         return failed(QSqlDatabase::database(connectionName_, false).lastError());
@@ -203,7 +203,7 @@ ClassroomReader::Status ClassroomReader::forEachExercise(const RowFilter& filter
         query.setForwardOnly(true);
         QString sql = QLatin1String(kColumns) + QStringLiteral(" FROM telkiran.exercises WHERE true");
         if (!filter.child.isEmpty())
-            sql += QStringLiteral(" AND lower(btrim(child)) = lower(btrim(:child))");
+            sql += QStringLiteral(" AND telkiran.child_key(child) = telkiran.child_key(:child)");
         if (filter.from.isValid())
             sql += QStringLiteral(" AND began >= to_timestamp(:from / 1000.0)");
         if (filter.to.isValid())
@@ -225,10 +225,10 @@ ClassroomReader::Status ClassroomReader::forEachExercise(const RowFilter& filter
             return query.lastError();
         return std::nullopt;
     }();
-    return error ? failed(*error) : Status::Ok;
+    return error ? failed(*error) : Reading::Ok;
 }
 
-ClassroomReader::Status ClassroomReader::statistics(const std::optional<QString>& child, Statistics* figures) {
+ClassroomReader::Reading ClassroomReader::statistics(const std::optional<QString>& child, Statistics* figures) {
     *figures = {};
     if (!ensureOpen())
         return failed(QSqlDatabase::database(connectionName_, false).lastError());
@@ -245,7 +245,7 @@ ClassroomReader::Status ClassroomReader::statistics(const std::optional<QString>
                 query.bindValue(QStringLiteral(":child"), *child);
             return query.exec();
         };
-        const QString whose = child ? QStringLiteral(" WHERE child_key = lower(btrim(:child))") : QString();
+        const QString whose = child ? QStringLiteral(" WHERE child_key = telkiran.child_key(:child)") : QString();
         FiguresFromSummaries summaries;
         std::optional<QSqlError> failure;
         const auto fail = [&] {
@@ -275,7 +275,7 @@ ClassroomReader::Status ClassroomReader::statistics(const std::optional<QString>
         *figures = summaries.figures();
 
         // The session of the last exercise, whole.
-        const QString ofChild = QStringLiteral(" lower(btrim(child)) = lower(btrim(:child))");
+        const QString ofChild = QStringLiteral(" telkiran.child_key(child) = telkiran.child_key(:child)");
         if (!run(QStringLiteral("SELECT CAST(session_id AS text), child FROM telkiran.exercises") +
                  (child ? QStringLiteral(" WHERE") + ofChild : QString()) +
                  QStringLiteral(" ORDER BY began DESC, id DESC LIMIT 1")))
@@ -304,10 +304,10 @@ ClassroomReader::Status ClassroomReader::statistics(const std::optional<QString>
         *figures = {};
         return failed(*error);
     }
-    return Status::Ok;
+    return Reading::Ok;
 }
 
-ClassroomReader::Status ClassroomReader::childNames(int limit, QStringList* names) {
+ClassroomReader::Reading ClassroomReader::childNames(int limit, QStringList* names) {
     names->clear();
     if (!ensureOpen())
         return failed(QSqlDatabase::database(connectionName_, false).lastError());
@@ -325,10 +325,10 @@ ClassroomReader::Status ClassroomReader::childNames(int limit, QStringList* name
             names->append(query.value(0).toString());
         return std::nullopt;
     }();
-    return error ? failed(*error) : Status::Ok;
+    return error ? failed(*error) : Reading::Ok;
 }
 
-ClassroomReader::Status ClassroomReader::forgetChild(const QString& child, int* removed) {
+ClassroomReader::Reading ClassroomReader::forgetChild(const QString& child, int* removed) {
     *removed = 0;
     if (!ensureOpen())
         return failed(QSqlDatabase::database(connectionName_, false).lastError());
@@ -339,7 +339,7 @@ ClassroomReader::Status ClassroomReader::forgetChild(const QString& child, int* 
             return db.lastError();
         QSqlQuery query(db);
         query.prepare(
-            QStringLiteral("DELETE FROM telkiran.exercises WHERE lower(btrim(child)) = lower(btrim(:child))"));
+            QStringLiteral("DELETE FROM telkiran.exercises WHERE telkiran.child_key(child) = telkiran.child_key(:child)"));
         query.bindValue(QStringLiteral(":child"), child);
         if (!query.exec()) {
             const QSqlError e = query.lastError();
@@ -348,7 +348,7 @@ ClassroomReader::Status ClassroomReader::forgetChild(const QString& child, int* 
         }
         const int count = query.numRowsAffected();
         for (const char* summary : {"day_summary", "target_summary", "solve_time"}) {
-            query.prepare(QStringLiteral("DELETE FROM telkiran.%1 WHERE child_key = lower(btrim(:child))")
+            query.prepare(QStringLiteral("DELETE FROM telkiran.%1 WHERE child_key = telkiran.child_key(:child)")
                               .arg(QLatin1String(summary)));
             query.bindValue(QStringLiteral(":child"), child);
             if (!query.exec()) {
@@ -357,7 +357,7 @@ ClassroomReader::Status ClassroomReader::forgetChild(const QString& child, int* 
                 return e;
             }
         }
-        query.prepare(QStringLiteral("DELETE FROM telkiran.children WHERE lower(name) = lower(btrim(:child))"));
+        query.prepare(QStringLiteral("DELETE FROM telkiran.children WHERE telkiran.child_key(name) = telkiran.child_key(:child)"));
         query.bindValue(QStringLiteral(":child"), child);
         if (!query.exec()) {
             const QSqlError e = query.lastError();
@@ -370,7 +370,7 @@ ClassroomReader::Status ClassroomReader::forgetChild(const QString& child, int* 
         *removed = count;
         return std::nullopt;
     }();
-    return error ? failed(*error) : Status::Ok;
+    return error ? failed(*error) : Reading::Ok;
 }
 
 } // namespace results

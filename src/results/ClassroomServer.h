@@ -56,23 +56,23 @@ public:
     ClassroomReader& operator=(const ClassroomReader&) = delete;
 
     // Every computer's exercises of the class. Needs the teacher's login.
-    Status forEachExercise(const RowFilter& filter, const std::function<void(const ExerciseRecord&)>& take) override;
+    Reading forEachExercise(const RowFilter& filter, const std::function<void(const ExerciseRecord&)>& take) override;
     // The figures of one child or of the whole class, from the server's
     // summaries (never the exercises), and the last session. The teacher's login.
-    Status statistics(const std::optional<QString>& child, Statistics* figures);
+    Reading statistics(const std::optional<QString>& child, Statistics* figures);
     // The class's children, the most recently played first (a negative
     // limit: all of them). Either login.
-    Status childNames(int limit, QStringList* names);
+    Reading childNames(int limit, QStringList* names);
     // Deletes one child's exercises and name from the class (the same name
     // ignoring case and blanks at the ends). The teacher's login; `removed`
     // gets how many exercises went.
-    Status forgetChild(const QString& child, int* removed);
+    Reading forgetChild(const QString& child, int* removed);
     // The server's words for the last failure.
     QString errorText() const override { return errorText_; }
 
 private:
     bool ensureOpen();
-    Status failed(const QSqlError& error);
+    Reading failed(const QSqlError& error);
 
     QString database_;
     QString connectionName_;

@@ -10,20 +10,6 @@ namespace results {
 
 namespace {
 
-QString endingText(Ending ending) {
-    switch (ending) {
-    case Ending::Solved:
-        return QStringLiteral("PRIMA");
-    case Ending::Overshot:
-        return QStringLiteral("OEPS");
-    case Ending::TimeUp:
-        return QStringLiteral("SORRY");
-    case Ending::Stopped:
-        break;
-    }
-    return QStringLiteral("gestopt");
-}
-
 QString isoWithOffset(const QDateTime& t) {
     const int offset = t.offsetFromUtc();
     const int minutes = std::abs(offset) / 60;
@@ -118,16 +104,6 @@ void isoWithOffset(QByteArray& out, qint64 utcMs, int offsetS) {
     twoDigits(out, minutes / 60);
     out.append(':');
     twoDigits(out, minutes % 60);
-}
-
-const char* endingWord(Ending ending) {
-    switch (ending) {
-    case Ending::Solved: return "PRIMA";
-    case Ending::Overshot: return "OEPS";
-    case Ending::TimeUp: return "SORRY";
-    case Ending::Stopped: break;
-    }
-    return "gestopt";
 }
 
 template <typename F> void withCsvRow(const ExerciseRecord& e, F&& use) {
@@ -233,7 +209,7 @@ bool writeCsv(QIODevice& out, const std::vector<ExerciseRecord>& exercises) {
     return writer.flush();
 }
 
-ExerciseRows::Status ExerciseRows::forEachCsvRow(const std::function<bool(const CsvRow&)>& take) {
+ExerciseRows::Reading ExerciseRows::forEachCsvRow(const std::function<bool(const CsvRow&)>& take) {
     bool going = true;
     return forEachExercise({}, [&](const ExerciseRecord& e) {
         if (going)
@@ -253,7 +229,7 @@ ExportResult exportCsv(ExerciseRows& rows, const QString& file, const ExportCont
             control.started(*total);
     const auto cancelled = [&] { return control.cancel && control.cancel->load(std::memory_order_relaxed); };
     CsvWriter writer(out);
-    const ExerciseRows::Status read = rows.forEachCsvRow([&](const CsvRow& row) {
+    const ExerciseRows::Reading read = rows.forEachCsvRow([&](const CsvRow& row) {
         writer.add(row);
         if (writer.lines() % 4096 == 0) {
             if (control.progress)
@@ -262,7 +238,7 @@ ExportResult exportCsv(ExerciseRows& rows, const QString& file, const ExportCont
         }
         return true;
     });
-    if (read != ExerciseRows::Status::Ok) {
+    if (read != ExerciseRows::Reading::Ok) {
         out.cancelWriting();
         result.error = rows.errorText();
         return result;

@@ -14,6 +14,8 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include <cerrno>
 #include <cstring>
@@ -29,7 +31,6 @@ namespace {
 // "Tklr": marks a file as ours, so a database of another program named by
 // mistake is left alone.
 constexpr int kApplicationId = 0x546b6c72;
-constexpr qint64 kDayMs = 86'400'000;
 // The summaries' child that stands for all children together.
 constexpr qint64 kAllChildren = 0;
 // The files SQLite keeps beside a database.
@@ -39,6 +40,8 @@ const char* const kCompanions[] = {"-wal", "-shm", "-journal"};
 struct Step {
     int version;
     QStringList statements;
+    // Each child's key made again from its name by the rule of childKey().
+    bool rekeyChildren = false;
 };
 
 std::vector<Step> steps() {
@@ -129,11 +132,14 @@ std::vector<Step> steps() {
              // breaks the server's rules): kept here, never offered again.
              "ALTER TABLE exercise ADD COLUMN refused_ms INTEGER",
          }},
+        // The key of a child became the classroom server's: lower case letter
+        // by letter where it was case-folded ("Νίκος" no longer "νίκοσ").
+        {4, {}, true},
     };
 }
 
-Outcome fromError(const QSqlError& error) {
-    Outcome o;
+DbResult fromError(const QSqlError& error) {
+    DbResult o;
     bool isNumber = false;
     const int code = error.nativeErrorCode().toInt(&isNumber) & 0xff;
     o.code = isNumber ? code : 0;
@@ -141,26 +147,26 @@ Outcome fromError(const QSqlError& error) {
     switch (o.code) {
     case 5:  // SQLITE_BUSY
     case 6:  // SQLITE_LOCKED
-        o.kind = Outcome::Busy;
+        o.kind = DbResult::Busy;
         break;
     case 8:  // SQLITE_READONLY
-        o.kind = Outcome::ReadOnly;
+        o.kind = DbResult::ReadOnly;
         break;
     case 11: // SQLITE_CORRUPT
     case 26: // SQLITE_NOTADB
-        o.kind = Outcome::Damaged;
+        o.kind = DbResult::Damaged;
         break;
     case 14: // SQLITE_CANTOPEN
-        o.kind = Outcome::CannotOpen;
+        o.kind = DbResult::CannotOpen;
         break;
     default:
-        o.kind = Outcome::Failed;
+        o.kind = DbResult::Failed;
     }
     return o;
 }
 
-Outcome failure(Outcome::Kind kind, const QString& text) {
-    Outcome o;
+DbResult failure(DbResult::Kind kind, const QString& text) {
+    DbResult o;
     o.kind = kind;
     o.text = text;
     return o;
@@ -243,11 +249,6 @@ QByteArray packCards(const std::array<int, 10>& cards) {
     return bytes;
 }
 
-qint64 localDay(const QDateTime& t) {
-    const qint64 ms = t.toMSecsSinceEpoch() + qint64(t.offsetFromUtc()) * 1000;
-    return ms >= 0 ? ms / kDayMs : -((-ms + kDayMs - 1) / kDayMs);
-}
-
 QVariant textOrNull(const QString& s) {
     return s.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s);
 }
@@ -318,57 +319,57 @@ void Database::close() {
     inTransaction_ = false;
 }
 
-Outcome Database::open(int busyTimeoutMs, int upToVersion) {
+DbResult Database::open(int busyTimeoutMs, int upToVersion) {
     setAsideAs_.clear();
-    Outcome o = openOnce(busyTimeoutMs, upToVersion);
-    if (o.kind != Outcome::Damaged)
+    DbResult o = openOnce(busyTimeoutMs, upToVersion);
+    if (o.kind != DbResult::Damaged)
         return o;
     return startAfresh(busyTimeoutMs, o.text);
 }
 
-Outcome Database::startAfresh(int busyTimeoutMs, const QString& because) {
+DbResult Database::startAfresh(int busyTimeoutMs, const QString& because) {
     close();
     if (!maySetAside_)
-        return failure(Outcome::Damaged, QStringLiteral("%1 is damaged: %2").arg(path_, because));
+        return failure(DbResult::Damaged, QStringLiteral("%1 is damaged: %2").arg(path_, because));
     if (setAsideCount_ > 0)
-        return failure(Outcome::DamagedAgain,
+        return failure(DbResult::DamagedAgain,
                        QStringLiteral("%1 is damaged again after a damaged file was set aside: %2").arg(path_, because));
     setAsideBecause_ = because;
-    const Outcome aside = setAside();
+    const DbResult aside = setAside();
     if (!aside.ok())
         return aside;
     ++setAsideCount_;
     return openOnce(busyTimeoutMs, kVersion);
 }
 
-Outcome Database::setAside() {
+DbResult Database::setAside() {
     // A failure here leaves the damaged file in place, and says so.
     const QString target = setAsideName(path_);
     if (!renameNoReplace(path_, target))
-        return failure(Outcome::Damaged, QStringLiteral("cannot rename %1 to %2: %3")
+        return failure(DbResult::Damaged, QStringLiteral("cannot rename %1 to %2: %3")
                                             .arg(path_, target, QString::fromLocal8Bit(std::strerror(errno))));
     setAsideAs_ = target;
     // The journal files go along: left behind, they would be read into the new file.
     for (const char* c : kCompanions) {
         const QString from = path_ + QLatin1String(c);
         if (exists(from) && !renameNoReplace(from, target + QLatin1String(c)))
-            return failure(Outcome::Damaged, QStringLiteral("cannot rename %1: %2")
+            return failure(DbResult::Damaged, QStringLiteral("cannot rename %1: %2")
                                                 .arg(from, QString::fromLocal8Bit(std::strerror(errno))));
     }
-    return Outcome::success();
+    return DbResult::success();
 }
 
-Outcome Database::openOnce(int busyTimeoutMs, int upToVersion) {
+DbResult Database::openOnce(int busyTimeoutMs, int upToVersion) {
     close();
     const QFileInfo file(path_);
     const QString folder = file.absolutePath();
     QString error;
     if (!mayCreate_ && !exists(path_))
-        return failure(Outcome::Missing, QStringLiteral("%1: no such file").arg(path_));
+        return failure(DbResult::Missing, QStringLiteral("%1: no such file").arg(path_));
     if (!QFileInfo(folder).isDir() && !makeFolder(folder, &error))
-        return failure(Outcome::NoFolder, error.isEmpty() ? folder : error);
+        return failure(DbResult::NoFolder, error.isEmpty() ? folder : error);
     if (file.isDir())
-        return failure(Outcome::IsFolder, QStringLiteral("%1 is a folder").arg(path_));
+        return failure(DbResult::IsFolder, QStringLiteral("%1 is a folder").arg(path_));
     bool readOnly = openReadOnly_;
     const QByteArray name = encoded(path_);
     if (!exists(path_)) {
@@ -377,7 +378,7 @@ Outcome Database::openOnce(int busyTimeoutMs, int upToVersion) {
         const int fd = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
         if (fd < 0) {
             const int e = errno;
-            return failure(e == EACCES || e == EROFS || e == EPERM ? Outcome::ReadOnly : Outcome::CannotOpen,
+            return failure(e == EACCES || e == EROFS || e == EPERM ? DbResult::ReadOnly : DbResult::CannotOpen,
                            QStringLiteral("%1: %2").arg(path_, QString::fromLocal8Bit(std::strerror(e))));
         }
         ::close(fd);
@@ -396,58 +397,58 @@ Outcome Database::openOnce(int busyTimeoutMs, int upToVersion) {
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     db_.setConnectOptions(options);
     if (!db_.open()) {
-        Outcome o = fromError(db_.lastError());
-        if (o.kind == Outcome::Failed)
-            o.kind = Outcome::CannotOpen;
+        DbResult o = fromError(db_.lastError());
+        if (o.kind == DbResult::Failed)
+            o.kind = DbResult::CannotOpen;
         close();
         return o;
     }
-    const Outcome o = setUp(upToVersion);
+    const DbResult o = setUp(upToVersion);
     if (o.ok() && !readOnly)
         return o;
-    const Outcome mayNotWrite = failure(Outcome::ReadOnly, QStringLiteral("%1 may not be written").arg(path_));
-    if (readOnly && (o.ok() || o.kind == Outcome::ReadOnly)) {
+    const DbResult mayNotWrite = failure(DbResult::ReadOnly, QStringLiteral("%1 may not be written").arg(path_));
+    if (readOnly && (o.ok() || o.kind == DbResult::ReadOnly)) {
         // Opened for reading: a read-only file still shows what it holds.
         readOnly_ = true;
         return mayNotWrite;
     }
     close();
-    return readOnly && o.kind == Outcome::CannotOpen ? mayNotWrite : o;
+    return readOnly && o.kind == DbResult::CannotOpen ? mayNotWrite : o;
 }
 
-Outcome Database::writable() const {
+DbResult Database::writable() const {
     if (!isOpen())
-        return failure(Outcome::CannotOpen, QStringLiteral("%1 is not open").arg(path_));
+        return failure(DbResult::CannotOpen, QStringLiteral("%1 is not open").arg(path_));
     if (readOnly_)
-        return failure(Outcome::ReadOnly, QStringLiteral("%1 may not be written").arg(path_));
+        return failure(DbResult::ReadOnly, QStringLiteral("%1 may not be written").arg(path_));
     if (!statements_)
-        return failure(Outcome::Failed, QStringLiteral("%1 has an older schema").arg(path_));
-    return Outcome::success();
+        return failure(DbResult::Failed, QStringLiteral("%1 has an older schema").arg(path_));
+    return DbResult::success();
 }
 
-Outcome Database::setUp(int upToVersion) {
+DbResult Database::setUp(int upToVersion) {
     QSqlQuery q(db_);
-    const auto single = [&q](const QString& sql, QVariant* value) -> Outcome {
+    const auto single = [&q](const QString& sql, QVariant* value) -> DbResult {
         if (!q.exec(sql))
             return fromError(q.lastError());
         if (value)
             *value = q.next() ? q.value(0) : QVariant();
         q.finish();
-        return Outcome::success();
+        return DbResult::success();
     };
     QVariant applicationId, version, tables;
     // Reading the header and the schema first tells a damaged file from a locked one.
-    Outcome o = single(QStringLiteral("SELECT count(*) FROM sqlite_schema"), &tables);
+    DbResult o = single(QStringLiteral("SELECT count(*) FROM sqlite_schema"), &tables);
     if (!o.ok())
         return o;
     if (!(o = single(QStringLiteral("PRAGMA application_id"), &applicationId)).ok() ||
         !(o = single(QStringLiteral("PRAGMA user_version"), &version)).ok())
         return o;
     if (tables.toInt() > 0 && applicationId.toInt() != kApplicationId)
-        return failure(Outcome::NotOurs, QStringLiteral("%1 is not a results file of this game").arg(path_));
+        return failure(DbResult::NotOurs, QStringLiteral("%1 is not a results file of this game").arg(path_));
     const int from = version.toInt();
     if (from > kVersion)
-        return failure(Outcome::TooNew,
+        return failure(DbResult::TooNew,
                        QStringLiteral("%1 has schema version %2, newer than %3").arg(path_).arg(from).arg(kVersion));
 
     QVariant mode;
@@ -456,7 +457,7 @@ Outcome Database::setUp(int upToVersion) {
     if (mode.toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
         // A file opened for reading cannot change its journal; SQLite says so
         // only by keeping the old one.
-        return failure(Outcome::ReadOnly, QStringLiteral("%1: journal stays %2").arg(path_, mode.toString()));
+        return failure(DbResult::ReadOnly, QStringLiteral("%1: journal stays %2").arg(path_, mode.toString()));
     }
     if (!(o = single(QStringLiteral("PRAGMA synchronous=NORMAL"), nullptr)).ok() ||
         !(o = single(QStringLiteral("PRAGMA journal_size_limit=4194304"), nullptr)).ok())
@@ -498,11 +499,11 @@ Outcome Database::setUp(int upToVersion) {
                     return fromError(st->lastError());
         }
     }
-    return Outcome::success();
+    return DbResult::success();
 }
 
-Outcome Database::migrate(int from, int to) {
-    return inTransaction([&]() -> Outcome {
+DbResult Database::migrate(int from, int to) {
+    return inTransaction([&]() -> DbResult {
         QSqlQuery q(db_);
         for (const Step& step : steps()) {
             if (step.version <= from || step.version > to)
@@ -510,32 +511,79 @@ Outcome Database::migrate(int from, int to) {
             for (const QString& sql : step.statements)
                 if (!q.exec(sql))
                     return fromError(q.lastError());
+            if (step.rekeyChildren) {
+                if (const DbResult o = rekeyChildren(); !o.ok())
+                    return o;
+            }
             if (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(step.version)))
                 return fromError(q.lastError());
         }
-        return Outcome::success();
+        return DbResult::success();
     });
 }
 
-Outcome Database::begin() {
+DbResult Database::rekeyChildren() {
+    // Names whose old keys differed keep different keys: lower case makes two
+    // names one only where case folding did already, but for a capital I with
+    // dot, which folding left as it was. Such a child keeps its old key (its
+    // exercises stay its own) rather than being merged into another child.
+    QSqlQuery read(db_), write(db_);
+    if (!read.exec(QStringLiteral("SELECT id, name, key FROM child")))
+        return fromError(read.lastError());
+    // id -> its key now and its key by the rule, where the two differ
+    std::map<qint64, std::pair<QString, QString>> wanted;
+    std::set<QString> taken;
+    while (read.next()) {
+        const QString key = read.value(2).toString();
+        taken.insert(key);
+        if (const QString rekeyed = childKey(read.value(1).toString()); rekeyed != key)
+            wanted.emplace(read.value(0).toLongLong(), std::pair(key, rekeyed));
+    }
+    read.finish();
+    if (!write.prepare(QStringLiteral("UPDATE child SET key = ? WHERE id = ?")))
+        return fromError(write.lastError());
+    // Again while a key freed by one child lets another take its own.
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (auto it = wanted.begin(); it != wanted.end();) {
+            const auto& [from, to] = it->second;
+            if (taken.count(to)) {
+                ++it;
+                continue;
+            }
+            write.addBindValue(to);
+            write.addBindValue(it->first);
+            if (!write.exec())
+                return fromError(write.lastError());
+            write.finish();
+            taken.erase(from);
+            taken.insert(to);
+            it = wanted.erase(it);
+            moved = true;
+        }
+    }
+    return DbResult::success();
+}
+
+DbResult Database::begin() {
     if (!isOpen())
-        return failure(Outcome::CannotOpen, QStringLiteral("%1 is not open").arg(path_));
+        return failure(DbResult::CannotOpen, QStringLiteral("%1 is not open").arg(path_));
     if (readOnly_)
-        return failure(Outcome::ReadOnly, QStringLiteral("%1 may not be written").arg(path_));
+        return failure(DbResult::ReadOnly, QStringLiteral("%1 may not be written").arg(path_));
     QSqlQuery q(db_);
     // IMMEDIATE: the write lock is taken (or waited for) at once, never half-way.
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return fromError(q.lastError());
     inTransaction_ = true;
-    return Outcome::success();
+    return DbResult::success();
 }
 
-Outcome Database::commit() {
+DbResult Database::commit() {
     QSqlQuery q(db_);
     if (!q.exec(QStringLiteral("COMMIT")))
         return fromError(q.lastError());
     inTransaction_ = false;
-    return Outcome::success();
+    return DbResult::success();
 }
 
 void Database::rollback() {
@@ -544,10 +592,10 @@ void Database::rollback() {
     inTransaction_ = false;
 }
 
-Outcome Database::inTransaction(const std::function<Outcome()>& work) {
+DbResult Database::inTransaction(const std::function<DbResult()>& work) {
     if (inTransaction_)
         return work();
-    Outcome o = begin();
+    DbResult o = begin();
     if (!o.ok())
         return o;
     o = work();
@@ -562,7 +610,7 @@ namespace {
 
 // Runs a prepared statement with these values; reads the first column of its
 // first row into *value, and the rows it changed into *changed, when asked.
-Outcome run(QSqlQuery& q, std::initializer_list<QVariant> values, QVariant* value = nullptr, int* changed = nullptr) {
+DbResult run(QSqlQuery& q, std::initializer_list<QVariant> values, QVariant* value = nullptr, int* changed = nullptr) {
     int i = 0;
     for (const QVariant& v : values)
         q.bindValue(i++, v);
@@ -573,41 +621,41 @@ Outcome run(QSqlQuery& q, std::initializer_list<QVariant> values, QVariant* valu
     if (changed) // before finish(): an inactive query knows of no rows
         *changed = q.numRowsAffected();
     q.finish();
-    return Outcome::success();
+    return DbResult::success();
 }
 
 } // namespace
 
-Outcome Database::startSession(const QString& sessionId, const QString& child, const QDateTime& began) {
-    if (Outcome o = writable(); !o.ok())
+DbResult Database::startSession(const QString& sessionId, const QString& child, const QDateTime& began) {
+    if (DbResult o = writable(); !o.ok())
         return o;
-    return inTransaction([&]() -> Outcome {
+    return inTransaction([&]() -> DbResult {
         QVariant childId;
-        Outcome o = run(statements_->child, {childKey(child), child, began.toMSecsSinceEpoch()}, &childId);
+        DbResult o = run(statements_->child, {childKey(child), child, began.toMSecsSinceEpoch()}, &childId);
         if (o.ok())
             o = run(statements_->session, {sessionId, childId, began.toMSecsSinceEpoch(), began.offsetFromUtc()});
         return o;
     });
 }
 
-Outcome Database::endSession(const QString& sessionId, const QDateTime& ended) {
-    if (Outcome o = writable(); !o.ok())
+DbResult Database::endSession(const QString& sessionId, const QDateTime& ended) {
+    if (DbResult o = writable(); !o.ok())
         return o;
-    return inTransaction([&]() -> Outcome {
+    return inTransaction([&]() -> DbResult {
         QSqlQuery q(db_);
         q.prepare(QStringLiteral("UPDATE session SET ended_ms = ? WHERE uid = ?"));
         return run(q, {ended.toMSecsSinceEpoch(), sessionId});
     });
 }
 
-Outcome Database::record(const ExerciseRecord& r) {
-    if (Outcome o = writable(); !o.ok())
+DbResult Database::record(const ExerciseRecord& r) {
+    if (DbResult o = writable(); !o.ok())
         return o;
-    return inTransaction([&]() -> Outcome {
+    return inTransaction([&]() -> DbResult {
         Statements& s = *statements_;
         const qint64 began = r.began.toMSecsSinceEpoch();
         QVariant childId, sessionId;
-        Outcome o = run(s.child, {childKey(r.child), r.child, began + r.durationMs}, &childId);
+        DbResult o = run(s.child, {childKey(r.child), r.child, began + r.durationMs}, &childId);
         if (!o.ok())
             return o;
         o = run(s.session, {r.sessionId, childId, began, r.began.offsetFromUtc()}, &sessionId);
@@ -636,23 +684,23 @@ Outcome Database::record(const ExerciseRecord& r) {
     });
 }
 
-Outcome Database::markSent(const QStringList& ids, const QDateTime& when) {
+DbResult Database::markSent(const QStringList& ids, const QDateTime& when) {
     return markForServer("sent_ms", ids, when);
 }
 
-Outcome Database::markRefused(const QStringList& ids, const QDateTime& when) {
+DbResult Database::markRefused(const QStringList& ids, const QDateTime& when) {
     return markForServer("refused_ms", ids, when);
 }
 
-Outcome Database::markForServer(const char* column, const QStringList& ids, const QDateTime& when) {
-    if (Outcome o = writable(); !o.ok())
+DbResult Database::markForServer(const char* column, const QStringList& ids, const QDateTime& when) {
+    if (DbResult o = writable(); !o.ok())
         return o;
-    return inTransaction([&]() -> Outcome {
+    return inTransaction([&]() -> DbResult {
         QSqlQuery q(db_);
         q.prepare(QStringLiteral("UPDATE exercise SET %1 = ? WHERE uid = ? AND sent_ms IS NULL AND refused_ms IS NULL")
                       .arg(QLatin1String(column)));
         for (const QString& id : ids) {
-            const Outcome o = run(q, {when.toMSecsSinceEpoch(), id});
+            const DbResult o = run(q, {when.toMSecsSinceEpoch(), id});
             if (!o.ok())
                 return o;
         }
@@ -660,7 +708,7 @@ Outcome Database::markForServer(const char* column, const QStringList& ids, cons
         // oldest first, so this walks over few rows.
         QSqlQuery from(db_);
         QVariant start, next;
-        Outcome o;
+        DbResult o;
         if (!from.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'unsent_from'")))
             return fromError(from.lastError());
         start = from.next() ? from.value(0) : QVariant(0);
@@ -675,7 +723,7 @@ Outcome Database::markForServer(const char* column, const QStringList& ids, cons
     });
 }
 
-std::optional<qint64> Database::childId(const QString& child, Outcome& outcome) {
+std::optional<qint64> Database::childId(const QString& child, DbResult& outcome) {
     QSqlQuery q(db_);
     q.prepare(QStringLiteral("SELECT id FROM child WHERE key = ?"));
     QVariant id;
@@ -685,11 +733,11 @@ std::optional<qint64> Database::childId(const QString& child, Outcome& outcome) 
     return id.toLongLong();
 }
 
-Outcome Database::forgetChild(const QString& child) {
-    if (Outcome o = writable(); !o.ok())
+DbResult Database::forgetChild(const QString& child) {
+    if (DbResult o = writable(); !o.ok())
         return o;
-    return inTransaction([&]() -> Outcome {
-        Outcome o;
+    return inTransaction([&]() -> DbResult {
+        DbResult o;
         const std::optional<qint64> id = childId(child, o);
         if (!o.ok() || !id)
             return o;
@@ -718,15 +766,15 @@ Outcome Database::forgetChild(const QString& child) {
         }
         if (!q.exec(QStringLiteral("DELETE FROM child WHERE id = %1").arg(*id)))
             return fromError(q.lastError());
-        return Outcome::success();
+        return DbResult::success();
     });
 }
 
-QStringList Database::knownChildren(int limit, Outcome* outcome) {
+QStringList Database::knownChildren(int limit, DbResult* outcome) {
     QStringList names;
-    Outcome o;
+    DbResult o;
     if (!isOpen()) {
-        o = failure(Outcome::CannotOpen, QStringLiteral("not open"));
+        o = failure(DbResult::CannotOpen, QStringLiteral("not open"));
     } else {
         QSqlQuery q(db_);
         q.setForwardOnly(true);
@@ -744,16 +792,16 @@ QStringList Database::knownChildren(int limit, Outcome* outcome) {
     return names;
 }
 
-Statistics Database::statistics(const std::optional<QString>& child, Outcome* outcome) {
+Statistics Database::statistics(const std::optional<QString>& child, DbResult* outcome) {
     Statistics st;
-    Outcome o;
+    DbResult o;
     const auto done = [&]() {
         if (outcome)
             *outcome = o;
         return st;
     };
     if (!isOpen()) {
-        o = failure(Outcome::CannotOpen, QStringLiteral("not open"));
+        o = failure(DbResult::CannotOpen, QStringLiteral("not open"));
         return done();
     }
     // One read transaction: the figures agree with each other.
@@ -823,11 +871,11 @@ Statistics Database::statistics(const std::optional<QString>& child, Outcome* ou
     return finish();
 }
 
-std::vector<ExerciseRecord> Database::pendingForServer(int limit, Outcome* outcome) {
+std::vector<ExerciseRecord> Database::pendingForServer(int limit, DbResult* outcome) {
     std::vector<ExerciseRecord> pending;
-    Outcome o;
+    DbResult o;
     if (!isOpen()) {
-        o = failure(Outcome::CannotOpen, QStringLiteral("not open"));
+        o = failure(DbResult::CannotOpen, QStringLiteral("not open"));
     } else {
         QSqlQuery q(db_);
         q.setForwardOnly(true);
@@ -847,11 +895,11 @@ std::vector<ExerciseRecord> Database::pendingForServer(int limit, Outcome* outco
     return pending;
 }
 
-Outcome Database::forEachExercise(const std::optional<QString>& child,
+DbResult Database::forEachExercise(const std::optional<QString>& child,
                                   const std::function<void(const ExerciseRecord&)>& visit) {
     if (!isOpen())
-        return failure(Outcome::CannotOpen, QStringLiteral("not open"));
-    Outcome o;
+        return failure(DbResult::CannotOpen, QStringLiteral("not open"));
+    DbResult o;
     QString where;
     if (child) {
         const std::optional<qint64> id = childId(*child, o);
@@ -867,21 +915,21 @@ Outcome Database::forEachExercise(const std::optional<QString>& child,
         visit(exerciseFrom(q));
     if (q.lastError().isValid())
         return fromError(q.lastError());
-    return Outcome::success();
+    return DbResult::success();
 }
 
-Outcome Database::forEachCsvRow(const std::function<bool(const CsvRow&)>& take) {
+DbResult Database::forEachCsvRow(const std::function<bool(const CsvRow&)>& take) {
     if (!isOpen())
-        return failure(Outcome::CannotOpen, QStringLiteral("not open"));
+        return failure(DbResult::CannotOpen, QStringLiteral("not open"));
     // Qt's driver and this code share the system's SQLite.
     if (const QString why = openSqlite(); !why.isEmpty())
-        return failure(Outcome::Failed, why);
+        return failure(DbResult::Failed, why);
     const QVariant handle = db_.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0 || !*static_cast<sqlite3* const*>(handle.data()))
-        return failure(Outcome::Failed, QStringLiteral("no SQLite handle"));
+        return failure(DbResult::Failed, QStringLiteral("no SQLite handle"));
     sqlite3* const sqlite = *static_cast<sqlite3* const*>(handle.data());
     const auto failed = [&](int code) {
-        Outcome o = fromError(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(sqlite)),
+        DbResult o = fromError(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(sqlite)),
                                         QSqlError::StatementError, QString::number(code)));
         return o;
     };
@@ -936,15 +984,15 @@ Outcome Database::forEachCsvRow(const std::function<bool(const CsvRow&)>& take) 
         }
     }
     sqlite3_finalize(statement);
-    return code == SQLITE_DONE ? Outcome::success() : failed(code);
+    return code == SQLITE_DONE ? DbResult::success() : failed(code);
 }
 
-QString Database::integrityCheck(Outcome* outcome) {
+QString Database::integrityCheck(DbResult* outcome) {
     QSqlQuery q(db_);
     QStringList lines;
-    Outcome o;
+    DbResult o;
     if (!isOpen())
-        o = failure(Outcome::CannotOpen, QStringLiteral("not open"));
+        o = failure(DbResult::CannotOpen, QStringLiteral("not open"));
     else if (!q.exec(QStringLiteral("PRAGMA integrity_check")))
         o = fromError(q.lastError());
     else
@@ -955,20 +1003,20 @@ QString Database::integrityCheck(Outcome* outcome) {
     return lines.join(QLatin1Char('\n'));
 }
 
-int Database::version(Outcome* outcome) {
+int Database::version(DbResult* outcome) {
     return scalar(QStringLiteral("PRAGMA user_version"), outcome).toInt();
 }
 
-qint64 Database::exerciseCount(Outcome* outcome) {
+qint64 Database::exerciseCount(DbResult* outcome) {
     return scalar(QStringLiteral("SELECT count(*) FROM exercise"), outcome).toLongLong();
 }
 
-QVariant Database::scalar(const QString& sql, Outcome* outcome) {
+QVariant Database::scalar(const QString& sql, DbResult* outcome) {
     QSqlQuery q(db_);
     QVariant value(-1);
-    Outcome o;
+    DbResult o;
     if (!isOpen())
-        o = failure(Outcome::CannotOpen, QStringLiteral("not open"));
+        o = failure(DbResult::CannotOpen, QStringLiteral("not open"));
     else if (!q.exec(sql))
         o = fromError(q.lastError());
     else if (q.next())

@@ -23,7 +23,7 @@ struct CsvRow;
 
 // What became of one step: ok, or SQLite's primary result code (or an
 // error of the file system) and its text.
-struct Outcome {
+struct DbResult {
     // Missing: there is no file and none may be made. DamagedAgain: the file
     // made after setting a damaged one aside is damaged too (a failing disk).
     enum Kind { Ok, Busy, ReadOnly, Damaged, DamagedAgain, Missing, NotOurs, TooNew, CannotOpen, IsFolder, NoFolder, Failed };
@@ -31,13 +31,13 @@ struct Outcome {
     int code = 0;   // SQLite's primary result code, 0 when not from SQLite
     QString text;   // for the log
     bool ok() const { return kind == Ok; }
-    static Outcome success() { return {}; }
+    static DbResult success() { return {}; }
 };
 
 class Database {
 public:
     // The schema this code writes; user_version of the file.
-    static constexpr int kVersion = 3;
+    static constexpr int kVersion = 4;
 
     explicit Database(QString path);
     ~Database();
@@ -62,62 +62,63 @@ public:
     // "<name>.bad" (or "<name>.2.bad", ...) with its journal files and a new
     // one is made; setAsideAs() then names it. With upToVersion the schema is
     // built only that far (for tests of upgrades).
-    Outcome open(int busyTimeoutMs, int upToVersion = kVersion);
+    DbResult open(int busyTimeoutMs, int upToVersion = kVersion);
     bool isOpen() const;
     void close();
     // Closes the file, renames it aside and opens a new one; because says why.
-    Outcome startAfresh(int busyTimeoutMs, const QString& because);
+    DbResult startAfresh(int busyTimeoutMs, const QString& because);
     const QString& setAsideAs() const { return setAsideAs_; }
     const QString& setAsideBecause() const { return setAsideBecause_; }
 
     // Writes, each in a transaction of its own unless one is open.
-    Outcome begin();
-    Outcome commit();
+    DbResult begin();
+    DbResult commit();
     void rollback();
-    Outcome startSession(const QString& sessionId, const QString& child, const QDateTime& began);
-    Outcome endSession(const QString& sessionId, const QDateTime& ended);
+    DbResult startSession(const QString& sessionId, const QString& child, const QDateTime& began);
+    DbResult endSession(const QString& sessionId, const QDateTime& ended);
     // Keeps the exercise with its child and session (made when missing) and
     // brings the summaries up to date; an id already kept is ignored.
-    Outcome record(const ExerciseRecord& exercise);
+    DbResult record(const ExerciseRecord& exercise);
     // The classroom server took these, or refused them for good: either way
     // they are offered to it no more.
-    Outcome markSent(const QStringList& ids, const QDateTime& when);
-    Outcome markRefused(const QStringList& ids, const QDateTime& when);
-    Outcome forgetChild(const QString& child);
+    DbResult markSent(const QStringList& ids, const QDateTime& when);
+    DbResult markRefused(const QStringList& ids, const QDateTime& when);
+    DbResult forgetChild(const QString& child);
 
     // Reads. Each returns what it could; a failure lands in *outcome.
     // The most recent first; a negative limit: all of them.
-    QStringList knownChildren(int limit, Outcome* outcome = nullptr);
-    Statistics statistics(const std::optional<QString>& child, Outcome* outcome = nullptr);
+    QStringList knownChildren(int limit, DbResult* outcome = nullptr);
+    Statistics statistics(const std::optional<QString>& child, DbResult* outcome = nullptr);
     // Neither sent nor refused, oldest first.
-    std::vector<ExerciseRecord> pendingForServer(int limit, Outcome* outcome = nullptr);
+    std::vector<ExerciseRecord> pendingForServer(int limit, DbResult* outcome = nullptr);
     // Every exercise (of one child, or all), oldest first.
-    Outcome forEachExercise(const std::optional<QString>& child,
+    DbResult forEachExercise(const std::optional<QString>& child,
                             const std::function<void(const ExerciseRecord&)>& visit);
     // Every exercise with its child's name as the export writes it, oldest
     // first, until take returns false: read through SQLite itself, without
     // a record made of each row.
-    Outcome forEachCsvRow(const std::function<bool(const CsvRow&)>& take);
-    QString integrityCheck(Outcome* outcome = nullptr);
-    int version(Outcome* outcome = nullptr);
-    qint64 exerciseCount(Outcome* outcome = nullptr);
+    DbResult forEachCsvRow(const std::function<bool(const CsvRow&)>& take);
+    QString integrityCheck(DbResult* outcome = nullptr);
+    int version(DbResult* outcome = nullptr);
+    qint64 exerciseCount(DbResult* outcome = nullptr);
 
     QSqlDatabase& connection() { return db_; }
 
 private:
     // The first column of the first row; -1 when there is none.
-    QVariant scalar(const QString& sql, Outcome* outcome);
+    QVariant scalar(const QString& sql, DbResult* outcome);
     struct Statements;
-    Outcome openOnce(int busyTimeoutMs, int upToVersion);
-    Outcome setUp(int upToVersion);
-    Outcome writable() const;
-    Outcome migrate(int from, int to);
-    Outcome inTransaction(const std::function<Outcome()>& work);
-    Outcome setAside();
+    DbResult openOnce(int busyTimeoutMs, int upToVersion);
+    DbResult setUp(int upToVersion);
+    DbResult writable() const;
+    DbResult migrate(int from, int to);
+    DbResult rekeyChildren();
+    DbResult inTransaction(const std::function<DbResult()>& work);
+    DbResult setAside();
     // Sets column (sent_ms or refused_ms) of the exercises, then moves the
     // mark of the first one still waiting for the server.
-    Outcome markForServer(const char* column, const QStringList& ids, const QDateTime& when);
-    std::optional<qint64> childId(const QString& child, Outcome& outcome);
+    DbResult markForServer(const char* column, const QStringList& ids, const QDateTime& when);
+    std::optional<qint64> childId(const QString& child, DbResult& outcome);
 
     QString path_;
     QString connectionName_;

@@ -19,6 +19,15 @@ enum class Ending {
     Stopped,  // left by a reset of the settings or by quitting
 };
 
+// The ending as the grown-ups read it: "PRIMA", "OEPS", "SORRY" or "gestopt".
+const char* endingWord(Ending ending);
+QString endingText(Ending ending);
+
+// The length of a day in the records' arithmetic.
+inline constexpr qint64 kDayMs = 86'400'000;
+// The local day a moment falls on, as days since 1970-01-01.
+qint64 localDay(const QDateTime& t);
+
 struct Pick {
     int card = 0;          // 0..9, where it lies on the board
     int value = 0;         // 1..10

@@ -67,12 +67,12 @@ void ExerciseRecorder::picked(int index) {
         inPlay_->picks.push_back({index, game_.value(index), sinceBegin_.elapsed()});
 }
 
-void ExerciseRecorder::ended(game::Outcome outcome, bool timeUp) {
+void ExerciseRecorder::ended(game::Verdict verdict, bool timeUp) {
     if (!inPlay_)
         return;
     if (timeUp)
         keep(Ending::TimeUp, 0);
-    else if (outcome == game::Outcome::Solved)
+    else if (verdict == game::Verdict::Solved)
         keep(Ending::Solved, game_.pointsForSolving());
     else
         keep(Ending::Overshot, 0);

@@ -14,7 +14,7 @@
 
 namespace game {
 class Game;
-enum class Outcome;
+enum class Verdict;
 } // namespace game
 
 namespace results {
@@ -46,7 +46,7 @@ signals:
 private:
     void begin();
     void picked(int index);
-    void ended(game::Outcome outcome, bool timeUp);
+    void ended(game::Verdict verdict, bool timeUp);
     void keep(Ending ending, int points);
 
     game::Game& game_;

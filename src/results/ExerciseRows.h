@@ -24,19 +24,19 @@ struct RowFilter {
 
 class ExerciseRows {
 public:
-    enum class Status { Ok, Unreachable, NotAllowed, Failed };
+    enum class Reading { Ok, Unreachable, NotAllowed, Failed };
 
     virtual ~ExerciseRows() = default;
     // Oldest first; `take` sees one exercise at a time, so a year of a class
     // never has to sit in memory at once.
-    virtual Status forEachExercise(const RowFilter& filter, const std::function<void(const ExerciseRecord&)>& take) = 0;
+    virtual Reading forEachExercise(const RowFilter& filter, const std::function<void(const ExerciseRecord&)>& take) = 0;
     // Why the last call failed, in words for the log or the view.
     virtual QString errorText() const = 0;
 
     // For the export: every exercise as the lines need it, oldest first,
     // until take returns false. By default made from forEachExercise; a
     // source that can, hands over what it reads without making records.
-    virtual Status forEachCsvRow(const std::function<bool(const CsvRow&)>& take);
+    virtual Reading forEachCsvRow(const std::function<bool(const CsvRow&)>& take);
     // How many exercises forEachCsvRow will hand over, when known cheaply.
     virtual std::optional<qint64> exerciseCount() { return std::nullopt; }
 };

@@ -24,19 +24,19 @@ constexpr int kKnownChildrenKept = 100;
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 // Why a read failed, for the view.
-QString readFailure(const Outcome& o, const QString& path) {
+QString readFailure(const DbResult& o, const QString& path) {
     const QString cannot = QStringLiteral("De resultaten konden niet gelezen worden: ");
     switch (o.kind) {
-    case Outcome::Busy:
+    case DbResult::Busy:
         return cannot + QStringLiteral("een ander programma houdt %1 bezet.").arg(shown(path));
-    case Outcome::Damaged:
-    case Outcome::DamagedAgain:
+    case DbResult::Damaged:
+    case DbResult::DamagedAgain:
         return cannot + QStringLiteral("%1 is beschadigd.").arg(shown(path));
-    case Outcome::TooNew:
+    case DbResult::TooNew:
         return cannot + QStringLiteral("%1 is gemaakt door een nieuwere versie van Telkiran.").arg(shown(path));
-    case Outcome::NotOurs:
+    case DbResult::NotOurs:
         return cannot + QStringLiteral("%1 is geen resultatenbestand van Telkiran.").arg(shown(path));
-    case Outcome::IsFolder:
+    case DbResult::IsFolder:
         return cannot + QStringLiteral("%1 is een map en geen bestand.").arg(shown(path));
     default:
         break;
@@ -44,14 +44,14 @@ QString readFailure(const Outcome& o, const QString& path) {
     return cannot + QStringLiteral("%1 kon niet gelezen worden.").arg(shown(path));
 }
 
-Status statusFor(const Outcome& o, const QString& path, Store::Use use) {
+StoreStatus statusFor(const DbResult& o, const QString& path, Store::Use use) {
     const QString cannot = QStringLiteral("De resultaten konden niet bewaard worden: ");
     switch (o.kind) {
-    case Outcome::Ok:
-    case Outcome::Missing: // nothing kept yet, and nothing to keep here
-        return {State::Ok, {}};
-    case Outcome::DamagedAgain:
-        return {State::WriteFailed,
+    case DbResult::Ok:
+    case DbResult::Missing: // nothing kept yet, and nothing to keep here
+        return {StoreState::Ok, {}};
+    case DbResult::DamagedAgain:
+        return {StoreState::WriteFailed,
                 QStringLiteral("De resultaten kunnen niet bewaard worden: ook het nieuwe bestand %1 raakt beschadigd. "
                                "Is de schijf in orde?")
                     .arg(shown(path))};
@@ -60,48 +60,48 @@ Status statusFor(const Outcome& o, const QString& path, Store::Use use) {
     }
     if (use != Store::Use::Play) {
         // The export only reads: a file it may not write is as good as any.
-        if (o.kind == Outcome::ReadOnly && use == Store::Use::Export)
-            return {State::Ok, {}};
-        if (o.kind != Outcome::ReadOnly && o.kind != Outcome::Failed)
-            return {State::Unavailable, readFailure(o, path)};
+        if (o.kind == DbResult::ReadOnly && use == Store::Use::Export)
+            return {StoreState::Ok, {}};
+        if (o.kind != DbResult::ReadOnly && o.kind != DbResult::Failed)
+            return {StoreState::Unavailable, readFailure(o, path)};
     }
     switch (o.kind) {
-    case Outcome::Ok:
-    case Outcome::Missing:
-    case Outcome::DamagedAgain:
+    case DbResult::Ok:
+    case DbResult::Missing:
+    case DbResult::DamagedAgain:
         break;
-    case Outcome::Busy:
-        return {State::Locked, cannot + QStringLiteral("een ander programma houdt %1 bezet.").arg(shown(path))};
-    case Outcome::ReadOnly:
-        return {State::ReadOnly, cannot + QStringLiteral("%1 mag niet beschreven worden.").arg(shown(path))};
-    case Outcome::TooNew:
-        return {State::TooNew,
+    case DbResult::Busy:
+        return {StoreState::Locked, cannot + QStringLiteral("een ander programma houdt %1 bezet.").arg(shown(path))};
+    case DbResult::ReadOnly:
+        return {StoreState::ReadOnly, cannot + QStringLiteral("%1 mag niet beschreven worden.").arg(shown(path))};
+    case DbResult::TooNew:
+        return {StoreState::TooNew,
                 cannot + QStringLiteral("%1 is gemaakt door een nieuwere versie van Telkiran.").arg(shown(path))};
-    case Outcome::NotOurs:
-        return {State::Unavailable,
+    case DbResult::NotOurs:
+        return {StoreState::Unavailable,
                 cannot + QStringLiteral("%1 is geen resultatenbestand van Telkiran.").arg(shown(path))};
-    case Outcome::IsFolder:
-        return {State::Unavailable, cannot + QStringLiteral("%1 is een map en geen bestand.").arg(shown(path))};
-    case Outcome::NoFolder:
-        return {State::Unavailable,
+    case DbResult::IsFolder:
+        return {StoreState::Unavailable, cannot + QStringLiteral("%1 is een map en geen bestand.").arg(shown(path))};
+    case DbResult::NoFolder:
+        return {StoreState::Unavailable,
                 cannot + QStringLiteral("de map %1 kon niet gemaakt worden.").arg(shown(QFileInfo(path).absolutePath()))};
-    case Outcome::CannotOpen:
-        return {State::Unavailable, cannot + QStringLiteral("%1 kon niet geopend worden.").arg(shown(path))};
-    case Outcome::Damaged:
-        return {State::Unavailable,
+    case DbResult::CannotOpen:
+        return {StoreState::Unavailable, cannot + QStringLiteral("%1 kon niet geopend worden.").arg(shown(path))};
+    case DbResult::Damaged:
+        return {StoreState::Unavailable,
                 cannot + QStringLiteral("%1 is beschadigd en kon niet apart gezet worden.").arg(shown(path))};
-    case Outcome::Failed:
+    case DbResult::Failed:
         break;
     }
     if (o.code == 13) // SQLITE_FULL
-        return {State::WriteFailed, cannot + QStringLiteral("de schijf is vol.")};
-    return {State::WriteFailed, cannot + QStringLiteral("schrijven naar %1 is mislukt.").arg(shown(path))};
+        return {StoreState::WriteFailed, cannot + QStringLiteral("de schijf is vol.")};
+    return {StoreState::WriteFailed, cannot + QStringLiteral("schrijven naar %1 is mislukt.").arg(shown(path))};
 }
 
 } // namespace
 
 struct Store::Impl {
-    using Write = std::function<Outcome(Database&)>;
+    using Write = std::function<DbResult(Database&)>;
     using Read = std::function<void(Database*)>;
     struct Job {
         Write write;
@@ -116,7 +116,7 @@ struct Store::Impl {
     std::condition_variable wake;
     std::deque<Job> queue;
     bool stopping = false;
-    Status status;
+    StoreStatus status;
     QStringList known;
 
     // The store's thread only.
@@ -126,7 +126,7 @@ struct Store::Impl {
     QString setAsideThisRun;
     QString setAsideBecause;
     QString openProblem; // why the file could not be opened, for the log and the command line
-    Outcome openOutcome;
+    DbResult openResult;
 
     Impl(Store* store, Options o) : owner(store), options(std::move(o)) {
         if (options.path.isEmpty())
@@ -207,9 +207,9 @@ struct Store::Impl {
     }
 
     bool tryOpen(Database& db) {
-        const Outcome o = db.open(options.busyTimeoutMs);
+        const DbResult o = db.open(options.busyTimeoutMs);
         noteSetAside(db);
-        openOutcome = o;
+        openResult = o;
         if (db.isOpen())
             loadKnown(db);
         else
@@ -225,7 +225,7 @@ struct Store::Impl {
         retryAt.reset();
         if (waiting.empty())
             return;
-        if (!status.keeping() && !(status.state == State::Locked || status.state == State::WriteFailed)) {
+        if (!status.keeping() && !(status.state == StoreState::Locked || status.state == StoreState::WriteFailed)) {
             db.close();
         }
         if (!db.isOpen() && !tryOpen(db)) {
@@ -233,10 +233,10 @@ struct Store::Impl {
             return;
         }
         bool wrote = false;
-        Outcome last;
+        DbResult last;
         while (!waiting.empty()) {
             last = waiting.front()(db);
-            if (last.kind == Outcome::Damaged && startAfresh(db, last))
+            if (last.kind == DbResult::Damaged && startAfresh(db, last))
                 continue; // the same write again, in the new file
             if (!last.ok()) {
                 retryAt = Clock::now() + std::chrono::milliseconds(options.retryMs);
@@ -252,8 +252,8 @@ struct Store::Impl {
 
     // A file found damaged goes aside and a new one is started; false when
     // that failed (the status then says so).
-    bool startAfresh(Database& db, const Outcome& damage) {
-        const Outcome o = db.startAfresh(options.busyTimeoutMs, damage.text);
+    bool startAfresh(Database& db, const DbResult& damage) {
+        const DbResult o = db.startAfresh(options.busyTimeoutMs, damage.text);
         noteSetAside(db);
         if (db.isOpen())
             loadKnown(db);
@@ -262,8 +262,8 @@ struct Store::Impl {
     }
 
     // What a read met: damage sets the file aside like a write's would.
-    void afterRead(Database& db, const Outcome& o) {
-        if (o.kind == Outcome::Damaged)
+    void afterRead(Database& db, const DbResult& o) {
+        if (o.kind == DbResult::Damaged)
             startAfresh(db, o);
     }
 
@@ -272,10 +272,10 @@ struct Store::Impl {
             waiting.pop_front();
     }
 
-    void report(const Outcome& o) {
-        Status next = statusFor(o, options.path, options.use);
+    void report(const DbResult& o) {
+        StoreStatus next = statusFor(o, options.path, options.use);
         if (o.ok() && !setAsideThisRun.isEmpty())
-            next = {State::SetAside,
+            next = {StoreState::SetAside,
                     QStringLiteral("Een beschadigd bestand met resultaten is apart gezet als %1. Nieuwe resultaten "
                                    "worden in een nieuw bestand bewaard.")
                         .arg(shown(setAsideThisRun))};
@@ -285,7 +285,7 @@ struct Store::Impl {
                 return;
             status = next;
         }
-        if (next.state == State::SetAside)
+        if (next.state == StoreState::SetAside)
             qWarning("telkiran: results: %s was damaged (%s); it was renamed to %s and a new file was started",
                      qPrintable(options.path), qPrintable(setAsideBecause), qPrintable(setAsideThisRun));
         else if (!next.keeping())
@@ -294,7 +294,7 @@ struct Store::Impl {
     }
 
     void loadKnown(Database& db) {
-        Outcome o;
+        DbResult o;
         const QStringList names = db.knownChildren(kKnownChildrenKept, &o);
         if (!o.ok())
             return;
@@ -347,7 +347,7 @@ void Store::endSession(const QString& sessionId, const QDateTime& ended) {
 
 void Store::record(const ExerciseRecord& exercise) {
     d->pushWrite([exercise, store = this](Database& db) {
-        const Outcome o = db.record(exercise);
+        const DbResult o = db.record(exercise);
         // A classroom server's sender waits for it.
         if (o.ok())
             QMetaObject::invokeMethod(store, [store] { emit store->exerciseRecorded(); }, Qt::QueuedConnection);
@@ -363,7 +363,7 @@ void Store::markRefused(const QStringList& ids) {
     d->pushWrite([ids, when = QDateTime::currentDateTime()](Database& db) { return db.markRefused(ids, when); });
 }
 
-Status Store::status() const {
+StoreStatus Store::status() const {
     std::lock_guard lock(d->mutex);
     return d->status;
 }
@@ -388,11 +388,11 @@ bool Store::allChildren(QStringList* names, QString* error) {
     QString why;
     *names = d->ask<QStringList>([&](Database* db) {
         if (!db) {
-            if (d->openOutcome.kind != Outcome::Missing)
-                why = readFailure(d->openOutcome, d->options.path);
+            if (d->openResult.kind != DbResult::Missing)
+                why = readFailure(d->openResult, d->options.path);
             return QStringList{};
         }
-        Outcome o;
+        DbResult o;
         const QStringList read = db->knownChildren(-1, &o);
         if (o.ok())
             return read;
@@ -409,11 +409,11 @@ Statistics Store::statistics(const std::optional<QString>& child, QString* error
     QString why;
     Statistics st = d->ask<Statistics>([&](Database* db) {
         if (!db) {
-            if (d->openOutcome.kind != Outcome::Missing)
-                why = readFailure(d->openOutcome, d->options.path);
+            if (d->openResult.kind != DbResult::Missing)
+                why = readFailure(d->openResult, d->options.path);
             return Statistics{};
         }
-        Outcome o;
+        DbResult o;
         Statistics read = db->statistics(child, &o);
         if (o.ok())
             return read;
@@ -432,7 +432,7 @@ std::vector<ExerciseRecord> Store::pendingForServer(int limit) {
     return d->ask<std::vector<ExerciseRecord>>([&](Database* db) {
         if (!db)
             return std::vector<ExerciseRecord>{};
-        Outcome o;
+        DbResult o;
         std::vector<ExerciseRecord> pending = db->pendingForServer(limit, &o);
         d->afterRead(*db, o);
         return pending;
@@ -443,7 +443,7 @@ bool Store::forgetChild(const QString& child) {
     return d->ask<bool>([&](Database* db) {
         if (!db)
             return false;
-        const Outcome o = db->forgetChild(child);
+        const DbResult o = db->forgetChild(child);
         if (o.ok())
             d->loadKnown(*db);
         d->afterRead(*db, o);
@@ -455,14 +455,14 @@ bool Store::forEachExercise(const RowFilter& filter, const std::function<void(co
                             QString* error) {
     return d->ask<bool>([&](Database* db) {
         if (!db) {
-            if (d->openOutcome.kind == Outcome::Missing)
+            if (d->openResult.kind == DbResult::Missing)
                 return true;
             if (error)
                 *error = d->openProblem;
             return false;
         }
         const std::optional<QString> child = filter.child.isEmpty() ? std::nullopt : std::optional(filter.child);
-        const Outcome o = db->forEachExercise(child, [&](const ExerciseRecord& e) {
+        const DbResult o = db->forEachExercise(child, [&](const ExerciseRecord& e) {
             if ((filter.from.isValid() && e.began < filter.from) || (filter.to.isValid() && !(e.began < filter.to)))
                 return;
             take(e);
@@ -479,13 +479,13 @@ bool Store::forEachExercise(const RowFilter& filter, const std::function<void(co
 bool Store::forEachCsvRow(const std::function<bool(const CsvRow&)>& take, QString* error) {
     return d->ask<bool>([&](Database* db) {
         if (!db) {
-            if (d->openOutcome.kind == Outcome::Missing)
+            if (d->openResult.kind == DbResult::Missing)
                 return true;
             if (error)
                 *error = d->openProblem;
             return false;
         }
-        const Outcome o = db->forEachCsvRow(take);
+        const DbResult o = db->forEachCsvRow(take);
         if (!o.ok()) {
             if (error)
                 *error = QStringLiteral("%1: %2").arg(db->path(), o.text);
@@ -498,8 +498,8 @@ bool Store::forEachCsvRow(const std::function<bool(const CsvRow&)>& take, QStrin
 std::optional<qint64> Store::exerciseCount() {
     return d->ask<std::optional<qint64>>([&](Database* db) -> std::optional<qint64> {
         if (!db)
-            return d->openOutcome.kind == Outcome::Missing ? std::optional<qint64>(0) : std::nullopt;
-        Outcome o;
+            return d->openResult.kind == DbResult::Missing ? std::optional<qint64>(0) : std::nullopt;
+        DbResult o;
         const qint64 n = db->exerciseCount(&o);
         return o.ok() ? std::optional(n) : std::nullopt;
     });
@@ -509,15 +509,15 @@ void Store::waitForWrites() {
     d->ask<bool>([](Database*) { return true; });
 }
 
-ExerciseRows::Status StoreRows::forEachCsvRow(const std::function<bool(const CsvRow&)>& take) {
+ExerciseRows::Reading StoreRows::forEachCsvRow(const std::function<bool(const CsvRow&)>& take) {
     error_.clear();
-    return store_.forEachCsvRow(take, &error_) ? Status::Ok : Status::Failed;
+    return store_.forEachCsvRow(take, &error_) ? Reading::Ok : Reading::Failed;
 }
 
-ExerciseRows::Status StoreRows::forEachExercise(const RowFilter& filter,
+ExerciseRows::Reading StoreRows::forEachExercise(const RowFilter& filter,
                                                 const std::function<void(const ExerciseRecord&)>& take) {
     error_.clear();
-    return store_.forEachExercise(filter, take, &error_) ? Status::Ok : Status::Failed;
+    return store_.forEachExercise(filter, take, &error_) ? Reading::Ok : Reading::Failed;
 }
 
 } // namespace results

@@ -9,7 +9,7 @@
 #include "results/ExerciseRows.h"
 #include "results/PendingExercises.h"
 #include "results/Statistics.h"
-#include "results/Status.h"
+#include "results/StoreStatus.h"
 
 #include <QObject>
 #include <QString>
@@ -76,7 +76,7 @@ public:
     void markRefused(const QStringList& ids) override;
 
     // At once, from memory.
-    Status status() const;
+    StoreStatus status() const;
     // The names that played here lately, most recent first (the hundred
     // latest, loaded when the file opens, kept up to date by every write).
     QStringList knownChildren(int limit = 12) const;
@@ -112,7 +112,7 @@ public:
     void waitForWrites();
 
 signals:
-    void statusChanged(const results::Status& status);
+    void statusChanged(const results::StoreStatus& status);
     void knownChildrenChanged(const QStringList& names);
     // An exercise has been committed to the file.
     void exerciseRecorded();
@@ -127,9 +127,9 @@ private:
 class StoreRows final : public ExerciseRows {
 public:
     explicit StoreRows(Store& store) : store_(store) {}
-    Status forEachExercise(const RowFilter& filter, const std::function<void(const ExerciseRecord&)>& take) override;
+    Reading forEachExercise(const RowFilter& filter, const std::function<void(const ExerciseRecord&)>& take) override;
     QString errorText() const override { return error_; }
-    Status forEachCsvRow(const std::function<bool(const CsvRow&)>& take) override;
+    Reading forEachCsvRow(const std::function<bool(const CsvRow&)>& take) override;
     std::optional<qint64> exerciseCount() override { return store_.exerciseCount(); }
 
 private:

@@ -7,7 +7,7 @@
 
 #include "results/Csv.h"
 #include "results/Statistics.h"
-#include "results/Status.h"
+#include "results/StoreStatus.h"
 #include "resultsview/ResultsSource.h"
 #include "resultsview/SourceThread.h"
 
@@ -55,7 +55,7 @@ public:
     // Whether figures asked for have yet to come (only from a far source).
     bool reading() const { return reading_; }
     const results::Statistics& figures() const { return figures_; }
-    const results::Status& status() const { return status_; }
+    const results::StoreStatus& status() const { return status_; }
 
     // Deletes a child's results (the window has asked first); then all
     // children are shown without it. False when it cannot be asked now.
@@ -101,7 +101,7 @@ private:
     QStringList names_;
     std::optional<QString> child_;
     results::Statistics figures_;
-    results::Status status_{results::State::Ok, {}};
+    results::StoreStatus status_{results::StoreState::Ok, {}};
     int lastRequest_ = 0; // only its answer is shown
     bool namesWanted_ = false;
     bool reading_ = false;

@@ -21,13 +21,13 @@ QStringList StoreSource::children() {
     return names;
 }
 
-results::Status StoreSource::status() {
+results::StoreStatus StoreSource::status() {
     store_.waitForWrites();
     // A record that could not be read is never shown as an empty one; when
     // it cannot keep results either, the store's own words say more.
-    const results::Status status = store_.status();
+    const results::StoreStatus status = store_.status();
     if (!readError_.isEmpty() && status.keeping())
-        return {results::State::Unavailable, readError_};
+        return {results::StoreState::Unavailable, readError_};
     return status;
 }
 

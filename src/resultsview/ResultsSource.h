@@ -4,7 +4,7 @@
 
 #include "results/Csv.h"
 #include "results/Statistics.h"
-#include "results/Status.h"
+#include "results/StoreStatus.h"
 #include "results/Store.h"
 
 #include <QString>
@@ -25,7 +25,7 @@ public:
     // The children with results, most recent first.
     virtual QStringList children() = 0;
     // Whether results are being kept; its message is shown at the top.
-    virtual results::Status status() = 0;
+    virtual results::StoreStatus status() = 0;
 
     // A source that cannot export or delete leaves those buttons out.
     virtual bool canExport() const { return false; }
@@ -52,7 +52,7 @@ public:
 
     results::Statistics statistics(const std::optional<QString>& child) override;
     QStringList children() override;
-    results::Status status() override;
+    results::StoreStatus status() override;
     bool canExport() const override { return true; }
     results::ExportResult exportCsv(const QString& file, const results::ExportControl& control = {}) override;
     bool canForget() const override { return true; }

@@ -6,24 +6,24 @@ namespace resultsview {
 
 ServerSource::ServerSource(QString database) : database_(database), reader_(std::move(database)) {}
 
-void ServerSource::note(results::ExerciseRows::Status status) {
+void ServerSource::note(results::ExerciseRows::Reading status) {
     using Rows = results::ExerciseRows;
-    if (status == Rows::Status::Ok) {
-        status_ = {results::State::Ok, {}};
+    if (status == Rows::Reading::Ok) {
+        status_ = {results::StoreState::Ok, {}};
         return;
     }
-    QString why = status == Rows::Status::NotAllowed
+    QString why = status == Rows::Reading::NotAllowed
                       ? QStringLiteral("deze login mag de resultaten van de klas niet lezen (die van de juf of de meester wel).")
                       : reader_.errorText();
-    status_ = {results::State::Unavailable,
+    status_ = {results::StoreState::Unavailable,
                QStringLiteral("De resultaten van de klas konden niet gelezen worden: %1").arg(why)};
 }
 
 results::Statistics ServerSource::statistics(const std::optional<QString>& child) {
     results::Statistics figures;
-    const results::ExerciseRows::Status status = reader_.statistics(child, &figures);
+    const results::ExerciseRows::Reading status = reader_.statistics(child, &figures);
     note(status);
-    readingRefused_ = status == results::ExerciseRows::Status::NotAllowed;
+    readingRefused_ = status == results::ExerciseRows::Reading::NotAllowed;
     return figures;
 }
 
@@ -31,7 +31,7 @@ QStringList ServerSource::children() {
     QStringList names;
     const auto status = reader_.childNames(-1, &names);
     note(status);
-    readingRefused_ = status == results::ExerciseRows::Status::NotAllowed;
+    readingRefused_ = status == results::ExerciseRows::Reading::NotAllowed;
     return names;
 }
 
@@ -49,7 +49,7 @@ bool ServerSource::forgetChild(const QString& child) {
     int removed = 0;
     const auto status = reader_.forgetChild(child, &removed);
     note(status);
-    return status == results::ExerciseRows::Status::Ok;
+    return status == results::ExerciseRows::Reading::Ok;
 }
 
 } // namespace resultsview

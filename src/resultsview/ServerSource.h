@@ -13,7 +13,7 @@ public:
 
     results::Statistics statistics(const std::optional<QString>& child) override;
     QStringList children() override;
-    results::Status status() override { return status_; }
+    results::StoreStatus status() override { return status_; }
     bool canExport() const override { return true; }
     results::ExportResult exportCsv(const QString& file, const results::ExportControl& control = {}) override;
     bool canForget() const override { return true; }
@@ -22,11 +22,11 @@ public:
     bool readingRefused() const override { return readingRefused_; }
 
 private:
-    void note(results::ExerciseRows::Status status);
+    void note(results::ExerciseRows::Reading status);
 
     QString database_;
     results::ClassroomReader reader_;
-    results::Status status_{results::State::Ok, {}};
+    results::StoreStatus status_{results::StoreState::Ok, {}};
     bool readingRefused_ = false;
 };
 

@@ -17,20 +17,6 @@ namespace resultsview {
 
 namespace {
 
-QString endingText(results::Ending ending) {
-    switch (ending) {
-    case results::Ending::Solved:
-        return QStringLiteral("PRIMA");
-    case results::Ending::Overshot:
-        return QStringLiteral("OEPS");
-    case results::Ending::TimeUp:
-        return QStringLiteral("SORRY");
-    case results::Ending::Stopped:
-        break;
-    }
-    return QStringLiteral("gestopt");
-}
-
 QColor endingColor(results::Ending ending) {
     switch (ending) {
     case results::Ending::Solved:
@@ -122,7 +108,7 @@ void SessionPanel::setSession(const std::vector<results::ExerciseRecord>& list, 
         };
         put(0, QString::number(e.target), Qt::AlignHCenter)->setFont(bold);
         put(1, picksText(e), Qt::AlignLeft);
-        QTableWidgetItem* ending = put(2, endingText(e.ending), Qt::AlignLeft);
+        QTableWidgetItem* ending = put(2, results::endingText(e.ending), Qt::AlignLeft);
         ending->setForeground(endingColor(e.ending));
         ending->setFont(bold);
         put(3, secondsText(e.durationMs), Qt::AlignRight);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "results/Statistics.h"
-#include "results/Status.h"
+#include "results/StoreStatus.h"
 #include "resultsview/ResultsSource.h"
 
 #include <QObject>
@@ -33,7 +33,7 @@ struct SourceAnswer {
     std::optional<bool> forgot;           // with a request to forget
     std::optional<QStringList> names;     // when asked for
     std::optional<results::Statistics> figures; // none when forgetting failed
-    results::Status status{results::State::Ok, {}};
+    results::StoreStatus status{results::StoreState::Ok, {}};
     bool readingRefused = false; // the login may not read here at all
 };
 

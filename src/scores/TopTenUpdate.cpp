@@ -24,51 +24,51 @@ Entry newEntry(const QString& playerName, double score, int level) {
     return {name, score, level};
 }
 
-enum class Outcome { Shared, Personal, Busy, Lost };
+enum class FileUpdate { Shared, Personal, Busy, Lost };
 
 // Reads, inserts and writes the shared top ten under its lock. Busy: the lock
 // was held by a live game all through the wait and nothing was written. Lost:
 // it cannot be read or written, and `reason` says why.
-Outcome updateShared(const Entry& entry, TopTen& table, int waitMs, bool lastTry, QString& reason) {
+FileUpdate updateShared(const Entry& entry, TopTen& table, int waitMs, bool lastTry, QString& reason) {
     const QString shared = scoreFilePath();
     ScoreFileLock lock(shared, waitMs);
     if (lock.busy() && !lastTry)
-        return Outcome::Busy;
+        return FileUpdate::Busy;
     if (!lock.locked()) {
         reason = QStringLiteral("cannot lock the top ten: %1").arg(lock.error());
-        return Outcome::Lost;
+        return FileUpdate::Lost;
     }
     TopTen updated = table;
     const ReadResult read = readScoreFileAt(shared, updated);
     if (read.status == ReadResult::Failed) {
         reason = QStringLiteral("cannot read %1: %2; it is left as it is").arg(shared, read.error);
-        return Outcome::Lost;
+        return FileUpdate::Lost;
     }
     insertEntry(updated, entry.name, entry.score, entry.level);
     QString error;
     if (!writeScoreFileAt(shared, updated, !read.wholeFile, &error)) {
         reason = QStringLiteral("cannot write %1: %2").arg(shared, error);
-        return Outcome::Lost;
+        return FileUpdate::Lost;
     }
     if (!read.wholeFile)
         qCWarning(lcScores).noquote() << "top ten" << shared << "held more than its records; the old file is kept as"
                                       << shared + QStringLiteral(".bad");
     table = updated;
     readScoreFileAt(shared, table);
-    return Outcome::Shared;
+    return FileUpdate::Shared;
 }
 
 // The same for the player's own top ten, where the shared one failed for `reason`.
-Outcome updatePersonal(const Entry& entry, TopTen& table, int waitMs, bool lastTry, const QString& reason) {
+FileUpdate updatePersonal(const Entry& entry, TopTen& table, int waitMs, bool lastTry, const QString& reason) {
     const QString personal = personalScoreFilePath();
     if (personal.isEmpty()) {
         qCWarning(lcScores).noquote() << reason << "- and there is no data folder for a top ten of the player's own;"
                                       << "the score" << entry.score << "of" << entry.name << "is not kept";
-        return Outcome::Lost;
+        return FileUpdate::Lost;
     }
     ScoreFileLock lock(personal, waitMs);
     if (lock.busy() && !lastTry)
-        return Outcome::Busy;
+        return FileUpdate::Busy;
     TopTen updated = table;
     ReadResult read;
     if (lock.locked()) {
@@ -85,20 +85,20 @@ Outcome updatePersonal(const Entry& entry, TopTen& table, int waitMs, bool lastT
             qCWarning(lcScores).noquote() << reason << "- the score is kept in the player's own top ten" << personal;
             table = updated;
             readScoreFileAt(personal, table);
-            return Outcome::Personal;
+            return FileUpdate::Personal;
         }
     }
     qCWarning(lcScores).noquote() << reason << "- and the player's own top ten" << personal << "failed too (" << error
                                   << "); the score" << entry.score << "of" << entry.name << "is not kept";
-    return Outcome::Lost;
+    return FileUpdate::Lost;
 }
 
 // Where the shared top ten cannot be read or written, the player's own top
 // ten takes the score.
-Outcome updateFiles(const Entry& entry, TopTen& table, int waitMs, bool lastTry) {
+FileUpdate updateFiles(const Entry& entry, TopTen& table, int waitMs, bool lastTry) {
     QString reason;
-    const Outcome shared = updateShared(entry, table, waitMs, lastTry, reason);
-    return shared == Outcome::Lost ? updatePersonal(entry, table, waitMs, lastTry, reason) : shared;
+    const FileUpdate shared = updateShared(entry, table, waitMs, lastTry, reason);
+    return shared == FileUpdate::Lost ? updatePersonal(entry, table, waitMs, lastTry, reason) : shared;
 }
 
 QThreadPool& background() {
@@ -124,7 +124,7 @@ void showResult(const TopTen& table, const std::function<void(const TopTen&)>& s
 void updateTopTen(TopTen& table, const QString& playerName, double score, int level,
                   std::function<void(const TopTen&)> shown) {
     const Entry entry = newEntry(playerName, score, level);
-    if (pendingUpdates == 0 && updateFiles(entry, table, kFrameLockWaitMs, false) != Outcome::Busy) {
+    if (pendingUpdates == 0 && updateFiles(entry, table, kFrameLockWaitMs, false) != FileUpdate::Busy) {
         if (shown)
             shown(table);
         return;

@@ -9,7 +9,7 @@
 #include <set>
 
 using game::Game;
-using game::Outcome;
+using game::Verdict;
 
 namespace {
 class GameModel : public ::testing::Test {
@@ -70,13 +70,13 @@ TEST_F(GameModel, AWholeGamePlaysOnTheModelAlone) {
         case 0:
             solve();
             ASSERT_EQ(game.phase(), Game::Phase::Ending);
-            EXPECT_EQ(game.ending(), Outcome::Solved);
+            EXPECT_EQ(game.verdict(), Verdict::Solved);
             expectedScore += 2; // level 1, against the clock
             break;
         case 1:
             overshoot();
             ASSERT_EQ(game.phase(), Game::Phase::Ending);
-            EXPECT_EQ(game.ending(), Outcome::Failed);
+            EXPECT_EQ(game.verdict(), Verdict::Failed);
             EXPECT_GT(game.total(), game.target());
             break;
         default:
@@ -153,7 +153,7 @@ TEST_F(GameModel, APickedCardCountsAgainAndThePausedClockKeepsItsSeconds) {
     EXPECT_EQ(totals.count(), 3);
     EXPECT_EQ(game.phase(), Game::Phase::Playing) << "cards stay playable while the settings are open";
     game.pick(0);
-    EXPECT_EQ(game.ending(), Outcome::Failed);
+    EXPECT_EQ(game.verdict(), Verdict::Failed);
     EXPECT_FALSE(game.endedByTime());
 }
 

@@ -169,9 +169,9 @@ TEST_F(Deals, LastPatternOneWithFourSummandsPutsThemOnCards1579) {
 }
 
 TEST(Play, CheckTotalPointsAndWords) {
-    EXPECT_EQ(checkTotal(7, 3), Outcome::Open);
-    EXPECT_EQ(checkTotal(7, 7), Outcome::Solved);
-    EXPECT_EQ(checkTotal(7, 9), Outcome::Failed);
+    EXPECT_EQ(checkTotal(7, 3), Verdict::Open);
+    EXPECT_EQ(checkTotal(7, 7), Verdict::Solved);
+    EXPECT_EQ(checkTotal(7, 9), Verdict::Failed);
     EXPECT_EQ(pointsFor(1, false), 1);
     EXPECT_EQ(pointsFor(1, true), 2);
     EXPECT_EQ(pointsFor(2, false), 2);

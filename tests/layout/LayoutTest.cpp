@@ -190,7 +190,7 @@ public:
         return st;
     }
     QStringList children() override { return {QStringLiteral("Sanne"), QStringLiteral("Bram")}; }
-    results::Status status() override { return {results::State::Ok, {}}; }
+    results::StoreStatus status() override { return {results::StoreState::Ok, {}}; }
 };
 
 TEST_F(Layout, ResultsWindow) {

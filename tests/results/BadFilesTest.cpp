@@ -5,7 +5,7 @@
 // count).
 #include "ResultsTestUtil.h"
 #include "results/Database.h"
-#include "results/Status.h"
+#include "results/StoreStatus.h"
 #include "results/Store.h"
 
 #include <QDir>
@@ -24,7 +24,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using results::State;
+using results::StoreState;
 
 namespace {
 
@@ -89,7 +89,7 @@ private:
 qint64 exercisesIn(const QString& path) {
     results::Database db(path);
     db.open(1000);
-    results::Outcome o;
+    results::DbResult o;
     const qint64 n = db.exerciseCount(&o);
     return o.ok() ? n : -1;
 }
@@ -120,7 +120,7 @@ struct BadCase {
     // Makes the bad file in the room; returns the path the store is given.
     std::function<QString(Room&)> make;
     int lock; // 0: none, 1: another program holds the write lock, 2: every lock
-    State state;
+    StoreState state;
     const char* says; // in the status message
     bool needsRights; // only where rights count (not as root)
     // Exercises in the file at the store's path afterwards.
@@ -145,39 +145,39 @@ std::vector<BadCase> badCases() {
         {"missing_folder", [](Room& room) {
              room.own(QString());
              return room.path(QStringLiteral("new/deeper/results.sqlite"));
-         }, 0, State::Ok, "", false, kPlayed, {}, "Sanne"},
+         }, 0, StoreState::Ok, "", false, kPlayed, {}, "Sanne"},
         {"folder_cannot_be_made", [](Room& room) {
              writeBytes(room.path(QStringLiteral("plain")), "a file, no folder");
              return room.path(QStringLiteral("plain/results.sqlite"));
-         }, 0, State::Unavailable, "kon niet gemaakt worden", false, -1, {}, ""},
+         }, 0, StoreState::Unavailable, "kon niet gemaakt worden", false, -1, {}, ""},
         {"folder_not_writable", [](Room& room) {
              QDir().mkdir(room.path(QStringLiteral("shut")));
              ::chmod(QFile::encodeName(room.path(QStringLiteral("shut"))).constData(), 0555);
              return room.path(QStringLiteral("shut/Telkiran/results.sqlite"));
-         }, 0, State::Unavailable, "kon niet gemaakt worden", true, -1, {}, ""},
+         }, 0, StoreState::Unavailable, "kon niet gemaakt worden", true, -1, {}, ""},
         {"empty_file", [](Room& room) {
              room.own(QString());
              writeBytes(room.path(), {});
              room.own();
              return room.path();
-         }, 0, State::Ok, "", false, kPlayed, {}, "Sanne"},
+         }, 0, StoreState::Ok, "", false, kPlayed, {}, "Sanne"},
         {"read_only_file", [](Room& room) {
              room.own(QString());
              room.goodFile();
              ::chmod(QFile::encodeName(room.path()).constData(), 0400);
              return room.path();
-         }, 0, State::ReadOnly, "mag niet beschreven worden", true, kBefore, {}, "Bram"},
+         }, 0, StoreState::ReadOnly, "mag niet beschreven worden", true, kBefore, {}, "Bram"},
         {"folder_in_its_place", [](Room& room) {
              QDir().mkpath(room.path(QStringLiteral("results.sqlite/inside")));
              writeBytes(room.path(QStringLiteral("results.sqlite/inside/note")), "keep me");
              return room.path();
-         }, 0, State::Unavailable, "is een map en geen bestand", false, -1, {}, ""},
-        {"garbage_bytes", garbage, 0, State::SetAside, "results.sqlite.bad", false, kPlayed, {"results.sqlite.bad"},
+         }, 0, StoreState::Unavailable, "is een map en geen bestand", false, -1, {}, ""},
+        {"garbage_bytes", garbage, 0, StoreState::SetAside, "results.sqlite.bad", false, kPlayed, {"results.sqlite.bad"},
          "Sanne"},
         {"garbage_beside_an_older_bad_copy", [garbage](Room& room) {
              writeBytes(room.path(QStringLiteral("results.sqlite.bad")), "an older damaged file");
              return garbage(room);
-         }, 0, State::SetAside, "results.sqlite.2.bad", false, kPlayed,
+         }, 0, StoreState::SetAside, "results.sqlite.2.bad", false, kPlayed,
          {"results.sqlite.bad", "results.sqlite.2.bad"}, "Sanne"},
         {"truncated_file", [](Room& room) {
              room.own(QString());
@@ -185,17 +185,17 @@ std::vector<BadCase> badCases() {
              const QByteArray whole = bytesOf(room.path());
              writeBytes(room.path(), whole.left(whole.size() * 6 / 10));
              return room.path();
-         }, 0, State::SetAside, "apart gezet", false, kPlayed, {"results.sqlite.bad"}, "Sanne"},
+         }, 0, StoreState::SetAside, "apart gezet", false, kPlayed, {"results.sqlite.bad"}, "Sanne"},
         {"locked_for_writing_by_another_program", [](Room& room) {
              room.own(QString());
              room.goodFile();
              return room.path();
-         }, 1, State::Locked, "een ander programma houdt", false, kBefore, {}, "Bram"},
+         }, 1, StoreState::Locked, "een ander programma houdt", false, kBefore, {}, "Bram"},
         {"locked_entirely_by_another_program", [](Room& room) {
              room.own(QString());
              room.goodFile();
              return room.path();
-         }, 2, State::Locked, "een ander programma houdt", false, kBefore, {}, ""},
+         }, 2, StoreState::Locked, "een ander programma houdt", false, kBefore, {}, ""},
     };
 }
 
@@ -234,10 +234,10 @@ TEST_P(BadFile, LetsThePlayGoOnAndSaysWhatIsWrong) {
     EXPECT_TRUE(lines.contains(QStringLiteral("state %1").arg(int(c.state)))) << out.toStdString();
     const QString message = lines.filter(QRegularExpression(QStringLiteral("^message"))).value(0);
     EXPECT_TRUE(message.contains(QString::fromUtf8(c.says))) << message.toStdString();
-    EXPECT_EQ(message.size() > QStringLiteral("message ").size(), c.state != State::Ok) << message.toStdString();
+    EXPECT_EQ(message.size() > QStringLiteral("message ").size(), c.state != StoreState::Ok) << message.toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("known %1").arg(c.known).trimmed())) << out.toStdString();
     // One line in the log says why, where results are not kept.
-    if (c.state != State::Ok)
+    if (c.state != StoreState::Ok)
         EXPECT_TRUE(err.contains(QStringLiteral("telkiran: results"))) << err.toStdString();
 
     // Nothing made beforehand is lost: each file is where it was, or set aside whole.
@@ -256,7 +256,7 @@ TEST_P(BadFile, LetsThePlayGoOnAndSaysWhatIsWrong) {
         EXPECT_EQ(exercisesIn(path), c.kept);
     else
         EXPECT_FALSE(QFileInfo(path).isFile());
-    if (c.state == State::Ok || c.state == State::SetAside)
+    if (c.state == StoreState::Ok || c.state == StoreState::SetAside)
         EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
     EXPECT_TRUE(QFile::exists(room.path(QStringLiteral("results.sqlite/inside/note"))) ||
                 std::string(c.what) != "folder_in_its_place");
@@ -282,7 +282,7 @@ TEST_P(DamageFoundLater, SetsTheFileAsideWholeAndStartsANewOne) {
     options.path = room.path();
     results::Store store(options);
     store.waitForWrites();
-    ASSERT_EQ(store.status().state, State::Ok);
+    ASSERT_EQ(store.status().state, StoreState::Ok);
     // Every page after the first (the header and the schema, read at the
     // start) becomes noise; what comes next reads pages it had not read yet.
     QFile file(room.path());
@@ -304,7 +304,7 @@ TEST_P(DamageFoundLater, SetsTheFileAsideWholeAndStartsANewOne) {
     else
         EXPECT_EQ(store.statistics().total.exercises, 0);
     store.waitForWrites();
-    EXPECT_EQ(store.status().state, State::SetAside);
+    EXPECT_EQ(store.status().state, StoreState::SetAside);
     EXPECT_TRUE(store.status().message.contains(QStringLiteral("results.sqlite.bad")));
     EXPECT_EQ(bytesOf(room.path(QStringLiteral("results.sqlite.bad"))), damaged);
     const std::vector<results::ExerciseRecord> kept = store.pendingForServer(10);
@@ -337,7 +337,7 @@ TEST(FailingDisk, SetsOneFileAsideARunThenSaysTheResultsCannotBeKept) {
     options.retryMs = 50;
     results::Store store(options);
     store.waitForWrites();
-    ASSERT_EQ(store.status().state, State::SetAside);
+    ASSERT_EQ(store.status().state, StoreState::SetAside);
     const auto badFiles = [&] { return QDir(room.path(QString())).entryList({QStringLiteral("*.bad")}, QDir::Files); };
     ASSERT_EQ(badFiles(), QStringList{"results.sqlite.bad"});
     std::mt19937 play(2);
@@ -361,7 +361,7 @@ TEST(FailingDisk, SetsOneFileAsideARunThenSaysTheResultsCannotBeKept) {
         store.statistics(std::nullopt, &error);
         EXPECT_FALSE(error.isEmpty()) << "a record that cannot be read is not an empty one";
     }
-    EXPECT_EQ(store.status().state, State::WriteFailed);
+    EXPECT_EQ(store.status().state, StoreState::WriteFailed);
     EXPECT_TRUE(store.status().message.startsWith(QStringLiteral("De resultaten kunnen niet bewaard worden: ")))
         << store.status().message.toStdString();
     EXPECT_EQ(badFiles(), QStringList{"results.sqlite.bad"});

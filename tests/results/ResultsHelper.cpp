@@ -45,7 +45,7 @@ int play(const QString& file, int count) {
                                                  resultstest::dutchTime(0, 9, i)));
     say(QStringLiteral("recorded"));
     store.waitForWrites();
-    const results::Status status = store.status();
+    const results::StoreStatus status = store.status();
     say(QStringLiteral("state %1").arg(int(status.state)));
     say(QStringLiteral("message %1").arg(status.message));
     say(QStringLiteral("known %1").arg(store.knownChildren().join(QLatin1Char('|'))));

@@ -72,7 +72,7 @@ TEST(Schema, ANewFileCarriesItsVersionKeepsAJournalAndIsTheUsersAlone) {
     {
         auto store = storeAt(path);
         play(*store, 3);
-        EXPECT_EQ(store->status().state, results::State::Ok);
+        EXPECT_EQ(store->status().state, results::StoreState::Ok);
         // While the game runs, the journal files are there, as private as the file.
         EXPECT_EQ(modeOf(path), 0600);
         EXPECT_EQ(modeOf(path + QStringLiteral("-wal")), 0600);
@@ -122,7 +122,7 @@ TEST_P(OlderFile, IsUpgradedWithTheExercisesItHoldsAndTheirMarks) {
     sql(path, GetParam().downgrade);
     auto store = storeAt(path);
     const Statistics after = store->statistics();
-    EXPECT_EQ(store->status().state, results::State::Ok);
+    EXPECT_EQ(store->status().state, results::StoreState::Ok);
     EXPECT_EQ(sql(path, {"PRAGMA user_version"}).toInt(), Database::kVersion);
     resultstest::expectSameFigures(after, before);
     resultstest::expectSameFigures(store->statistics(QStringLiteral("Bram")), beforeBram);
@@ -153,11 +153,65 @@ INSTANTIATE_TEST_SUITE_P(
                "DROP TABLE solve_time", "PRAGMA user_version = 1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Version 3 kept a child's key case-folded, where the classroom server
+// lower-cases it: the upgrade makes the keys again, and the child is found by
+// either spelling the server would call the same child.
+TEST(Schema, AnUpgradeMakesTheChildKeysAgainByTheServersRule) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("results.sqlite"));
+    {
+        auto store = storeAt(path);
+        std::mt19937 rng(4);
+        store->record(resultstest::playedExercise(rng, 1, QStringLiteral("Νίκος"), QStringLiteral("s"),
+                                                  resultstest::dutchTime(0, 9, 0)));
+        store->waitForWrites();
+    }
+    ASSERT_EQ(sql(path, {"SELECT key FROM child"}).toString(), QStringLiteral("νίκος"));
+    // As version 3 wrote it: the final sigma folded.
+    sql(path, {"UPDATE child SET key = 'νίκοσ'", "PRAGMA user_version = 3"});
+    auto store = storeAt(path);
+    const Statistics found = store->statistics(QStringLiteral("νίκος\t"));
+    EXPECT_EQ(found.total.exercises + found.total.stopped, 1);
+    EXPECT_EQ(store->status().state, results::StoreState::Ok);
+    EXPECT_EQ(sql(path, {"PRAGMA user_version"}).toInt(), Database::kVersion);
+    EXPECT_EQ(sql(path, {"SELECT key FROM child"}).toString(), QStringLiteral("νίκος"));
+}
+
+// Case folding left a capital I with dot as it was, so version 3 could hold
+// "İlayda" and "ilayda" as two children, whose keys the rule makes one: the
+// upgrade keeps both children and their exercises apart rather than fail.
+TEST(Schema, AnUpgradeKeepsTwoChildrenWhoseNewKeysWouldMeet) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("results.sqlite"));
+    {
+        auto store = storeAt(path);
+        std::mt19937 rng(5);
+        store->record(resultstest::playedExercise(rng, 1, QStringLiteral("ilayda"), QStringLiteral("s"),
+                                                  resultstest::dutchTime(0, 9, 0)));
+        store->record(resultstest::playedExercise(rng, 1, QStringLiteral("Other"), QStringLiteral("s"),
+                                                  resultstest::dutchTime(0, 9, 5)));
+        store->record(resultstest::playedExercise(rng, 1, QStringLiteral("Other"), QStringLiteral("s"),
+                                                  resultstest::dutchTime(0, 9, 6)));
+        store->waitForWrites();
+    }
+    // The second child as version 3 wrote it: its own key, a dotted capital kept.
+    sql(path, {"PRAGMA user_version = 3"});
+    sql(path, {"UPDATE child SET key = 'İlayda', name = 'İlayda' WHERE id = (SELECT max(id) FROM child)"});
+    sql(path, {"UPDATE child SET key = 'ilayda' WHERE id = (SELECT min(id) FROM child)"});
+    ASSERT_EQ(sql(path, {"SELECT count(*) FROM child"}).toInt(), 2);
+    auto store = storeAt(path);
+    const Statistics first = store->statistics(QStringLiteral("ilayda"));
+    EXPECT_EQ(first.total.exercises + first.total.stopped, 1);
+    EXPECT_EQ(store->status().state, results::StoreState::Ok) << store->status().message.toStdString();
+    EXPECT_EQ(sql(path, {"PRAGMA user_version"}).toInt(), Database::kVersion);
+    EXPECT_EQ(sql(path, {"SELECT count(*) FROM child"}).toInt(), 2);
+}
+
 // Files the store must not change: made by a newer game, or not the game's.
 struct Foreign {
     const char* what;
     QStringList make;
-    results::State state;
+    results::StoreState state;
     const char* says;
 };
 
@@ -183,9 +237,9 @@ TEST_P(ForeignFile, IsLeftAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ForeignFile,
     ::testing::Values(Foreign{"newer", {"CREATE TABLE exercise (x)", "PRAGMA application_id = 1416326258", "PRAGMA user_version = 99"},
-                              results::State::TooNew, "nieuwere versie van Telkiran"},
+                              results::StoreState::TooNew, "nieuwere versie van Telkiran"},
                       Foreign{"another_program", {"CREATE TABLE contacts (name, phone)", "INSERT INTO contacts VALUES ('a', 'b')"},
-                              results::State::Unavailable, "geen resultatenbestand"}),
+                              results::StoreState::Unavailable, "geen resultatenbestand"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace

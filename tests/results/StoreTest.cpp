@@ -364,9 +364,9 @@ TEST_F(StoreTest, KeepsWritesInMemoryUntilTheFileCanTakeThem) {
     for (int n = 1; n <= 8; ++n)
         store.record(playedExercise(rng, n, QStringLiteral("Sanne"), QStringLiteral("s"), dutchTime(0, 9, n)));
     store.waitForWrites();
-    EXPECT_EQ(store.status().state, results::State::Unavailable);
+    EXPECT_EQ(store.status().state, results::StoreState::Unavailable);
     ASSERT_TRUE(QDir().rmdir(path()));
-    while (store.status().state != results::State::Ok)
+    while (store.status().state != results::StoreState::Ok)
         ASSERT_TRUE(spy.wait(10000)) << "never written";
     QStringList newest;
     for (int n = 4; n <= 8; ++n)
@@ -409,11 +409,11 @@ TEST_F(StoreTest, SaysWhenItIsReady) {
     auto store = open();
     QSignalSpy spy(store.get(), &Store::statusChanged);
     store->waitForWrites();
-    EXPECT_EQ(store->status().state, results::State::Ok);
+    EXPECT_EQ(store->status().state, results::StoreState::Ok);
     EXPECT_TRUE(store->status().message.isEmpty());
     QCoreApplication::processEvents(); // what the store's thread posted
     ASSERT_FALSE(spy.isEmpty());
-    EXPECT_EQ(spy.last().at(0).value<results::Status>().state, results::State::Ok);
+    EXPECT_EQ(spy.last().at(0).value<results::StoreStatus>().state, results::StoreState::Ok);
 }
 
 } // namespace

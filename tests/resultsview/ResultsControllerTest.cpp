@@ -67,12 +67,12 @@ struct FarSource : ResultsSource {
             names.removeAll(gone);
         return names;
     }
-    results::Status status() override {
+    results::StoreStatus status() override {
         const std::lock_guard lock(shared_->mutex);
         if (shared_->refusing)
-            return {results::State::Unavailable, QStringLiteral("Deze login mag niet lezen.")};
-        return shared_->forgetting ? results::Status{results::State::Ok, {}}
-                                   : results::Status{results::State::Unavailable, QStringLiteral("De server zegt nee.")};
+            return {results::StoreState::Unavailable, QStringLiteral("Deze login mag niet lezen.")};
+        return shared_->forgetting ? results::StoreStatus{results::StoreState::Ok, {}}
+                                   : results::StoreStatus{results::StoreState::Unavailable, QStringLiteral("De server zegt nee.")};
     }
     bool canExport() const override { return true; }
     results::ExportResult exportCsv(const QString&, const results::ExportControl& control) override {
@@ -109,7 +109,7 @@ struct NearSource : ResultsSource {
         return st;
     }
     QStringList children() override { return {QStringLiteral("Sanne")}; }
-    results::Status status() override { return {results::State::Ok, {}}; }
+    results::StoreStatus status() override { return {results::StoreState::Ok, {}}; }
     bool canForget() const override { return true; }
     std::vector<std::optional<QString>> asked;
 };

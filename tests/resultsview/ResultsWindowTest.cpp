@@ -387,29 +387,29 @@ TEST(ResultsWindowOfASchool, OffersEveryChildFoundByAPartOfTheName) {
 struct FixedSourceBase : resultsview::ResultsSource {
     results::Statistics statistics(const std::optional<QString>&) override { return {}; }
     QStringList children() override { return {}; }
-    results::Status status() override { return {results::State::Ok, {}}; }
+    results::StoreStatus status() override { return {results::StoreState::Ok, {}}; }
 };
 
 // Rows without end (until the export stops them), or that fail half-way.
 struct EndlessRows : results::ExerciseRows {
     bool failAt100k = false;
-    Status forEachExercise(const results::RowFilter&, const std::function<void(const results::ExerciseRecord&)>&) override {
-        return Status::Failed;
+    Reading forEachExercise(const results::RowFilter&, const std::function<void(const results::ExerciseRecord&)>&) override {
+        return Reading::Failed;
     }
-    Status forEachCsvRow(const std::function<bool(const results::CsvRow&)>& take) override {
+    Reading forEachCsvRow(const std::function<bool(const results::CsvRow&)>& take) override {
         results::CsvRow row;
         row.child = "Sanne";
         for (qint64 n = 0; n < 100'000'000; ++n) {
             if (failAt100k && n == 100'000)
-                return Status::Failed;
+                return Reading::Failed;
             row.beganMs = n;
             // At most a hundred thousand a second: a cancel that failed fills no disk.
             if (n % 100 == 0)
                 QThread::msleep(1);
             if (!take(row))
-                return Status::Ok;
+                return Reading::Ok;
         }
-        return Status::Ok;
+        return Reading::Ok;
     }
     std::optional<qint64> exerciseCount() override { return 100'000'000; }
     QString errorText() const override { return QStringLiteral("de verbinding is verbroken"); }
@@ -475,7 +475,7 @@ struct FixedSource : resultsview::ResultsSource {
         return st;
     }
     QStringList children() override { return {QStringLiteral("Noor")}; }
-    results::Status status() override { return {results::State::Ok, {}}; }
+    results::StoreStatus status() override { return {results::StoreState::Ok, {}}; }
     std::vector<std::optional<QString>> asked;
 };
 
@@ -494,7 +494,7 @@ TEST(ResultsWindowSource, ReadsThroughTheSourceItIsGiven) {
 // A source asked right here whose login may not read: it has answered by
 // the time the window is given this computer's results to show instead.
 struct RefusingNearSource : FixedSource {
-    results::Status status() override { return {results::State::Unavailable, QStringLiteral("Niet toegestaan.")}; }
+    results::StoreStatus status() override { return {results::StoreState::Unavailable, QStringLiteral("Niet toegestaan.")}; }
     bool readingRefused() const override { return true; }
 };
 
@@ -578,13 +578,13 @@ struct SlowSource : resultsview::ResultsSource {
             names.removeAll(gone);
         return names;
     }
-    results::Status status() override {
+    results::StoreStatus status() override {
         const std::lock_guard lock(gate_->mutex);
         if (!gate_->trouble.isEmpty())
-            return {results::State::Unavailable, gate_->trouble};
+            return {results::StoreState::Unavailable, gate_->trouble};
         if (gate_->forgetting)
-            return {results::State::Ok, {}};
-        return {results::State::Unavailable, QStringLiteral("De server zegt nee.")};
+            return {results::StoreState::Ok, {}};
+        return {results::StoreState::Unavailable, QStringLiteral("De server zegt nee.")};
     }
     bool canForget() const override { return true; }
     bool forgetChild(const QString& child) override {

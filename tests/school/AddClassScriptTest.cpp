@@ -62,11 +62,11 @@ TEST_F(AddClassScript, GivesTheClassTwoLoginsThatWork) {
 
     QStringList names;
     ClassroomReader computers(server->connectionString(QStringLiteral("telkiran_groep3_computers"), match.captured(1)));
-    EXPECT_EQ(computers.childNames(10, &names), ClassroomReader::Status::Ok) << computers.errorText().toStdString();
+    EXPECT_EQ(computers.childNames(10, &names), ClassroomReader::Reading::Ok) << computers.errorText().toStdString();
     ClassroomReader teacher(server->connectionString(QStringLiteral("telkiran_groep3_teacher"),
                                                      QStringLiteral("'Juf \\'Anke\\' \\\\ zegt: 9+1'")));
     int rows = 0;
-    EXPECT_EQ(teacher.forEachExercise({}, [&](const auto&) { ++rows; }), ClassroomReader::Status::Ok)
+    EXPECT_EQ(teacher.forEachExercise({}, [&](const auto&) { ++rows; }), ClassroomReader::Reading::Ok)
         << teacher.errorText().toStdString();
     EXPECT_EQ(rows, 0);
 }

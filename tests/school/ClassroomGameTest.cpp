@@ -288,8 +288,8 @@ TEST_F(ClassroomGame, TheTeachersExportFiguresAndWindowReadEveryComputerOfTheCla
           std::optional<QString>(QStringLiteral("tim"))}) {
         SCOPED_TRACE(child.value_or(QStringLiteral("all")).toStdString());
         results::Statistics fromRows;
-        const results::ExerciseRows::Status status = reader.statistics(child, &fromRows);
-        ASSERT_EQ(status, results::ExerciseRows::Status::Ok) << reader.errorText().toStdString();
+        const results::ExerciseRows::Reading status = reader.statistics(child, &fromRows);
+        ASSERT_EQ(status, results::ExerciseRows::Reading::Ok) << reader.errorText().toStdString();
         results::Statistics kept = all.statistics(child);
         // The server writes ids its own way.
         for (results::ExerciseRecord& e : kept.lastSession)

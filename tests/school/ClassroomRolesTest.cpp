@@ -188,7 +188,7 @@ TEST_F(ClassroomLogins, AWrongPasswordIsNotAllowed) {
     results::ClassroomReader reader(
         server->connectionString(PostgresServer::teacherLogin(QStringLiteral("a")), QStringLiteral("guess")));
     QStringList names;
-    EXPECT_EQ(reader.childNames(10, &names), results::ClassroomReader::Status::NotAllowed)
+    EXPECT_EQ(reader.childNames(10, &names), results::ClassroomReader::Reading::NotAllowed)
         << reader.errorText().toStdString();
     EXPECT_TRUE(names.isEmpty());
 }

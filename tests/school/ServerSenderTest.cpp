@@ -442,7 +442,7 @@ TEST_F(ClassroomReaderTest, TheTeacherReadsBackEveryFieldAsSent) {
     ClassroomReader::Filter filter;
     filter.child = QStringLiteral("kees");
     ASSERT_EQ(reader.forEachExercise(filter, [&](const ExerciseRecord& r) { read.push_back(r); }),
-              ClassroomReader::Status::Ok)
+              ClassroomReader::Reading::Ok)
         << reader.errorText().toStdString();
     std::vector<ExerciseRecord> kees;
     for (const ExerciseRecord& r : sent)
@@ -481,7 +481,7 @@ TEST_F(ClassroomReaderTest, TheTeacherReadsBackEveryFieldAsSent) {
     window.to = sent[3].began;
     QStringList ids;
     ASSERT_EQ(reader.forEachExercise(window, [&](const ExerciseRecord& r) { ids << r.id; }),
-              ClassroomReader::Status::Ok);
+              ClassroomReader::Reading::Ok);
     EXPECT_EQ(ids, (QStringList{canonical(sent[1].id), canonical(sent[2].id)}));
 }
 
@@ -489,10 +489,10 @@ TEST_F(ClassroomReaderTest, TheComputersLoginReadsNamesButNoExercises) {
     ClassroomReader reader(server->connectionString(PostgresServer::computersLogin(QStringLiteral("a")),
                                                     PostgresServer::computersPassword(QStringLiteral("a"))));
     int rows = 0;
-    EXPECT_EQ(reader.forEachExercise({}, [&](const ExerciseRecord&) { ++rows; }), ClassroomReader::Status::NotAllowed);
+    EXPECT_EQ(reader.forEachExercise({}, [&](const ExerciseRecord&) { ++rows; }), ClassroomReader::Reading::NotAllowed);
     EXPECT_EQ(rows, 0);
     QStringList names;
-    EXPECT_EQ(reader.childNames(12, &names), ClassroomReader::Status::Ok) << reader.errorText().toStdString();
+    EXPECT_EQ(reader.childNames(12, &names), ClassroomReader::Reading::Ok) << reader.errorText().toStdString();
 }
 
 TEST_F(ClassroomReaderTest, TheTeacherForgetsAChildOfTheOwnClassOnly) {
@@ -511,16 +511,16 @@ TEST_F(ClassroomReaderTest, TheTeacherForgetsAChildOfTheOwnClassOnly) {
     int removed = -1;
     auto computers = reader(PostgresServer::computersLogin(QStringLiteral("c")),
                             PostgresServer::computersPassword(QStringLiteral("c")));
-    EXPECT_EQ(computers->forgetChild(QStringLiteral("Mees"), &removed), ClassroomReader::Status::NotAllowed);
+    EXPECT_EQ(computers->forgetChild(QStringLiteral("Mees"), &removed), ClassroomReader::Reading::NotAllowed);
     auto otherTeacher =
         reader(PostgresServer::teacherLogin(QStringLiteral("a")), PostgresServer::teacherPassword(QStringLiteral("a")));
-    EXPECT_EQ(otherTeacher->forgetChild(QStringLiteral("Mees"), &removed), ClassroomReader::Status::Ok);
+    EXPECT_EQ(otherTeacher->forgetChild(QStringLiteral("Mees"), &removed), ClassroomReader::Reading::Ok);
     EXPECT_EQ(removed, 0);
     EXPECT_EQ(rowsOf(QStringLiteral("Mees")), 1);
 
     auto teacher =
         reader(PostgresServer::teacherLogin(QStringLiteral("c")), PostgresServer::teacherPassword(QStringLiteral("c")));
-    ASSERT_EQ(teacher->forgetChild(QStringLiteral(" mEEs"), &removed), ClassroomReader::Status::Ok)
+    ASSERT_EQ(teacher->forgetChild(QStringLiteral(" mEEs"), &removed), ClassroomReader::Reading::Ok)
         << teacher->errorText().toStdString();
     EXPECT_EQ(removed, 3);
     EXPECT_EQ(
@@ -529,7 +529,7 @@ TEST_F(ClassroomReaderTest, TheTeacherForgetsAChildOfTheOwnClassOnly) {
         QStringLiteral("0"));
     EXPECT_EQ(rowsOf(QStringLiteral("Noor")), 1);
     QStringList names;
-    ASSERT_EQ(teacher->childNames(100, &names), ClassroomReader::Status::Ok);
+    ASSERT_EQ(teacher->childNames(100, &names), ClassroomReader::Reading::Ok);
     EXPECT_TRUE(names.contains(QStringLiteral("Noor")));
     EXPECT_FALSE(names.contains(QStringLiteral("Mees"), Qt::CaseInsensitive));
 }
@@ -546,15 +546,15 @@ TEST_F(ClassroomReaderTest, ABareWordIsAServiceOfTheServiceFile) {
     qputenv("PGSERVICEFILE", QFile::encodeName(services.fileName()));
     ClassroomReader reader(QStringLiteral("telkiran-c"));
     QStringList names;
-    const ClassroomReader::Status status = reader.childNames(12, &names);
+    const ClassroomReader::Reading status = reader.childNames(12, &names);
     qunsetenv("PGSERVICEFILE");
-    EXPECT_EQ(status, ClassroomReader::Status::Ok) << reader.errorText().toStdString();
+    EXPECT_EQ(status, ClassroomReader::Reading::Ok) << reader.errorText().toStdString();
 }
 
 TEST(ClassroomReaderDown, SaysTheServerCannotBeReached) {
     ClassroomReader reader(QStringLiteral("host=/nonexistent-telkiran dbname=telkiran user=nobody"));
     QStringList names;
-    EXPECT_EQ(reader.childNames(12, &names), ClassroomReader::Status::Unreachable);
+    EXPECT_EQ(reader.childNames(12, &names), ClassroomReader::Reading::Unreachable);
     EXPECT_FALSE(reader.errorText().isEmpty());
 }
 

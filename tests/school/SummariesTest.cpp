@@ -87,7 +87,7 @@ protected:
               std::optional<QString>(QStringLiteral("Tim")), std::optional<QString>(QStringLiteral("Niemand"))}) {
             SCOPED_TRACE(child.value_or(QStringLiteral("the class")).toStdString());
             results::Statistics fromServer;
-            ASSERT_EQ(teacher.statistics(child, &fromServer), results::ExerciseRows::Status::Ok)
+            ASSERT_EQ(teacher.statistics(child, &fromServer), results::ExerciseRows::Reading::Ok)
                 << teacher.errorText().toStdString();
             results::Statistics local = store->statistics(child);
             for (ExerciseRecord& e : local.lastSession)
@@ -146,7 +146,7 @@ TEST_F(Summaries, OnlyTheTeacherOfTheClassReadsThem) {
     results::ClassroomReader computers(server.connectionString(PostgresServer::computersLogin(QStringLiteral("s")),
                                                                PostgresServer::computersPassword(QStringLiteral("s"))));
     results::Statistics figures;
-    EXPECT_EQ(computers.statistics(std::nullopt, &figures), results::ExerciseRows::Status::NotAllowed);
+    EXPECT_EQ(computers.statistics(std::nullopt, &figures), results::ExerciseRows::Reading::NotAllowed);
     EXPECT_EQ(figures.total.exercises, 0);
 }
 

@@ -6,7 +6,7 @@
 
 namespace results {
 
-enum class State {
+enum class StoreState {
     Opening,     // not opened yet
     Ok,          // every exercise is kept
     SetAside,    // a damaged file was renamed aside; a new one keeps the exercises
@@ -17,10 +17,10 @@ enum class State {
     WriteFailed, // a write failed (a full disk, an input/output error); exercises wait in memory
 };
 
-struct Status {
-    State state = State::Opening;
+struct StoreStatus {
+    StoreState state = StoreState::Opening;
     QString message; // Dutch, for the grown-ups; empty when all is well
-    bool keeping() const { return state == State::Ok || state == State::SetAside; }
+    bool keeping() const { return state == StoreState::Ok || state == StoreState::SetAside; }
 };
 
 } // namespace results
