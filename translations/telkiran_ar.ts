@@ -2,6 +2,63 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="nl">
 <context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>Telkiran, an arithmetic card game for young children.</source>
+        <translation>Telkiran، لعبة ورق حسابية للأطفال الصغار.</translation>
+    </message>
+    <message>
+        <source>Opens the grown-ups&apos; view of the results (&quot;Resultaten&quot;).</source>
+        <translation>يفتح عرض النتائج للكبار («النتائج»).</translation>
+    </message>
+    <message>
+        <source>Writes every exercise to FILE as CSV, then ends: the class&apos;s exercises from the classroom server when one is set up (results/database), else those kept on this computer.</source>
+        <extracomment>The value FILE of --export-csv is named in the text too.</extracomment>
+        <translation>يكتب كل تمرين في الملف FILE بصيغة CSV ثم ينتهي: تمارين الصف من خادم الصف إن كان مُعدًّا (results/database)، وإلا فالمحفوظة على هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>--export-csv needs a file name, for example: %1 --export-csv resultaten.csv</source>
+        <translation>يحتاج --export-csv إلى اسم ملف، مثلًا: %1 --export-csv results.csv</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for the options.</source>
+        <translation>%1: %2
+جرّب &apos;%1 --help&apos; لعرض الخيارات.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1%2&apos;.</source>
+        <translation>خيار غير معروف &apos;%1%2&apos;.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>وسيط غير متوقع &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>telkiran: the results could not be exported: %1</source>
+        <translation>telkiran: تعذّر تصدير النتائج: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 exercises written to %2</source>
+        <translation>
+            <numerusform>عدد التمارين المكتوبة في %2: %1</numerusform>
+            <numerusform>عدد التمارين المكتوبة في %2: %1</numerusform>
+            <numerusform>عدد التمارين المكتوبة في %2: %1</numerusform>
+            <numerusform>عدد التمارين المكتوبة في %2: %1</numerusform>
+            <numerusform>عدد التمارين المكتوبة في %2: %1</numerusform>
+            <numerusform>عدد التمارين المكتوبة في %2: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the classroom server (%1): %2</source>
+        <translation>خادم الصف (%1): %2</translation>
+    </message>
+</context>
+<context>
     <name>app::ContactInfo</name>
     <message>
         <source>Een bedenking, een vraagje, ... voor KOLMAR.</source>
@@ -82,6 +139,13 @@ Deze software is gratis. De volledige tekst van de overeenkomst ontbreekt in dez
     <message>
         <source>Ik heb de overeenkomst gelezen en ga &amp;akkoord</source>
         <translation>قرأت الاتفاقية و&amp;أوافق عليها</translation>
+    </message>
+</context>
+<context>
+    <name>app::Program</name>
+    <message>
+        <source>Voorlezen kan niet: dit spel heeft geen stem.</source>
+        <translation>القراءة بصوت عالٍ غير ممكنة: هذه اللعبة بلا صوت.</translation>
     </message>
 </context>
 <context>
@@ -435,6 +499,620 @@ Het programma stopt.</source>
     <message>
         <source>O.K.</source>
         <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>results::Store</name>
+    <message>
+        <source>De resultaten konden niet gelezen worden: een ander programma houdt %1 bezet.</source>
+        <translation>تعذّرت قراءة النتائج: برنامج آخر يشغل %1.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet gelezen worden: %1 is beschadigd.</source>
+        <translation>تعذّرت قراءة النتائج: %1 تالف.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet gelezen worden: %1 is gemaakt door een nieuwere versie van Telkiran.</source>
+        <translation>تعذّرت قراءة النتائج: %1 أنشأه إصدار أحدث من Telkiran.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet gelezen worden: %1 is geen resultatenbestand van Telkiran.</source>
+        <translation>تعذّرت قراءة النتائج: %1 ليس ملف نتائج من Telkiran.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet gelezen worden: %1 is een map en geen bestand.</source>
+        <translation>تعذّرت قراءة النتائج: %1 مجلد وليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet gelezen worden: %1 kon niet gelezen worden.</source>
+        <translation>تعذّرت قراءة النتائج: تعذّرت قراءة %1.</translation>
+    </message>
+    <message>
+        <source>De resultaten kunnen niet bewaard worden: ook het nieuwe bestand %1 raakt beschadigd. Is de schijf in orde?</source>
+        <translation>لا يمكن حفظ النتائج: الملف الجديد %1 يتلف هو أيضًا. هل القرص سليم؟</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: een ander programma houdt %1 bezet.</source>
+        <translation>تعذّر حفظ النتائج: برنامج آخر يشغل %1.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: %1 mag niet beschreven worden.</source>
+        <translation>تعذّر حفظ النتائج: لا يُسمح بالكتابة في %1.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: %1 is gemaakt door een nieuwere versie van Telkiran.</source>
+        <translation>تعذّر حفظ النتائج: %1 أنشأه إصدار أحدث من Telkiran.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: %1 is geen resultatenbestand van Telkiran.</source>
+        <translation>تعذّر حفظ النتائج: %1 ليس ملف نتائج من Telkiran.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: %1 is een map en geen bestand.</source>
+        <translation>تعذّر حفظ النتائج: %1 مجلد وليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: de map %1 kon niet gemaakt worden.</source>
+        <translation>تعذّر حفظ النتائج: تعذّر إنشاء المجلد %1.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: %1 kon niet geopend worden.</source>
+        <translation>تعذّر حفظ النتائج: تعذّر فتح %1.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: %1 is beschadigd en kon niet apart gezet worden.</source>
+        <translation>تعذّر حفظ النتائج: %1 تالف وتعذّر وضعه جانبًا.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: de schijf is vol.</source>
+        <translation>تعذّر حفظ النتائج: القرص ممتلئ.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: schrijven naar %1 is mislukt.</source>
+        <translation>تعذّر حفظ النتائج: فشلت الكتابة في %1.</translation>
+    </message>
+    <message>
+        <source>Een beschadigd bestand met resultaten is apart gezet als %1. Nieuwe resultaten worden in een nieuw bestand bewaard.</source>
+        <translation>وُضع ملف نتائج تالف جانبًا باسم %1. تُحفظ النتائج الجديدة في ملف جديد.</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::DayChart</name>
+    <message>
+        <source>Oefeningen per dag</source>
+        <translation>التمارين يوميًا</translation>
+    </message>
+    <message>
+        <source>Nog geen oefeningen</source>
+        <translation>لا تمارين بعد</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dagen van %1 tot %2, meestal %3 oefeningen per dag, %4 opgelost</source>
+        <extracomment>For a screen reader: %n days, from %1 to %2, usually %3 exercises a day, %4 of them solved.</extracomment>
+        <translation>
+            <numerusform>عدد الأيام: %Ln، من %1 إلى %2، عادةً %3 تمارين يوميًا، %4 محلولة</numerusform>
+            <numerusform>عدد الأيام: %Ln، من %1 إلى %2، عادةً %3 تمارين يوميًا، %4 محلولة</numerusform>
+            <numerusform>عدد الأيام: %Ln، من %1 إلى %2، عادةً %3 تمارين يوميًا، %4 محلولة</numerusform>
+            <numerusform>عدد الأيام: %Ln، من %1 إلى %2، عادةً %3 تمارين يوميًا، %4 محلولة</numerusform>
+            <numerusform>عدد الأيام: %Ln، من %1 إلى %2، عادةً %3 تمارين يوميًا، %4 محلولة</numerusform>
+            <numerusform>عدد الأيام: %Ln، من %1 إلى %2، عادةً %3 تمارين يوميًا، %4 محلولة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>oefeningen per dag</source>
+        <extracomment>The chart&apos;s legend: the bars.</extracomment>
+        <translation>تمارين يوميًا</translation>
+    </message>
+    <message>
+        <source>opgelost</source>
+        <translation>محلولة</translation>
+    </message>
+    <message>
+        <source>d/M</source>
+        <extracomment>A day under the chart&apos;s bars (QDate&apos;s format): d the day, M the month.</extracomment>
+        <translation>d/M</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1
+%2 oefeningen, %3 opgelost</source>
+        <extracomment>A day of the chart: the day, then %2 exercises, %3 of them solved.</extracomment>
+        <translation>
+            <numerusform>%1
+التمارين: %2، المحلولة: %3</numerusform>
+            <numerusform>%1
+التمارين: %2، المحلولة: %3</numerusform>
+            <numerusform>%1
+التمارين: %2، المحلولة: %3</numerusform>
+            <numerusform>%1
+التمارين: %2، المحلولة: %3</numerusform>
+            <numerusform>%1
+التمارين: %2، المحلولة: %3</numerusform>
+            <numerusform>%1
+التمارين: %2، المحلولة: %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::Format</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in percent: 73%.</extracomment>
+        <translation>%1٪</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>Seconds, short: 4,2 s.</extracomment>
+        <translation>%1 ث</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>Minutes and seconds, short: 2 min 5 s.</extracomment>
+        <translation>%1 د %2 ث</translation>
+    </message>
+    <message>
+        <source>ddd d MMMM yyyy</source>
+        <extracomment>How a day is written (QDate&apos;s format): ddd the day&apos;s short name, d the day, MMMM the month, yyyy the year.</extracomment>
+        <translation>ddd d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A day and its time: %1 the day as written above, %2 the time.</extracomment>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>H:mm</source>
+        <translation>H:mm</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::HeaderPanel</name>
+    <message>
+        <source>Exporteren (CSV)…</source>
+        <translation>تصدير (CSV)…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 oefeningen geschreven</source>
+        <translation>
+            <numerusform>التمارين المكتوبة: %1</numerusform>
+            <numerusform>التمارين المكتوبة: %1</numerusform>
+            <numerusform>التمارين المكتوبة: %1</numerusform>
+            <numerusform>التمارين المكتوبة: %1</numerusform>
+            <numerusform>التمارين المكتوبة: %1</numerusform>
+            <numerusform>التمارين المكتوبة: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Resultaten</source>
+        <translation>النتائج</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>الطفل:</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>الطفل</translation>
+    </message>
+    <message>
+        <source>naam typen of kiezen</source>
+        <translation>اكتب الاسم أو اختره</translation>
+    </message>
+    <message>
+        <source>Alle oefeningen van alle kinderen in één bestand, voor een rekenblad</source>
+        <translation>كل تمارين كل الأطفال في ملف واحد، لجدول بيانات</translation>
+    </message>
+    <message>
+        <source>Resultaten wissen…</source>
+        <translation>حذف النتائج…</translation>
+    </message>
+    <message>
+        <source>Exporteren</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Stoppen</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Het exporteren stoppen; er blijft geen half bestand achter</source>
+        <translation>إيقاف التصدير؛ لن يبقى ملف ناقص</translation>
+    </message>
+    <message>
+        <source>Alle kinderen</source>
+        <translation>كل الأطفال</translation>
+    </message>
+    <message>
+        <source>Alle resultaten van %1 wissen</source>
+        <translation>حذف كل نتائج %1</translation>
+    </message>
+    <message>
+        <source>Kies eerst een kind</source>
+        <translation>اختر طفلًا أولًا</translation>
+    </message>
+    <message>
+        <source>Bezig met lezen…</source>
+        <translation>جارٍ القراءة…</translation>
+    </message>
+    <message>
+        <source>Bezig met exporteren…</source>
+        <translation>جارٍ التصدير…</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::QtViewDialogs</name>
+    <message>
+        <source>&amp;Ja, wissen</source>
+        <translation>&amp;نعم، احذف</translation>
+    </message>
+    <message>
+        <source>&amp;Nee</source>
+        <translation>&amp;لا</translation>
+    </message>
+    <message>
+        <source>CSV-bestanden (*.csv);;Alle bestanden (*)</source>
+        <translation>ملفات CSV (*.csv);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Opslaan</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Bestandsnaam:</source>
+        <translation>اسم الملف:</translation>
+    </message>
+    <message>
+        <source>Map:</source>
+        <translation>المجلد:</translation>
+    </message>
+    <message>
+        <source>Soort:</source>
+        <translation>النوع:</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::ResultsSource</name>
+    <message>
+        <source>exporteren kan hier niet</source>
+        <translation>التصدير غير ممكن هنا</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::ResultsWindow</name>
+    <message>
+        <source>Telkiran – Resultaten</source>
+        <translation>Telkiran – النتائج</translation>
+    </message>
+    <message>
+        <source>Per dag</source>
+        <translation>يومًا بيوم</translation>
+    </message>
+    <message>
+        <source>Welke getallen zijn moeilijk?</source>
+        <translation>ما الأعداد الصعبة؟</translation>
+    </message>
+    <message>
+        <source>De resultaten van %1 konden niet gewist worden.</source>
+        <translation>تعذّر حذف نتائج %1.</translation>
+    </message>
+    <message>
+        <source>Resultaten wissen</source>
+        <translation>حذف النتائج</translation>
+    </message>
+    <message>
+        <source>%1 heeft hier nog geen oefeningen gedaan.</source>
+        <translation>لا توجد هنا تمارين لـ%1 بعد.</translation>
+    </message>
+    <message>
+        <source>Hier zijn nog geen oefeningen bewaard.</source>
+        <translation>لم تُحفظ أي تمارين هنا بعد.</translation>
+    </message>
+    <message>
+        <source>%1 heeft gespeeld op %2.</source>
+        <translation>لعب %1 يوم %2.</translation>
+    </message>
+    <message>
+        <source>1 kind samen, gespeeld op %1.</source>
+        <translation>طفل واحد إجمالًا، اللعب يوم %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kinderen samen, gespeeld op %1.</source>
+        <translation>
+            <numerusform>عدد الأطفال: %Ln، اللعب يوم %1.</numerusform>
+            <numerusform>عدد الأطفال: %Ln، اللعب يوم %1.</numerusform>
+            <numerusform>عدد الأطفال: %Ln، اللعب يوم %1.</numerusform>
+            <numerusform>عدد الأطفال: %Ln، اللعب يوم %1.</numerusform>
+            <numerusform>عدد الأطفال: %Ln، اللعب يوم %1.</numerusform>
+            <numerusform>عدد الأطفال: %Ln، اللعب يوم %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 heeft gespeeld van %2 tot %3.</source>
+        <translation>لعب %1 من %2 إلى %3.</translation>
+    </message>
+    <message>
+        <source>1 kind samen, gespeeld van %1 tot %2.</source>
+        <translation>طفل واحد إجمالًا، اللعب من %1 إلى %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kinderen samen, gespeeld van %1 tot %2.</source>
+        <translation>
+            <numerusform>عدد الأطفال: %Ln، اللعب من %1 إلى %2.</numerusform>
+            <numerusform>عدد الأطفال: %Ln، اللعب من %1 إلى %2.</numerusform>
+            <numerusform>عدد الأطفال: %Ln، اللعب من %1 إلى %2.</numerusform>
+            <numerusform>عدد الأطفال: %Ln، اللعب من %1 إلى %2.</numerusform>
+            <numerusform>عدد الأطفال: %Ln، اللعب من %1 إلى %2.</numerusform>
+            <numerusform>عدد الأطفال: %Ln، اللعب من %1 إلى %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Resultaten exporteren</source>
+        <translation>تصدير النتائج</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 oefeningen (ook de gestopte) staan nu in
+%2</source>
+        <translation>
+            <numerusform>التمارين (ومنها المتوقفة): %1، وهي الآن في
+%2</numerusform>
+            <numerusform>التمارين (ومنها المتوقفة): %1، وهي الآن في
+%2</numerusform>
+            <numerusform>التمارين (ومنها المتوقفة): %1، وهي الآن في
+%2</numerusform>
+            <numerusform>التمارين (ومنها المتوقفة): %1، وهي الآن في
+%2</numerusform>
+            <numerusform>التمارين (ومنها المتوقفة): %1، وهي الآن في
+%2</numerusform>
+            <numerusform>التمارين (ومنها المتوقفة): %1، وهي الآن في
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exporteren is niet gelukt.
+%1</source>
+        <translation>فشل التصدير.
+%1</translation>
+    </message>
+    <message>
+        <source>Alle resultaten van %1 wissen?
+
+Dit kan niet ongedaan gemaakt worden. Wilt u ze bewaren, kies dan eerst &apos;Exporteren (CSV)&apos;.</source>
+        <translation>حذف كل نتائج %1؟
+
+لا يمكن التراجع عن ذلك. لحفظها اختر أولًا «تصدير (CSV)».</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::ServerSource</name>
+    <message>
+        <source>De resultaten van de klas konden niet gelezen worden: deze login mag de resultaten van de klas niet lezen (die van de juf of de meester wel).</source>
+        <translation>تعذّرت قراءة نتائج الصف: لا يحق لهذا الحساب قراءة نتائج الصف (حساب المعلم يحق له ذلك).</translation>
+    </message>
+    <message>
+        <source>De resultaten van de klas konden niet gelezen worden: %1</source>
+        <translation>تعذّرت قراءة نتائج الصف: %1</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::SessionPanel</name>
+    <message>
+        <source>PRIMA</source>
+        <translation>أحسنت</translation>
+    </message>
+    <message>
+        <source>OEPS</source>
+        <translation>أوه</translation>
+    </message>
+    <message>
+        <source>SORRY</source>
+        <translation>للأسف</translation>
+    </message>
+    <message>
+        <source>gestopt</source>
+        <extracomment>An exercise left unfinished (the game left or set anew).</extracomment>
+        <translation>متوقف</translation>
+    </message>
+    <message>
+        <source>Laatste keer</source>
+        <translation>آخر مرة</translation>
+    </message>
+    <message>
+        <source>Oefeningen van de laatste keer</source>
+        <translation>تمارين آخر مرة</translation>
+    </message>
+    <message>
+        <source>Getal</source>
+        <extracomment>The columns of the last session&apos;s list: the number asked, the cards picked, how it ended, the time.</extracomment>
+        <translation>العدد</translation>
+    </message>
+    <message>
+        <source>Gekozen</source>
+        <translation>المختار</translation>
+    </message>
+    <message>
+        <source>Uitkomst</source>
+        <translation>النتيجة</translation>
+    </message>
+    <message>
+        <source>Tijd</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <source>Nog niet gespeeld.</source>
+        <translation>لم يُلعب بعد.</translation>
+    </message>
+    <message>
+        <source>1 oefening</source>
+        <extracomment>The exercises of the last session; &quot;%1&quot; is their number.</extracomment>
+        <translation>تمرين واحد</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 oefeningen</source>
+        <translation>
+            <numerusform>%1 تمرين</numerusform>
+            <numerusform>%1 تمرين</numerusform>
+            <numerusform>%1 تمارين</numerusform>
+            <numerusform>%1 تمارين</numerusform>
+            <numerusform>%1 تمرينًا</numerusform>
+            <numerusform>%1 تمرين</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>The last session: when, and how many exercises.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3</source>
+        <extracomment>The last session of all children: whose, when, and how many exercises.</extracomment>
+        <translation>%1 · %2 · %3</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::SummaryPanel</name>
+    <message>
+        <source>tot 10</source>
+        <translation>حتى 10</translation>
+    </message>
+    <message>
+        <source>10 tot 20</source>
+        <translation>من 10 إلى 20</translation>
+    </message>
+    <message>
+        <source>zonder klok</source>
+        <translation>بلا ساعة</translation>
+    </message>
+    <message>
+        <source>tegen de tijd</source>
+        <translation>مع الساعة</translation>
+    </message>
+    <message>
+        <source>speeldagen</source>
+        <translation>أيام اللعب</translation>
+    </message>
+    <message>
+        <source>oefeningen</source>
+        <translation>التمارين</translation>
+    </message>
+    <message>
+        <source>opgelost</source>
+        <translation>محلولة</translation>
+    </message>
+    <message>
+        <source>tijd per som</source>
+        <translation>زمن المسألة</translation>
+    </message>
+    <message>
+        <source>Hoeveel en hoe goed</source>
+        <translation>كم وكيف</translation>
+    </message>
+    <message>
+        <source>De mediaan: de helft van de opgeloste sommen ging sneller, de helft langzamer.</source>
+        <translation>الوسيط: نصف المسائل المحلولة كان أسرع ونصفها أبطأ.</translation>
+    </message>
+    <message>
+        <source>Afgemaakte oefeningen; daarnaast %1 gestopt (het spel verlaten of opnieuw ingesteld)</source>
+        <translation>التمارين المكتملة؛ وإلى جانبها %1 متوقفة (تُركت اللعبة أو أُعيد ضبطها)</translation>
+    </message>
+    <message>
+        <source>Afgemaakte oefeningen</source>
+        <translation>التمارين المكتملة</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A row and a column of the table, for a screen reader: &quot;tot 10, oefeningen&quot;.</extracomment>
+        <translation>%1، %2</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::TargetGrid</name>
+    <message>
+        <source>Welke getallen zijn moeilijk</source>
+        <translation>ما الأعداد الصعبة</translation>
+    </message>
+    <message>
+        <source>bijna altijd goed</source>
+        <extracomment>The legend under the numbers: how often one was solved (green, yellow, red).</extracomment>
+        <translation>صحيح دائمًا تقريبًا</translation>
+    </message>
+    <message>
+        <source>soms fout</source>
+        <translation>خطأ أحيانًا</translation>
+    </message>
+    <message>
+        <source>vaak fout</source>
+        <translation>خطأ غالبًا</translation>
+    </message>
+    <message>
+        <source>lang = traag</source>
+        <extracomment>The legend under the numbers: a long bar means slow.</extracomment>
+        <translation>طويل = بطيء</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::TargetTile</name>
+    <message>
+        <source>%1: niet geoefend</source>
+        <translation>%1: لم يُتدرَّب عليه</translation>
+    </message>
+    <message>
+        <source>%1 is nog niet gevraagd</source>
+        <translation>لم يُطلب %1 بعد</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 keer, %3 opgelost, tijd %4</source>
+        <extracomment>For a screen reader: the number, how often it was asked, the share solved, the usual time.</extracomment>
+        <translation>
+            <numerusform>%1: عدد المرات %2، محلول %3، الوقت %4</numerusform>
+            <numerusform>%1: عدد المرات %2، محلول %3، الوقت %4</numerusform>
+            <numerusform>%1: عدد المرات %2، محلول %3، الوقت %4</numerusform>
+            <numerusform>%1: عدد المرات %2، محلول %3، الوقت %4</numerusform>
+            <numerusform>%1: عدد المرات %2، محلول %3، الوقت %4</numerusform>
+            <numerusform>%1: عدد المرات %2، محلول %3، الوقت %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Getal %1
+%2 keer gevraagd
+%3 keer opgelost (%4)
+meestal klaar in %5 (mediaan)</source>
+        <translation>
+            <numerusform>العدد %1
+طُلب: %2
+حُلّ: %3 (%4)
+عادةً ينتهي في %5 (الوسيط)</numerusform>
+            <numerusform>العدد %1
+طُلب: %2
+حُلّ: %3 (%4)
+عادةً ينتهي في %5 (الوسيط)</numerusform>
+            <numerusform>العدد %1
+طُلب: %2
+حُلّ: %3 (%4)
+عادةً ينتهي في %5 (الوسيط)</numerusform>
+            <numerusform>العدد %1
+طُلب: %2
+حُلّ: %3 (%4)
+عادةً ينتهي في %5 (الوسيط)</numerusform>
+            <numerusform>العدد %1
+طُلب: %2
+حُلّ: %3 (%4)
+عادةً ينتهي في %5 (الوسيط)</numerusform>
+            <numerusform>العدد %1
+طُلب: %2
+حُلّ: %3 (%4)
+عادةً ينتهي في %5 (الوسيط)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::ViewControls</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>For a screen reader: a figure&apos;s caption, then the figure (&quot;oefeningen: 40&quot;).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="nl">
 <context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>Telkiran, an arithmetic card game for young children.</source>
+        <translation>Telkiran, ein Kartenspiel zum Rechnen für kleine Kinder.</translation>
+    </message>
+    <message>
+        <source>Opens the grown-ups&apos; view of the results (&quot;Resultaten&quot;).</source>
+        <translation>Öffnet die Ansicht der Ergebnisse für Erwachsene („Ergebnisse“).</translation>
+    </message>
+    <message>
+        <source>Writes every exercise to FILE as CSV, then ends: the class&apos;s exercises from the classroom server when one is set up (results/database), else those kept on this computer.</source>
+        <extracomment>The value FILE of --export-csv is named in the text too.</extracomment>
+        <translation>Schreibt jede Aufgabe als CSV in DATEI und endet dann: die Aufgaben der Klasse vom Klassenserver, wenn einer eingerichtet ist (results/database), sonst die auf diesem Computer gespeicherten.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>--export-csv needs a file name, for example: %1 --export-csv resultaten.csv</source>
+        <translation>--export-csv braucht einen Dateinamen, zum Beispiel: %1 --export-csv ergebnisse.csv</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for the options.</source>
+        <translation>%1: %2
+Mit &apos;%1 --help&apos; sehen Sie die Optionen.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1%2&apos;.</source>
+        <translation>unbekannte Option &apos;%1%2&apos;.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>unerwartetes Argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>telkiran: the results could not be exported: %1</source>
+        <translation>telkiran: Die Ergebnisse konnten nicht exportiert werden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 exercises written to %2</source>
+        <translation>
+            <numerusform>%1 Aufgabe in %2 geschrieben</numerusform>
+            <numerusform>%1 Aufgaben in %2 geschrieben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the classroom server (%1): %2</source>
+        <translation>der Klassenserver (%1): %2</translation>
+    </message>
+</context>
+<context>
     <name>app::ContactInfo</name>
     <message>
         <source>Een bedenking, een vraagje, ... voor KOLMAR.</source>
@@ -83,6 +136,13 @@ Diese Software ist kostenlos. Der vollständige Text der Vereinbarung fehlt in d
     <message>
         <source>Ik heb de overeenkomst gelezen en ga &amp;akkoord</source>
         <translation>Ich habe die Vereinbarung gelesen und bin &amp;einverstanden</translation>
+    </message>
+</context>
+<context>
+    <name>app::Program</name>
+    <message>
+        <source>Voorlezen kan niet: dit spel heeft geen stem.</source>
+        <translation>Vorlesen geht nicht: Dieses Spiel hat keine Stimme.</translation>
     </message>
 </context>
 <context>
@@ -432,6 +492,564 @@ Das Programm endet.</translation>
     <message>
         <source>O.K.</source>
         <translation>O.K.</translation>
+    </message>
+</context>
+<context>
+    <name>results::Store</name>
+    <message>
+        <source>De resultaten konden niet gelezen worden: een ander programma houdt %1 bezet.</source>
+        <translation>Die Ergebnisse konnten nicht gelesen werden: ein anderes Programm belegt %1.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet gelezen worden: %1 is beschadigd.</source>
+        <translation>Die Ergebnisse konnten nicht gelesen werden: %1 ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet gelezen worden: %1 is gemaakt door een nieuwere versie van Telkiran.</source>
+        <translation>Die Ergebnisse konnten nicht gelesen werden: %1 stammt von einer neueren Version von Telkiran.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet gelezen worden: %1 is geen resultatenbestand van Telkiran.</source>
+        <translation>Die Ergebnisse konnten nicht gelesen werden: %1 ist keine Ergebnisdatei von Telkiran.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet gelezen worden: %1 is een map en geen bestand.</source>
+        <translation>Die Ergebnisse konnten nicht gelesen werden: %1 ist ein Ordner und keine Datei.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet gelezen worden: %1 kon niet gelezen worden.</source>
+        <translation>Die Ergebnisse konnten nicht gelesen werden: %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>De resultaten kunnen niet bewaard worden: ook het nieuwe bestand %1 raakt beschadigd. Is de schijf in orde?</source>
+        <translation>Die Ergebnisse können nicht gespeichert werden: Auch die neue Datei %1 wird beschädigt. Ist der Datenträger in Ordnung?</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: een ander programma houdt %1 bezet.</source>
+        <translation>Die Ergebnisse konnten nicht gespeichert werden: ein anderes Programm belegt %1.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: %1 mag niet beschreven worden.</source>
+        <translation>Die Ergebnisse konnten nicht gespeichert werden: %1 darf nicht beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: %1 is gemaakt door een nieuwere versie van Telkiran.</source>
+        <translation>Die Ergebnisse konnten nicht gespeichert werden: %1 stammt von einer neueren Version von Telkiran.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: %1 is geen resultatenbestand van Telkiran.</source>
+        <translation>Die Ergebnisse konnten nicht gespeichert werden: %1 ist keine Ergebnisdatei von Telkiran.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: %1 is een map en geen bestand.</source>
+        <translation>Die Ergebnisse konnten nicht gespeichert werden: %1 ist ein Ordner und keine Datei.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: de map %1 kon niet gemaakt worden.</source>
+        <translation>Die Ergebnisse konnten nicht gespeichert werden: der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: %1 kon niet geopend worden.</source>
+        <translation>Die Ergebnisse konnten nicht gespeichert werden: %1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: %1 is beschadigd en kon niet apart gezet worden.</source>
+        <translation>Die Ergebnisse konnten nicht gespeichert werden: %1 ist beschädigt und konnte nicht beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: de schijf is vol.</source>
+        <translation>Die Ergebnisse konnten nicht gespeichert werden: der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: schrijven naar %1 is mislukt.</source>
+        <translation>Die Ergebnisse konnten nicht gespeichert werden: das Schreiben in %1 ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Een beschadigd bestand met resultaten is apart gezet als %1. Nieuwe resultaten worden in een nieuw bestand bewaard.</source>
+        <translation>Eine beschädigte Ergebnisdatei wurde als %1 beiseitegelegt. Neue Ergebnisse werden in einer neuen Datei gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::DayChart</name>
+    <message>
+        <source>Oefeningen per dag</source>
+        <translation>Aufgaben pro Tag</translation>
+    </message>
+    <message>
+        <source>Nog geen oefeningen</source>
+        <translation>Noch keine Aufgaben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dagen van %1 tot %2, meestal %3 oefeningen per dag, %4 opgelost</source>
+        <extracomment>For a screen reader: %n days, from %1 to %2, usually %3 exercises a day, %4 of them solved.</extracomment>
+        <translation>
+            <numerusform>%Ln Tag vom %1 bis %2, meist %3 Aufgaben pro Tag, %4 gelöst</numerusform>
+            <numerusform>%Ln Tage vom %1 bis %2, meist %3 Aufgaben pro Tag, %4 gelöst</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>oefeningen per dag</source>
+        <extracomment>The chart&apos;s legend: the bars.</extracomment>
+        <translation>Aufgaben pro Tag</translation>
+    </message>
+    <message>
+        <source>opgelost</source>
+        <translation>gelöst</translation>
+    </message>
+    <message>
+        <source>d/M</source>
+        <extracomment>A day under the chart&apos;s bars (QDate&apos;s format): d the day, M the month.</extracomment>
+        <translation>d.M.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1
+%2 oefeningen, %3 opgelost</source>
+        <extracomment>A day of the chart: the day, then %2 exercises, %3 of them solved.</extracomment>
+        <translation>
+            <numerusform>%1
+%2 Aufgabe, %3 gelöst</numerusform>
+            <numerusform>%1
+%2 Aufgaben, %3 gelöst</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::Format</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in percent: 73%.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>Seconds, short: 4,2 s.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>Minutes and seconds, short: 2 min 5 s.</extracomment>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>ddd d MMMM yyyy</source>
+        <extracomment>How a day is written (QDate&apos;s format): ddd the day&apos;s short name, d the day, MMMM the month, yyyy the year.</extracomment>
+        <translation>ddd, d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A day and its time: %1 the day as written above, %2 the time.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>H:mm</source>
+        <translation>H:mm</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::HeaderPanel</name>
+    <message>
+        <source>Exporteren (CSV)…</source>
+        <translation>Exportieren (CSV)…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 oefeningen geschreven</source>
+        <translation>
+            <numerusform>%1 Aufgabe geschrieben</numerusform>
+            <numerusform>%1 Aufgaben geschrieben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Resultaten</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>Kind:</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>naam typen of kiezen</source>
+        <translation>Namen tippen oder wählen</translation>
+    </message>
+    <message>
+        <source>Alle oefeningen van alle kinderen in één bestand, voor een rekenblad</source>
+        <translation>Alle Aufgaben aller Kinder in einer Datei, für eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>Resultaten wissen…</source>
+        <translation>Ergebnisse löschen…</translation>
+    </message>
+    <message>
+        <source>Exporteren</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Stoppen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Het exporteren stoppen; er blijft geen half bestand achter</source>
+        <translation>Den Export abbrechen; es bleibt keine halbe Datei zurück</translation>
+    </message>
+    <message>
+        <source>Alle kinderen</source>
+        <translation>Alle Kinder</translation>
+    </message>
+    <message>
+        <source>Alle resultaten van %1 wissen</source>
+        <translation>Alle Ergebnisse von %1 löschen</translation>
+    </message>
+    <message>
+        <source>Kies eerst een kind</source>
+        <translation>Erst ein Kind wählen</translation>
+    </message>
+    <message>
+        <source>Bezig met lezen…</source>
+        <translation>Wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Bezig met exporteren…</source>
+        <translation>Wird exportiert…</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::QtViewDialogs</name>
+    <message>
+        <source>&amp;Ja, wissen</source>
+        <translation>&amp;Ja, löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Nee</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>CSV-bestanden (*.csv);;Alle bestanden (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Opslaan</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Bestandsnaam:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>Map:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>Soort:</source>
+        <translation>Typ:</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::ResultsSource</name>
+    <message>
+        <source>exporteren kan hier niet</source>
+        <translation>Exportieren ist hier nicht möglich</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::ResultsWindow</name>
+    <message>
+        <source>Telkiran – Resultaten</source>
+        <translation>Telkiran – Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Per dag</source>
+        <translation>Pro Tag</translation>
+    </message>
+    <message>
+        <source>Welke getallen zijn moeilijk?</source>
+        <translation>Welche Zahlen sind schwer?</translation>
+    </message>
+    <message>
+        <source>De resultaten van %1 konden niet gewist worden.</source>
+        <translation>Die Ergebnisse von %1 konnten nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Resultaten wissen</source>
+        <translation>Ergebnisse löschen</translation>
+    </message>
+    <message>
+        <source>%1 heeft hier nog geen oefeningen gedaan.</source>
+        <translation>%1 hat hier noch keine Aufgaben gemacht.</translation>
+    </message>
+    <message>
+        <source>Hier zijn nog geen oefeningen bewaard.</source>
+        <translation>Hier sind noch keine Aufgaben gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 heeft gespeeld op %2.</source>
+        <translation>%1 hat am %2 gespielt.</translation>
+    </message>
+    <message>
+        <source>1 kind samen, gespeeld op %1.</source>
+        <translation>1 Kind insgesamt, gespielt am %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kinderen samen, gespeeld op %1.</source>
+        <translation>
+            <numerusform>%Ln Kind insgesamt, gespielt am %1.</numerusform>
+            <numerusform>%Ln Kinder insgesamt, gespielt am %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 heeft gespeeld van %2 tot %3.</source>
+        <translation>%1 hat vom %2 bis %3 gespielt.</translation>
+    </message>
+    <message>
+        <source>1 kind samen, gespeeld van %1 tot %2.</source>
+        <translation>1 Kind insgesamt, gespielt vom %1 bis %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kinderen samen, gespeeld van %1 tot %2.</source>
+        <translation>
+            <numerusform>%Ln Kind insgesamt, gespielt vom %1 bis %2.</numerusform>
+            <numerusform>%Ln Kinder insgesamt, gespielt vom %1 bis %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Resultaten exporteren</source>
+        <translation>Ergebnisse exportieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 oefeningen (ook de gestopte) staan nu in
+%2</source>
+        <translation>
+            <numerusform>%1 Aufgabe steht jetzt in
+%2</numerusform>
+            <numerusform>%1 Aufgaben (auch abgebrochene) stehen jetzt in
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exporteren is niet gelukt.
+%1</source>
+        <translation>Der Export hat nicht geklappt.
+%1</translation>
+    </message>
+    <message>
+        <source>Alle resultaten van %1 wissen?
+
+Dit kan niet ongedaan gemaakt worden. Wilt u ze bewaren, kies dan eerst &apos;Exporteren (CSV)&apos;.</source>
+        <translation>Alle Ergebnisse von %1 löschen?
+
+Das kann nicht rückgängig gemacht werden. Wenn Sie sie behalten möchten, wählen Sie zuerst „Exportieren (CSV)“.</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::ServerSource</name>
+    <message>
+        <source>De resultaten van de klas konden niet gelezen worden: deze login mag de resultaten van de klas niet lezen (die van de juf of de meester wel).</source>
+        <translation>Die Ergebnisse der Klasse konnten nicht gelesen werden: Diese Anmeldung darf die Ergebnisse der Klasse nicht lesen (die der Lehrkraft schon).</translation>
+    </message>
+    <message>
+        <source>De resultaten van de klas konden niet gelezen worden: %1</source>
+        <translation>Die Ergebnisse der Klasse konnten nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::SessionPanel</name>
+    <message>
+        <source>PRIMA</source>
+        <translation>TOLL</translation>
+    </message>
+    <message>
+        <source>OEPS</source>
+        <translation>HOPPLA</translation>
+    </message>
+    <message>
+        <source>SORRY</source>
+        <translation>SCHADE</translation>
+    </message>
+    <message>
+        <source>gestopt</source>
+        <extracomment>An exercise left unfinished (the game left or set anew).</extracomment>
+        <translation>gestoppt</translation>
+    </message>
+    <message>
+        <source>Laatste keer</source>
+        <translation>Zuletzt</translation>
+    </message>
+    <message>
+        <source>Oefeningen van de laatste keer</source>
+        <translation>Aufgaben vom letzten Mal</translation>
+    </message>
+    <message>
+        <source>Getal</source>
+        <extracomment>The columns of the last session&apos;s list: the number asked, the cards picked, how it ended, the time.</extracomment>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>Gekozen</source>
+        <translation>Gewählt</translation>
+    </message>
+    <message>
+        <source>Uitkomst</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Tijd</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Nog niet gespeeld.</source>
+        <translation>Noch nicht gespielt.</translation>
+    </message>
+    <message>
+        <source>1 oefening</source>
+        <extracomment>The exercises of the last session; &quot;%1&quot; is their number.</extracomment>
+        <translation>1 Aufgabe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 oefeningen</source>
+        <translation>
+            <numerusform>%1 Aufgabe</numerusform>
+            <numerusform>%1 Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>The last session: when, and how many exercises.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3</source>
+        <extracomment>The last session of all children: whose, when, and how many exercises.</extracomment>
+        <translation>%1 · %2 · %3</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::SummaryPanel</name>
+    <message>
+        <source>tot 10</source>
+        <translation>bis 10</translation>
+    </message>
+    <message>
+        <source>10 tot 20</source>
+        <translation>10 bis 20</translation>
+    </message>
+    <message>
+        <source>zonder klok</source>
+        <translation>ohne Uhr</translation>
+    </message>
+    <message>
+        <source>tegen de tijd</source>
+        <translation>mit Uhr</translation>
+    </message>
+    <message>
+        <source>speeldagen</source>
+        <translation>Spieltage</translation>
+    </message>
+    <message>
+        <source>oefeningen</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>opgelost</source>
+        <translation>gelöst</translation>
+    </message>
+    <message>
+        <source>tijd per som</source>
+        <translation>Rechenzeit</translation>
+    </message>
+    <message>
+        <source>Hoeveel en hoe goed</source>
+        <translation>Wie viel und wie gut</translation>
+    </message>
+    <message>
+        <source>De mediaan: de helft van de opgeloste sommen ging sneller, de helft langzamer.</source>
+        <translation>Der Median: Die Hälfte der gelösten Aufgaben ging schneller, die Hälfte langsamer.</translation>
+    </message>
+    <message>
+        <source>Afgemaakte oefeningen; daarnaast %1 gestopt (het spel verlaten of opnieuw ingesteld)</source>
+        <translation>Beendete Aufgaben; dazu %1 abgebrochen (Spiel verlassen oder neu eingestellt)</translation>
+    </message>
+    <message>
+        <source>Afgemaakte oefeningen</source>
+        <translation>Beendete Aufgaben</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A row and a column of the table, for a screen reader: &quot;tot 10, oefeningen&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::TargetGrid</name>
+    <message>
+        <source>Welke getallen zijn moeilijk</source>
+        <translation>Welche Zahlen sind schwer</translation>
+    </message>
+    <message>
+        <source>bijna altijd goed</source>
+        <extracomment>The legend under the numbers: how often one was solved (green, yellow, red).</extracomment>
+        <translation>fast immer richtig</translation>
+    </message>
+    <message>
+        <source>soms fout</source>
+        <translation>manchmal falsch</translation>
+    </message>
+    <message>
+        <source>vaak fout</source>
+        <translation>oft falsch</translation>
+    </message>
+    <message>
+        <source>lang = traag</source>
+        <extracomment>The legend under the numbers: a long bar means slow.</extracomment>
+        <translation>lang = langsam</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::TargetTile</name>
+    <message>
+        <source>%1: niet geoefend</source>
+        <translation>%1: nicht geübt</translation>
+    </message>
+    <message>
+        <source>%1 is nog niet gevraagd</source>
+        <translation>%1 wurde noch nicht gefragt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 keer, %3 opgelost, tijd %4</source>
+        <extracomment>For a screen reader: the number, how often it was asked, the share solved, the usual time.</extracomment>
+        <translation>
+            <numerusform>%1: %2 Mal, %3 gelöst, Zeit %4</numerusform>
+            <numerusform>%1: %2 Mal, %3 gelöst, Zeit %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Getal %1
+%2 keer gevraagd
+%3 keer opgelost (%4)
+meestal klaar in %5 (mediaan)</source>
+        <translation>
+            <numerusform>Zahl %1
+%2-mal gefragt
+%3-mal gelöst (%4)
+meist fertig in %5 (Median)</numerusform>
+            <numerusform>Zahl %1
+%2-mal gefragt
+%3-mal gelöst (%4)
+meist fertig in %5 (Median)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::ViewControls</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>For a screen reader: a figure&apos;s caption, then the figure (&quot;oefeningen: 40&quot;).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr" sourcelanguage="nl">
 <context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>Telkiran, an arithmetic card game for young children.</source>
+        <translation>Telkiran, küçük çocuklar için bir aritmetik kart oyunu.</translation>
+    </message>
+    <message>
+        <source>Opens the grown-ups&apos; view of the results (&quot;Resultaten&quot;).</source>
+        <translation>Yetişkinler için sonuç görünümünü açar (&quot;Sonuçlar&quot;).</translation>
+    </message>
+    <message>
+        <source>Writes every exercise to FILE as CSV, then ends: the class&apos;s exercises from the classroom server when one is set up (results/database), else those kept on this computer.</source>
+        <extracomment>The value FILE of --export-csv is named in the text too.</extracomment>
+        <translation>Her alıştırmayı CSV olarak DOSYA&apos;ya yazar ve biter: kuruluysa sınıf sunucusundaki sınıfın alıştırmaları (results/database), değilse bu bilgisayarda saklananlar.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DOSYA</translation>
+    </message>
+    <message>
+        <source>--export-csv needs a file name, for example: %1 --export-csv resultaten.csv</source>
+        <translation>--export-csv bir dosya adı ister, örneğin: %1 --export-csv sonuclar.csv</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for the options.</source>
+        <translation>%1: %2
+Seçenekler için &apos;%1 --help&apos; deneyin.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1%2&apos;.</source>
+        <translation>bilinmeyen seçenek &apos;%1%2&apos;.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>beklenmeyen argüman &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>telkiran: the results could not be exported: %1</source>
+        <translation>telkiran: sonuçlar dışa aktarılamadı: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 exercises written to %2</source>
+        <translation>
+            <numerusform>%2 dosyasına %1 alıştırma yazıldı</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the classroom server (%1): %2</source>
+        <translation>sınıf sunucusu (%1): %2</translation>
+    </message>
+</context>
+<context>
     <name>app::ContactInfo</name>
     <message>
         <source>Een bedenking, een vraagje, ... voor KOLMAR.</source>
@@ -83,6 +135,13 @@ Bu yazılım ücretsizdir. Sözleşmenin tam metni bu sürümde yok.</translatio
     <message>
         <source>Ik heb de overeenkomst gelezen en ga &amp;akkoord</source>
         <translation>Sözleşmeyi okudum ve &amp;kabul ediyorum</translation>
+    </message>
+</context>
+<context>
+    <name>app::Program</name>
+    <message>
+        <source>Voorlezen kan niet: dit spel heeft geen stem.</source>
+        <translation>Sesli okuma yapılamıyor: bu oyunun sesi yok.</translation>
     </message>
 </context>
 <context>
@@ -431,6 +490,550 @@ Program kapanıyor.</translation>
     <message>
         <source>O.K.</source>
         <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>results::Store</name>
+    <message>
+        <source>De resultaten konden niet gelezen worden: een ander programma houdt %1 bezet.</source>
+        <translation>Sonuçlar okunamadı: başka bir program %1 dosyasını kullanıyor.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet gelezen worden: %1 is beschadigd.</source>
+        <translation>Sonuçlar okunamadı: %1 bozuk.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet gelezen worden: %1 is gemaakt door een nieuwere versie van Telkiran.</source>
+        <translation>Sonuçlar okunamadı: %1, Telkiran&apos;ın daha yeni bir sürümüyle oluşturulmuş.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet gelezen worden: %1 is geen resultatenbestand van Telkiran.</source>
+        <translation>Sonuçlar okunamadı: %1 bir Telkiran sonuç dosyası değil.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet gelezen worden: %1 is een map en geen bestand.</source>
+        <translation>Sonuçlar okunamadı: %1 bir dosya değil, klasör.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet gelezen worden: %1 kon niet gelezen worden.</source>
+        <translation>Sonuçlar okunamadı: %1 okunamadı.</translation>
+    </message>
+    <message>
+        <source>De resultaten kunnen niet bewaard worden: ook het nieuwe bestand %1 raakt beschadigd. Is de schijf in orde?</source>
+        <translation>Sonuçlar kaydedilemiyor: yeni dosya %1 de bozuluyor. Disk sağlam mı?</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: een ander programma houdt %1 bezet.</source>
+        <translation>Sonuçlar kaydedilemedi: başka bir program %1 dosyasını kullanıyor.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: %1 mag niet beschreven worden.</source>
+        <translation>Sonuçlar kaydedilemedi: %1 dosyasına yazılamaz.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: %1 is gemaakt door een nieuwere versie van Telkiran.</source>
+        <translation>Sonuçlar kaydedilemedi: %1, Telkiran&apos;ın daha yeni bir sürümüyle oluşturulmuş.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: %1 is geen resultatenbestand van Telkiran.</source>
+        <translation>Sonuçlar kaydedilemedi: %1 bir Telkiran sonuç dosyası değil.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: %1 is een map en geen bestand.</source>
+        <translation>Sonuçlar kaydedilemedi: %1 bir dosya değil, klasör.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: de map %1 kon niet gemaakt worden.</source>
+        <translation>Sonuçlar kaydedilemedi: %1 klasörü oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: %1 kon niet geopend worden.</source>
+        <translation>Sonuçlar kaydedilemedi: %1 açılamadı.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: %1 is beschadigd en kon niet apart gezet worden.</source>
+        <translation>Sonuçlar kaydedilemedi: %1 bozuk ve kenara alınamadı.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: de schijf is vol.</source>
+        <translation>Sonuçlar kaydedilemedi: disk dolu.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: schrijven naar %1 is mislukt.</source>
+        <translation>Sonuçlar kaydedilemedi: %1 dosyasına yazma başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>Een beschadigd bestand met resultaten is apart gezet als %1. Nieuwe resultaten worden in een nieuw bestand bewaard.</source>
+        <translation>Bozuk bir sonuç dosyası %1 olarak kenara alındı. Yeni sonuçlar yeni bir dosyaya kaydediliyor.</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::DayChart</name>
+    <message>
+        <source>Oefeningen per dag</source>
+        <translation>Günlük alıştırmalar</translation>
+    </message>
+    <message>
+        <source>Nog geen oefeningen</source>
+        <translation>Henüz alıştırma yok</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dagen van %1 tot %2, meestal %3 oefeningen per dag, %4 opgelost</source>
+        <extracomment>For a screen reader: %n days, from %1 to %2, usually %3 exercises a day, %4 of them solved.</extracomment>
+        <translation>
+            <numerusform>%1 ile %2 arasında %Ln gün, genellikle günde %3 alıştırma, %4 çözüldü</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>oefeningen per dag</source>
+        <extracomment>The chart&apos;s legend: the bars.</extracomment>
+        <translation>günlük alıştırma</translation>
+    </message>
+    <message>
+        <source>opgelost</source>
+        <translation>çözüldü</translation>
+    </message>
+    <message>
+        <source>d/M</source>
+        <extracomment>A day under the chart&apos;s bars (QDate&apos;s format): d the day, M the month.</extracomment>
+        <translation>d.M</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1
+%2 oefeningen, %3 opgelost</source>
+        <extracomment>A day of the chart: the day, then %2 exercises, %3 of them solved.</extracomment>
+        <translation>
+            <numerusform>%1
+%2 alıştırma, %3 çözüldü</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::Format</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in percent: 73%.</extracomment>
+        <translation>%%1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>Seconds, short: 4,2 s.</extracomment>
+        <translation>%1 sn</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>Minutes and seconds, short: 2 min 5 s.</extracomment>
+        <translation>%1 dk %2 sn</translation>
+    </message>
+    <message>
+        <source>ddd d MMMM yyyy</source>
+        <extracomment>How a day is written (QDate&apos;s format): ddd the day&apos;s short name, d the day, MMMM the month, yyyy the year.</extracomment>
+        <translation>d MMMM yyyy ddd</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A day and its time: %1 the day as written above, %2 the time.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>H:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::HeaderPanel</name>
+    <message>
+        <source>Exporteren (CSV)…</source>
+        <translation>Dışa aktar (CSV)…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 oefeningen geschreven</source>
+        <translation>
+            <numerusform>%1 alıştırma yazıldı</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Resultaten</source>
+        <translation>Sonuçlar</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>Çocuk:</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Çocuk</translation>
+    </message>
+    <message>
+        <source>naam typen of kiezen</source>
+        <translation>ad yazın veya seçin</translation>
+    </message>
+    <message>
+        <source>Alle oefeningen van alle kinderen in één bestand, voor een rekenblad</source>
+        <translation>Tüm çocukların tüm alıştırmaları tek dosyada, hesap tablosu için</translation>
+    </message>
+    <message>
+        <source>Resultaten wissen…</source>
+        <translation>Sonuçları sil…</translation>
+    </message>
+    <message>
+        <source>Exporteren</source>
+        <translation>Dışa aktarma</translation>
+    </message>
+    <message>
+        <source>Stoppen</source>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>Het exporteren stoppen; er blijft geen half bestand achter</source>
+        <translation>Dışa aktarmayı durdur; yarım dosya kalmaz</translation>
+    </message>
+    <message>
+        <source>Alle kinderen</source>
+        <translation>Tüm çocuklar</translation>
+    </message>
+    <message>
+        <source>Alle resultaten van %1 wissen</source>
+        <translation>%1 adlı çocuğun tüm sonuçlarını sil</translation>
+    </message>
+    <message>
+        <source>Kies eerst een kind</source>
+        <translation>Önce bir çocuk seçin</translation>
+    </message>
+    <message>
+        <source>Bezig met lezen…</source>
+        <translation>Okunuyor…</translation>
+    </message>
+    <message>
+        <source>Bezig met exporteren…</source>
+        <translation>Dışa aktarılıyor…</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::QtViewDialogs</name>
+    <message>
+        <source>&amp;Ja, wissen</source>
+        <translation>&amp;Evet, sil</translation>
+    </message>
+    <message>
+        <source>&amp;Nee</source>
+        <translation>&amp;Hayır</translation>
+    </message>
+    <message>
+        <source>CSV-bestanden (*.csv);;Alle bestanden (*)</source>
+        <translation>CSV dosyaları (*.csv);;Tüm dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>Opslaan</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>Bestandsnaam:</source>
+        <translation>Dosya adı:</translation>
+    </message>
+    <message>
+        <source>Map:</source>
+        <translation>Klasör:</translation>
+    </message>
+    <message>
+        <source>Soort:</source>
+        <translation>Tür:</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::ResultsSource</name>
+    <message>
+        <source>exporteren kan hier niet</source>
+        <translation>burada dışa aktarma yapılamaz</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::ResultsWindow</name>
+    <message>
+        <source>Telkiran – Resultaten</source>
+        <translation>Telkiran – Sonuçlar</translation>
+    </message>
+    <message>
+        <source>Per dag</source>
+        <translation>Gün gün</translation>
+    </message>
+    <message>
+        <source>Welke getallen zijn moeilijk?</source>
+        <translation>Hangi sayılar zor?</translation>
+    </message>
+    <message>
+        <source>De resultaten van %1 konden niet gewist worden.</source>
+        <translation>%1 adlı çocuğun sonuçları silinemedi.</translation>
+    </message>
+    <message>
+        <source>Resultaten wissen</source>
+        <translation>Sonuçları sil</translation>
+    </message>
+    <message>
+        <source>%1 heeft hier nog geen oefeningen gedaan.</source>
+        <translation>%1 burada henüz alıştırma yapmadı.</translation>
+    </message>
+    <message>
+        <source>Hier zijn nog geen oefeningen bewaard.</source>
+        <translation>Burada henüz kayıtlı alıştırma yok.</translation>
+    </message>
+    <message>
+        <source>%1 heeft gespeeld op %2.</source>
+        <translation>%1, %2 tarihinde oynadı.</translation>
+    </message>
+    <message>
+        <source>1 kind samen, gespeeld op %1.</source>
+        <translation>Toplam 1 çocuk, %1 tarihinde oynandı.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kinderen samen, gespeeld op %1.</source>
+        <translation>
+            <numerusform>Toplam %Ln çocuk, %1 tarihinde oynandı.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 heeft gespeeld van %2 tot %3.</source>
+        <translation>%1, %2 ile %3 arasında oynadı.</translation>
+    </message>
+    <message>
+        <source>1 kind samen, gespeeld van %1 tot %2.</source>
+        <translation>Toplam 1 çocuk, %1 ile %2 arasında oynandı.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kinderen samen, gespeeld van %1 tot %2.</source>
+        <translation>
+            <numerusform>Toplam %Ln çocuk, %1 ile %2 arasında oynandı.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Resultaten exporteren</source>
+        <translation>Sonuçları dışa aktar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 oefeningen (ook de gestopte) staan nu in
+%2</source>
+        <translation>
+            <numerusform>%1 alıştırma (yarıda kalanlar dahil) artık şu dosyada:
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exporteren is niet gelukt.
+%1</source>
+        <translation>Dışa aktarma başarısız oldu.
+%1</translation>
+    </message>
+    <message>
+        <source>Alle resultaten van %1 wissen?
+
+Dit kan niet ongedaan gemaakt worden. Wilt u ze bewaren, kies dan eerst &apos;Exporteren (CSV)&apos;.</source>
+        <translation>%1 adlı çocuğun tüm sonuçları silinsin mi?
+
+Bu işlem geri alınamaz. Saklamak istiyorsanız önce &apos;Dışa aktar (CSV)&apos; seçin.</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::ServerSource</name>
+    <message>
+        <source>De resultaten van de klas konden niet gelezen worden: deze login mag de resultaten van de klas niet lezen (die van de juf of de meester wel).</source>
+        <translation>Sınıfın sonuçları okunamadı: bu oturum sınıfın sonuçlarını okuyamaz (öğretmeninki okuyabilir).</translation>
+    </message>
+    <message>
+        <source>De resultaten van de klas konden niet gelezen worden: %1</source>
+        <translation>Sınıfın sonuçları okunamadı: %1</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::SessionPanel</name>
+    <message>
+        <source>PRIMA</source>
+        <translation>SÜPER</translation>
+    </message>
+    <message>
+        <source>OEPS</source>
+        <translation>EYVAH</translation>
+    </message>
+    <message>
+        <source>SORRY</source>
+        <translation>TÜH</translation>
+    </message>
+    <message>
+        <source>gestopt</source>
+        <extracomment>An exercise left unfinished (the game left or set anew).</extracomment>
+        <translation>durdu</translation>
+    </message>
+    <message>
+        <source>Laatste keer</source>
+        <translation>Son oyun</translation>
+    </message>
+    <message>
+        <source>Oefeningen van de laatste keer</source>
+        <translation>Son oyundaki alıştırmalar</translation>
+    </message>
+    <message>
+        <source>Getal</source>
+        <extracomment>The columns of the last session&apos;s list: the number asked, the cards picked, how it ended, the time.</extracomment>
+        <translation>Sayı</translation>
+    </message>
+    <message>
+        <source>Gekozen</source>
+        <translation>Seçilen</translation>
+    </message>
+    <message>
+        <source>Uitkomst</source>
+        <translation>Sonuç</translation>
+    </message>
+    <message>
+        <source>Tijd</source>
+        <translation>Süre</translation>
+    </message>
+    <message>
+        <source>Nog niet gespeeld.</source>
+        <translation>Henüz oynanmadı.</translation>
+    </message>
+    <message>
+        <source>1 oefening</source>
+        <extracomment>The exercises of the last session; &quot;%1&quot; is their number.</extracomment>
+        <translation>1 alıştırma</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 oefeningen</source>
+        <translation>
+            <numerusform>%1 alıştırma</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>The last session: when, and how many exercises.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3</source>
+        <extracomment>The last session of all children: whose, when, and how many exercises.</extracomment>
+        <translation>%1 · %2 · %3</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::SummaryPanel</name>
+    <message>
+        <source>tot 10</source>
+        <translation>10&apos;a kadar</translation>
+    </message>
+    <message>
+        <source>10 tot 20</source>
+        <translation>10&apos;dan 20&apos;ye</translation>
+    </message>
+    <message>
+        <source>zonder klok</source>
+        <translation>saatsiz</translation>
+    </message>
+    <message>
+        <source>tegen de tijd</source>
+        <translation>saatli</translation>
+    </message>
+    <message>
+        <source>speeldagen</source>
+        <translation>oyun günü</translation>
+    </message>
+    <message>
+        <source>oefeningen</source>
+        <translation>alıştırma</translation>
+    </message>
+    <message>
+        <source>opgelost</source>
+        <translation>çözüldü</translation>
+    </message>
+    <message>
+        <source>tijd per som</source>
+        <translation>işlem süresi</translation>
+    </message>
+    <message>
+        <source>Hoeveel en hoe goed</source>
+        <translation>Ne kadar, ne kadar iyi</translation>
+    </message>
+    <message>
+        <source>De mediaan: de helft van de opgeloste sommen ging sneller, de helft langzamer.</source>
+        <translation>Ortanca: çözülen işlemlerin yarısı daha hızlı, yarısı daha yavaş gitti.</translation>
+    </message>
+    <message>
+        <source>Afgemaakte oefeningen; daarnaast %1 gestopt (het spel verlaten of opnieuw ingesteld)</source>
+        <translation>Bitirilen alıştırmalar; ayrıca %1 tanesi durdu (oyundan çıkıldı veya yeniden ayarlandı)</translation>
+    </message>
+    <message>
+        <source>Afgemaakte oefeningen</source>
+        <translation>Bitirilen alıştırmalar</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A row and a column of the table, for a screen reader: &quot;tot 10, oefeningen&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::TargetGrid</name>
+    <message>
+        <source>Welke getallen zijn moeilijk</source>
+        <translation>Hangi sayılar zor</translation>
+    </message>
+    <message>
+        <source>bijna altijd goed</source>
+        <extracomment>The legend under the numbers: how often one was solved (green, yellow, red).</extracomment>
+        <translation>neredeyse hep doğru</translation>
+    </message>
+    <message>
+        <source>soms fout</source>
+        <translation>bazen yanlış</translation>
+    </message>
+    <message>
+        <source>vaak fout</source>
+        <translation>sık yanlış</translation>
+    </message>
+    <message>
+        <source>lang = traag</source>
+        <extracomment>The legend under the numbers: a long bar means slow.</extracomment>
+        <translation>uzun = yavaş</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::TargetTile</name>
+    <message>
+        <source>%1: niet geoefend</source>
+        <translation>%1: çalışılmadı</translation>
+    </message>
+    <message>
+        <source>%1 is nog niet gevraagd</source>
+        <translation>%1 henüz sorulmadı</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 keer, %3 opgelost, tijd %4</source>
+        <extracomment>For a screen reader: the number, how often it was asked, the share solved, the usual time.</extracomment>
+        <translation>
+            <numerusform>%1: %2 kez, %3 çözüldü, süre %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Getal %1
+%2 keer gevraagd
+%3 keer opgelost (%4)
+meestal klaar in %5 (mediaan)</source>
+        <translation>
+            <numerusform>Sayı %1
+%2 kez soruldu
+%3 kez çözüldü (%4)
+genellikle %5 içinde bitti (ortanca)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::ViewControls</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>For a screen reader: a figure&apos;s caption, then the figure (&quot;oefeningen: 40&quot;).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="nl">
 <context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>Telkiran, an arithmetic card game for young children.</source>
+        <translation>Telkiran, карткова гра з лічби для малих дітей.</translation>
+    </message>
+    <message>
+        <source>Opens the grown-ups&apos; view of the results (&quot;Resultaten&quot;).</source>
+        <translation>Відкриває перегляд результатів для дорослих («Результати»).</translation>
+    </message>
+    <message>
+        <source>Writes every exercise to FILE as CSV, then ends: the class&apos;s exercises from the classroom server when one is set up (results/database), else those kept on this computer.</source>
+        <extracomment>The value FILE of --export-csv is named in the text too.</extracomment>
+        <translation>Записує кожну вправу у ФАЙЛ як CSV і завершує роботу: вправи класу з сервера класу, якщо його налаштовано (results/database), інакше ті, що збережені на цьому комп&apos;ютері.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>--export-csv needs a file name, for example: %1 --export-csv resultaten.csv</source>
+        <translation>--export-csv потребує назви файлу, наприклад: %1 --export-csv results.csv</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for the options.</source>
+        <translation>%1: %2
+Спробуйте &apos;%1 --help&apos;, щоб побачити параметри.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1%2&apos;.</source>
+        <translation>невідомий параметр &apos;%1%2&apos;.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>неочікуваний аргумент &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>telkiran: the results could not be exported: %1</source>
+        <translation>telkiran: не вдалося експортувати результати: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 exercises written to %2</source>
+        <translation>
+            <numerusform>%1 вправу записано до %2</numerusform>
+            <numerusform>%1 вправи записано до %2</numerusform>
+            <numerusform>%1 вправ записано до %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the classroom server (%1): %2</source>
+        <translation>сервер класу (%1): %2</translation>
+    </message>
+</context>
+<context>
     <name>app::ContactInfo</name>
     <message>
         <source>Een bedenking, een vraagje, ... voor KOLMAR.</source>
@@ -83,6 +137,13 @@ Deze software is gratis. De volledige tekst van de overeenkomst ontbreekt in dez
     <message>
         <source>Ik heb de overeenkomst gelezen en ga &amp;akkoord</source>
         <translation>Я прочитав угоду і &amp;погоджуюся</translation>
+    </message>
+</context>
+<context>
+    <name>app::Program</name>
+    <message>
+        <source>Voorlezen kan niet: dit spel heeft geen stem.</source>
+        <translation>Читання вголос неможливе: ця гра не має голосу.</translation>
     </message>
 </context>
 <context>
@@ -433,6 +494,578 @@ Het programma stopt.</source>
     <message>
         <source>O.K.</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>results::Store</name>
+    <message>
+        <source>De resultaten konden niet gelezen worden: een ander programma houdt %1 bezet.</source>
+        <translation>Не вдалося прочитати результати: інша програма зайняла %1.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet gelezen worden: %1 is beschadigd.</source>
+        <translation>Не вдалося прочитати результати: %1 пошкоджено.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet gelezen worden: %1 is gemaakt door een nieuwere versie van Telkiran.</source>
+        <translation>Не вдалося прочитати результати: %1 створено новішою версією Telkiran.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet gelezen worden: %1 is geen resultatenbestand van Telkiran.</source>
+        <translation>Не вдалося прочитати результати: %1 не є файлом результатів Telkiran.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet gelezen worden: %1 is een map en geen bestand.</source>
+        <translation>Не вдалося прочитати результати: %1 — це тека, а не файл.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet gelezen worden: %1 kon niet gelezen worden.</source>
+        <translation>Не вдалося прочитати результати: не вдалося прочитати %1.</translation>
+    </message>
+    <message>
+        <source>De resultaten kunnen niet bewaard worden: ook het nieuwe bestand %1 raakt beschadigd. Is de schijf in orde?</source>
+        <translation>Неможливо зберегти результати: новий файл %1 теж пошкоджується. Чи справний диск?</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: een ander programma houdt %1 bezet.</source>
+        <translation>Не вдалося зберегти результати: інша програма зайняла %1.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: %1 mag niet beschreven worden.</source>
+        <translation>Не вдалося зберегти результати: до %1 не можна записувати.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: %1 is gemaakt door een nieuwere versie van Telkiran.</source>
+        <translation>Не вдалося зберегти результати: %1 створено новішою версією Telkiran.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: %1 is geen resultatenbestand van Telkiran.</source>
+        <translation>Не вдалося зберегти результати: %1 не є файлом результатів Telkiran.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: %1 is een map en geen bestand.</source>
+        <translation>Не вдалося зберегти результати: %1 — це тека, а не файл.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: de map %1 kon niet gemaakt worden.</source>
+        <translation>Не вдалося зберегти результати: не вдалося створити теку %1.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: %1 kon niet geopend worden.</source>
+        <translation>Не вдалося зберегти результати: не вдалося відкрити %1.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: %1 is beschadigd en kon niet apart gezet worden.</source>
+        <translation>Не вдалося зберегти результати: %1 пошкоджено, і його не вдалося відкласти.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: de schijf is vol.</source>
+        <translation>Не вдалося зберегти результати: диск заповнений.</translation>
+    </message>
+    <message>
+        <source>De resultaten konden niet bewaard worden: schrijven naar %1 is mislukt.</source>
+        <translation>Не вдалося зберегти результати: не вдалося записати до %1.</translation>
+    </message>
+    <message>
+        <source>Een beschadigd bestand met resultaten is apart gezet als %1. Nieuwe resultaten worden in een nieuw bestand bewaard.</source>
+        <translation>Пошкоджений файл результатів відкладено як %1. Нові результати зберігаються в новому файлі.</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::DayChart</name>
+    <message>
+        <source>Oefeningen per dag</source>
+        <translation>Вправи за день</translation>
+    </message>
+    <message>
+        <source>Nog geen oefeningen</source>
+        <translation>Ще немає вправ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dagen van %1 tot %2, meestal %3 oefeningen per dag, %4 opgelost</source>
+        <extracomment>For a screen reader: %n days, from %1 to %2, usually %3 exercises a day, %4 of them solved.</extracomment>
+        <translation>
+            <numerusform>%Ln день з %1 до %2, зазвичай %3 вправ на день, %4 розв&apos;язано</numerusform>
+            <numerusform>%Ln дні з %1 до %2, зазвичай %3 вправ на день, %4 розв&apos;язано</numerusform>
+            <numerusform>%Ln днів з %1 до %2, зазвичай %3 вправ на день, %4 розв&apos;язано</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>oefeningen per dag</source>
+        <extracomment>The chart&apos;s legend: the bars.</extracomment>
+        <translation>вправ за день</translation>
+    </message>
+    <message>
+        <source>opgelost</source>
+        <translation>розв&apos;язано</translation>
+    </message>
+    <message>
+        <source>d/M</source>
+        <extracomment>A day under the chart&apos;s bars (QDate&apos;s format): d the day, M the month.</extracomment>
+        <translation>d.M</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1
+%2 oefeningen, %3 opgelost</source>
+        <extracomment>A day of the chart: the day, then %2 exercises, %3 of them solved.</extracomment>
+        <translation>
+            <numerusform>%1
+%2 вправа, %3 розв&apos;язано</numerusform>
+            <numerusform>%1
+%2 вправи, %3 розв&apos;язано</numerusform>
+            <numerusform>%1
+%2 вправ, %3 розв&apos;язано</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::Format</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in percent: 73%.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>Seconds, short: 4,2 s.</extracomment>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>Minutes and seconds, short: 2 min 5 s.</extracomment>
+        <translation>%1 хв %2 с</translation>
+    </message>
+    <message>
+        <source>ddd d MMMM yyyy</source>
+        <extracomment>How a day is written (QDate&apos;s format): ddd the day&apos;s short name, d the day, MMMM the month, yyyy the year.</extracomment>
+        <translation>ddd, d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A day and its time: %1 the day as written above, %2 the time.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>H:mm</source>
+        <translation>H:mm</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::HeaderPanel</name>
+    <message>
+        <source>Exporteren (CSV)…</source>
+        <translation>Експорт (CSV)…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 oefeningen geschreven</source>
+        <translation>
+            <numerusform>%1 вправу записано</numerusform>
+            <numerusform>%1 вправи записано</numerusform>
+            <numerusform>%1 вправ записано</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Resultaten</source>
+        <translation>Результати</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>Дитина:</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Дитина</translation>
+    </message>
+    <message>
+        <source>naam typen of kiezen</source>
+        <translation>введіть або виберіть ім&apos;я</translation>
+    </message>
+    <message>
+        <source>Alle oefeningen van alle kinderen in één bestand, voor een rekenblad</source>
+        <translation>Усі вправи всіх дітей в одному файлі, для електронної таблиці</translation>
+    </message>
+    <message>
+        <source>Resultaten wissen…</source>
+        <translation>Стерти результати…</translation>
+    </message>
+    <message>
+        <source>Exporteren</source>
+        <translation>Експорт</translation>
+    </message>
+    <message>
+        <source>Stoppen</source>
+        <translation>Зупинити</translation>
+    </message>
+    <message>
+        <source>Het exporteren stoppen; er blijft geen half bestand achter</source>
+        <translation>Зупинити експорт; неповний файл не залишиться</translation>
+    </message>
+    <message>
+        <source>Alle kinderen</source>
+        <translation>Усі діти</translation>
+    </message>
+    <message>
+        <source>Alle resultaten van %1 wissen</source>
+        <translation>Видалити всі результати: %1</translation>
+    </message>
+    <message>
+        <source>Kies eerst een kind</source>
+        <translation>Спершу виберіть дитину</translation>
+    </message>
+    <message>
+        <source>Bezig met lezen…</source>
+        <translation>Читання…</translation>
+    </message>
+    <message>
+        <source>Bezig met exporteren…</source>
+        <translation>Експортування…</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::QtViewDialogs</name>
+    <message>
+        <source>&amp;Ja, wissen</source>
+        <translation>&amp;Так, видалити</translation>
+    </message>
+    <message>
+        <source>&amp;Nee</source>
+        <translation>&amp;Ні</translation>
+    </message>
+    <message>
+        <source>CSV-bestanden (*.csv);;Alle bestanden (*)</source>
+        <translation>Файли CSV (*.csv);;Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>Opslaan</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Bestandsnaam:</source>
+        <translation>Назва файлу:</translation>
+    </message>
+    <message>
+        <source>Map:</source>
+        <translation>Тека:</translation>
+    </message>
+    <message>
+        <source>Soort:</source>
+        <translation>Тип:</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::ResultsSource</name>
+    <message>
+        <source>exporteren kan hier niet</source>
+        <translation>експорт тут неможливий</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::ResultsWindow</name>
+    <message>
+        <source>Telkiran – Resultaten</source>
+        <translation>Telkiran – Результати</translation>
+    </message>
+    <message>
+        <source>Per dag</source>
+        <translation>По днях</translation>
+    </message>
+    <message>
+        <source>Welke getallen zijn moeilijk?</source>
+        <translation>Які числа важкі?</translation>
+    </message>
+    <message>
+        <source>De resultaten van %1 konden niet gewist worden.</source>
+        <translation>Не вдалося видалити результати: %1.</translation>
+    </message>
+    <message>
+        <source>Resultaten wissen</source>
+        <translation>Видалити результати</translation>
+    </message>
+    <message>
+        <source>%1 heeft hier nog geen oefeningen gedaan.</source>
+        <translation>Тут ще немає вправ дитини %1.</translation>
+    </message>
+    <message>
+        <source>Hier zijn nog geen oefeningen bewaard.</source>
+        <translation>Тут ще не збережено жодної вправи.</translation>
+    </message>
+    <message>
+        <source>%1 heeft gespeeld op %2.</source>
+        <translation>Дитина %1 грала %2.</translation>
+    </message>
+    <message>
+        <source>1 kind samen, gespeeld op %1.</source>
+        <translation>Разом 1 дитина, грали %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kinderen samen, gespeeld op %1.</source>
+        <translation>
+            <numerusform>Разом %Ln дитина, грали %1.</numerusform>
+            <numerusform>Разом %Ln дитини, грали %1.</numerusform>
+            <numerusform>Разом %Ln дітей, грали %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 heeft gespeeld van %2 tot %3.</source>
+        <translation>Дитина %1 грала з %2 до %3.</translation>
+    </message>
+    <message>
+        <source>1 kind samen, gespeeld van %1 tot %2.</source>
+        <translation>Разом 1 дитина, грали з %1 до %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kinderen samen, gespeeld van %1 tot %2.</source>
+        <translation>
+            <numerusform>Разом %Ln дитина, грали з %1 до %2.</numerusform>
+            <numerusform>Разом %Ln дитини, грали з %1 до %2.</numerusform>
+            <numerusform>Разом %Ln дітей, грали з %1 до %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Resultaten exporteren</source>
+        <translation>Експорт результатів</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 oefeningen (ook de gestopte) staan nu in
+%2</source>
+        <translation>
+            <numerusform>%1 вправа тепер у файлі
+%2</numerusform>
+            <numerusform>%1 вправи (також перервані) тепер у файлі
+%2</numerusform>
+            <numerusform>%1 вправ (також перервані) тепер у файлі
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exporteren is niet gelukt.
+%1</source>
+        <translation>Експорт не вдався.
+%1</translation>
+    </message>
+    <message>
+        <source>Alle resultaten van %1 wissen?
+
+Dit kan niet ongedaan gemaakt worden. Wilt u ze bewaren, kies dan eerst &apos;Exporteren (CSV)&apos;.</source>
+        <translation>Видалити всі результати: %1?
+
+Це не можна скасувати. Щоб зберегти їх, спершу виберіть «Експорт (CSV)».</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::ServerSource</name>
+    <message>
+        <source>De resultaten van de klas konden niet gelezen worden: deze login mag de resultaten van de klas niet lezen (die van de juf of de meester wel).</source>
+        <translation>Не вдалося прочитати результати класу: цей обліковий запис не може читати результати класу (обліковий запис учителя може).</translation>
+    </message>
+    <message>
+        <source>De resultaten van de klas konden niet gelezen worden: %1</source>
+        <translation>Не вдалося прочитати результати класу: %1</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::SessionPanel</name>
+    <message>
+        <source>PRIMA</source>
+        <translation>ЧУДОВО</translation>
+    </message>
+    <message>
+        <source>OEPS</source>
+        <translation>ОЙ</translation>
+    </message>
+    <message>
+        <source>SORRY</source>
+        <translation>ШКОДА</translation>
+    </message>
+    <message>
+        <source>gestopt</source>
+        <extracomment>An exercise left unfinished (the game left or set anew).</extracomment>
+        <translation>перервано</translation>
+    </message>
+    <message>
+        <source>Laatste keer</source>
+        <translation>Останнього разу</translation>
+    </message>
+    <message>
+        <source>Oefeningen van de laatste keer</source>
+        <translation>Вправи останнього разу</translation>
+    </message>
+    <message>
+        <source>Getal</source>
+        <extracomment>The columns of the last session&apos;s list: the number asked, the cards picked, how it ended, the time.</extracomment>
+        <translation>Число</translation>
+    </message>
+    <message>
+        <source>Gekozen</source>
+        <translation>Вибрано</translation>
+    </message>
+    <message>
+        <source>Uitkomst</source>
+        <translation>Підсумок</translation>
+    </message>
+    <message>
+        <source>Tijd</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Nog niet gespeeld.</source>
+        <translation>Ще не грали.</translation>
+    </message>
+    <message>
+        <source>1 oefening</source>
+        <extracomment>The exercises of the last session; &quot;%1&quot; is their number.</extracomment>
+        <translation>1 вправа</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 oefeningen</source>
+        <translation>
+            <numerusform>%1 вправа</numerusform>
+            <numerusform>%1 вправи</numerusform>
+            <numerusform>%1 вправ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>The last session: when, and how many exercises.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3</source>
+        <extracomment>The last session of all children: whose, when, and how many exercises.</extracomment>
+        <translation>%1 · %2 · %3</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::SummaryPanel</name>
+    <message>
+        <source>tot 10</source>
+        <translation>до 10</translation>
+    </message>
+    <message>
+        <source>10 tot 20</source>
+        <translation>від 10 до 20</translation>
+    </message>
+    <message>
+        <source>zonder klok</source>
+        <translation>без таймера</translation>
+    </message>
+    <message>
+        <source>tegen de tijd</source>
+        <translation>з таймером</translation>
+    </message>
+    <message>
+        <source>speeldagen</source>
+        <translation>днів гри</translation>
+    </message>
+    <message>
+        <source>oefeningen</source>
+        <translation>вправи</translation>
+    </message>
+    <message>
+        <source>opgelost</source>
+        <translation>розв&apos;язано</translation>
+    </message>
+    <message>
+        <source>tijd per som</source>
+        <translation>час прикладу</translation>
+    </message>
+    <message>
+        <source>Hoeveel en hoe goed</source>
+        <translation>Скільки і як добре</translation>
+    </message>
+    <message>
+        <source>De mediaan: de helft van de opgeloste sommen ging sneller, de helft langzamer.</source>
+        <translation>Медіана: половина розв&apos;язаних прикладів минула швидше, половина повільніше.</translation>
+    </message>
+    <message>
+        <source>Afgemaakte oefeningen; daarnaast %1 gestopt (het spel verlaten of opnieuw ingesteld)</source>
+        <translation>Завершені вправи; крім того, перервано: %1 (гру залишено або налаштовано заново)</translation>
+    </message>
+    <message>
+        <source>Afgemaakte oefeningen</source>
+        <translation>Завершені вправи</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A row and a column of the table, for a screen reader: &quot;tot 10, oefeningen&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::TargetGrid</name>
+    <message>
+        <source>Welke getallen zijn moeilijk</source>
+        <translation>Які числа важкі</translation>
+    </message>
+    <message>
+        <source>bijna altijd goed</source>
+        <extracomment>The legend under the numbers: how often one was solved (green, yellow, red).</extracomment>
+        <translation>майже завжди вірно</translation>
+    </message>
+    <message>
+        <source>soms fout</source>
+        <translation>іноді хибно</translation>
+    </message>
+    <message>
+        <source>vaak fout</source>
+        <translation>часто хибно</translation>
+    </message>
+    <message>
+        <source>lang = traag</source>
+        <extracomment>The legend under the numbers: a long bar means slow.</extracomment>
+        <translation>довга = повільно</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::TargetTile</name>
+    <message>
+        <source>%1: niet geoefend</source>
+        <translation>%1: не тренували</translation>
+    </message>
+    <message>
+        <source>%1 is nog niet gevraagd</source>
+        <translation>%1 ще не запитували</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 keer, %3 opgelost, tijd %4</source>
+        <extracomment>For a screen reader: the number, how often it was asked, the share solved, the usual time.</extracomment>
+        <translation>
+            <numerusform>%1: %2 раз, %3 розв&apos;язано, час %4</numerusform>
+            <numerusform>%1: %2 рази, %3 розв&apos;язано, час %4</numerusform>
+            <numerusform>%1: %2 разів, %3 розв&apos;язано, час %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Getal %1
+%2 keer gevraagd
+%3 keer opgelost (%4)
+meestal klaar in %5 (mediaan)</source>
+        <translation>
+            <numerusform>Число %1
+запитано: %2
+розв&apos;язано: %3 (%4)
+зазвичай готово за %5 (медіана)</numerusform>
+            <numerusform>Число %1
+запитано: %2
+розв&apos;язано: %3 (%4)
+зазвичай готово за %5 (медіана)</numerusform>
+            <numerusform>Число %1
+запитано: %2
+розв&apos;язано: %3 (%4)
+зазвичай готово за %5 (медіана)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::ViewControls</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>For a screen reader: a figure&apos;s caption, then the figure (&quot;oefeningen: 40&quot;).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -2,17 +2,27 @@
 
 #include "results/ClassroomServer.h"
 #include "results/Csv.h"
+#include "language/Languages.h"
+#include "language/Translation.h"
 #include "results/Store.h"
 #include "settings/SettingsFiles.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace app {
 
 namespace {
+
+// The command line speaks English, translated into the game's languages but
+// Dutch.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(app::CommandLine)
+};
 
 const QString kResults = QStringLiteral("resultaten");
 const QString kExport = QStringLiteral("export-csv");
@@ -36,15 +46,16 @@ void addQtOptions(QCommandLineParser& parser) {
 void setUp(QCommandLineParser& parser) {
     // Qt's options begin with one dash; ours answer to one or two.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral("Telkiran, an arithmetic card game for young children."));
+    parser.setApplicationDescription(Text::tr("Telkiran, an arithmetic card game for young children."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption({kResults, QStringLiteral("Opens the grown-ups' view of the results (\"Resultaten\").")});
+    parser.addOption({kResults, Text::tr("Opens the grown-ups' view of the results (\"Resultaten\").")});
+    //: The value FILE of --export-csv is named in the text too.
     parser.addOption({kExport,
-                      QStringLiteral("Writes every exercise to FILE as CSV, then ends: the class's exercises from the "
-                                     "classroom server when one is set up (results/database), else those kept on "
-                                     "this computer."),
-                      QStringLiteral("FILE")});
+                      Text::tr("Writes every exercise to FILE as CSV, then ends: the class's exercises from the "
+                               "classroom server when one is set up (results/database), else those kept on "
+                               "this computer."),
+                      Text::tr("FILE")});
     addQtOptions(parser);
 }
 
@@ -57,7 +68,7 @@ results::ExportResult exportResults(const QString& file) {
         results::ExportResult exported = results::exportCsv(reader, file);
         if (!exported.ok && !reader.errorText().isEmpty())
             exported.error =
-                QStringLiteral("the classroom server (%1): %2").arg(settings::withoutPassword(server), exported.error);
+                QCoreApplication::translate("app::CommandLine", "the classroom server (%1): %2").arg(settings::withoutPassword(server), exported.error);
         return exported;
     }
     // Read only: a damaged record is reported, never moved aside or replaced.
@@ -66,6 +77,18 @@ results::ExportResult exportResults(const QString& file) {
     results::Store store(own);
     results::StoreRows rows(store);
     return results::exportCsv(rows, file);
+}
+
+QString needsFile(const QString& name) {
+    return Text::tr("--export-csv needs a file name, for example: %1 --export-csv resultaten.csv").arg(name);
+}
+
+// The language the game would speak, for what the command line says; for
+// Dutch it stays in English, Qt's own lines too, as a terminal speaks it.
+void applyLanguage() {
+    const QString code = language::choose(settings::SettingsFiles().language(), QLocale::system().uiLanguages());
+    if (code != QLatin1String(language::kSourceCode))
+        language::apply(code);
 }
 
 } // namespace
@@ -77,21 +100,20 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QString name = QStringLiteral("telkiran");
     const auto wrong = [&](const QString& problem) {
         line.action = CommandLine::Action::Wrong;
-        line.problem = QStringLiteral("%1: %2\nTry '%1 --help' for the options.").arg(name, problem);
+        line.problem = Text::tr("%1: %2\nTry '%1 --help' for the options.").arg(name, problem);
         return line;
     };
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            return wrong(QStringLiteral("unknown option '%1%2'.")
+            return wrong(Text::tr("unknown option '%1%2'.")
                              .arg(unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), unknown.first()));
         if (arguments.contains(QStringLiteral("--") + kExport) || arguments.contains(QStringLiteral("-") + kExport))
-            return wrong(QStringLiteral("--export-csv needs a file name, for example: %1 --export-csv resultaten.csv")
-                             .arg(name));
+            return wrong(needsFile(name));
         return wrong(parser.errorText());
     }
     if (!parser.positionalArguments().isEmpty())
-        return wrong(QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+        return wrong(Text::tr("unexpected argument '%1'.").arg(parser.positionalArguments().first()));
     if (parser.isSet(QStringLiteral("help"))) {
         line.action = CommandLine::Action::Help;
     } else if (parser.isSet(QStringLiteral("version"))) {
@@ -99,8 +121,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     } else if (parser.isSet(kExport)) {
         line.exportFile = parser.value(kExport);
         if (line.exportFile.trimmed().isEmpty())
-            return wrong(QStringLiteral("--export-csv needs a file name, for example: %1 --export-csv resultaten.csv")
-                             .arg(name));
+            return wrong(needsFile(name));
         line.action = CommandLine::Action::ExportCsv;
     } else if (parser.isSet(kResults)) {
         line.action = CommandLine::Action::ShowResults;
@@ -121,15 +142,20 @@ std::optional<int> runWithoutDisplay(int argc, char* argv[]) {
     case CommandLine::Action::Play:
     case CommandLine::Action::ShowResults:
         return std::nullopt;
-    case CommandLine::Action::Wrong:
-        std::fprintf(stderr, "%s\n", qPrintable(line.problem));
+    case CommandLine::Action::Wrong: {
+        // Parsed again to say it in the language chosen.
+        QCoreApplication application(argc, argv);
+        applyLanguage();
+        std::fprintf(stderr, "%s\n", qPrintable(parseCommandLine(argc, argv).problem));
         return 2;
+    }
     case CommandLine::Action::Version:
         std::printf("telkiran %s\n", TELKIRAN_VERSION);
         return 0;
     case CommandLine::Action::Help: {
         // The help text is made from the application object's arguments.
         QCoreApplication application(argc, argv);
+        applyLanguage();
         QCommandLineParser parser;
         setUp(parser);
         std::printf("%s", qPrintable(parser.helpText()));
@@ -140,15 +166,17 @@ std::optional<int> runWithoutDisplay(int argc, char* argv[]) {
     }
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Telkiran"));
+    applyLanguage();
     const results::ExportResult exported = exportResults(line.exportFile);
     if (!exported.ok) {
         // A server's message may quote the connection string it was given.
-        std::fprintf(stderr, "telkiran: the results could not be exported: %s\n",
-                     qPrintable(settings::withoutPassword(exported.error)));
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(Text::tr("telkiran: the results could not be exported: %1")
+                                    .arg(settings::withoutPassword(exported.error))));
         return 1;
     }
-    std::printf("%lld exercises written to %s\n", static_cast<long long>(exported.exercises),
-                qPrintable(line.exportFile));
+    std::printf("%s\n", qPrintable(Text::tr("%1 exercises written to %2", nullptr, int(std::min<qint64>(exported.exercises, 1'000'000'000)))
+                                        .arg(QString::number(exported.exercises), line.exportFile)));
     return 0;
 }
 

@@ -122,7 +122,7 @@ void Program::showVoiceAvailability() {
         return;
     voice::Speaker* voice = speaker();
     if (!voice) {
-        main_->setVoiceAvailable(false, QStringLiteral("Voorlezen kan niet: dit spel heeft geen stem."));
+        main_->setVoiceAvailable(false, tr("Voorlezen kan niet: dit spel heeft geen stem."));
         return;
     }
     // While the voice starts the box shows the choice it will have.

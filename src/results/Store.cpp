@@ -2,6 +2,7 @@
 
 #include "results/Database.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -21,39 +22,42 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kKnownChildrenKept = 100;
 
+// What the grown-ups read about the record, in the language chosen.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(results::Store)
+};
+
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 // Why a read failed, for the view.
 QString readFailure(const DbResult& o, const QString& path) {
-    const QString cannot = QStringLiteral("De resultaten konden niet gelezen worden: ");
     switch (o.kind) {
     case DbResult::Busy:
-        return cannot + QStringLiteral("een ander programma houdt %1 bezet.").arg(shown(path));
+        return Text::tr("De resultaten konden niet gelezen worden: een ander programma houdt %1 bezet.").arg(shown(path));
     case DbResult::Damaged:
     case DbResult::DamagedAgain:
-        return cannot + QStringLiteral("%1 is beschadigd.").arg(shown(path));
+        return Text::tr("De resultaten konden niet gelezen worden: %1 is beschadigd.").arg(shown(path));
     case DbResult::TooNew:
-        return cannot + QStringLiteral("%1 is gemaakt door een nieuwere versie van Telkiran.").arg(shown(path));
+        return Text::tr("De resultaten konden niet gelezen worden: %1 is gemaakt door een nieuwere versie van Telkiran.").arg(shown(path));
     case DbResult::NotOurs:
-        return cannot + QStringLiteral("%1 is geen resultatenbestand van Telkiran.").arg(shown(path));
+        return Text::tr("De resultaten konden niet gelezen worden: %1 is geen resultatenbestand van Telkiran.").arg(shown(path));
     case DbResult::IsFolder:
-        return cannot + QStringLiteral("%1 is een map en geen bestand.").arg(shown(path));
+        return Text::tr("De resultaten konden niet gelezen worden: %1 is een map en geen bestand.").arg(shown(path));
     default:
         break;
     }
-    return cannot + QStringLiteral("%1 kon niet gelezen worden.").arg(shown(path));
+    return Text::tr("De resultaten konden niet gelezen worden: %1 kon niet gelezen worden.").arg(shown(path));
 }
 
 StoreStatus statusFor(const DbResult& o, const QString& path, Store::Use use) {
-    const QString cannot = QStringLiteral("De resultaten konden niet bewaard worden: ");
     switch (o.kind) {
     case DbResult::Ok:
     case DbResult::Missing: // nothing kept yet, and nothing to keep here
         return {StoreState::Ok, {}};
     case DbResult::DamagedAgain:
         return {StoreState::WriteFailed,
-                QStringLiteral("De resultaten kunnen niet bewaard worden: ook het nieuwe bestand %1 raakt beschadigd. "
-                               "Is de schijf in orde?")
+                Text::tr("De resultaten kunnen niet bewaard worden: ook het nieuwe bestand %1 raakt beschadigd. "
+                         "Is de schijf in orde?")
                     .arg(shown(path))};
     default:
         break;
@@ -71,31 +75,31 @@ StoreStatus statusFor(const DbResult& o, const QString& path, Store::Use use) {
     case DbResult::DamagedAgain:
         break;
     case DbResult::Busy:
-        return {StoreState::Locked, cannot + QStringLiteral("een ander programma houdt %1 bezet.").arg(shown(path))};
+        return {StoreState::Locked, Text::tr("De resultaten konden niet bewaard worden: een ander programma houdt %1 bezet.").arg(shown(path))};
     case DbResult::ReadOnly:
-        return {StoreState::ReadOnly, cannot + QStringLiteral("%1 mag niet beschreven worden.").arg(shown(path))};
+        return {StoreState::ReadOnly, Text::tr("De resultaten konden niet bewaard worden: %1 mag niet beschreven worden.").arg(shown(path))};
     case DbResult::TooNew:
         return {StoreState::TooNew,
-                cannot + QStringLiteral("%1 is gemaakt door een nieuwere versie van Telkiran.").arg(shown(path))};
+                Text::tr("De resultaten konden niet bewaard worden: %1 is gemaakt door een nieuwere versie van Telkiran.").arg(shown(path))};
     case DbResult::NotOurs:
         return {StoreState::Unavailable,
-                cannot + QStringLiteral("%1 is geen resultatenbestand van Telkiran.").arg(shown(path))};
+                Text::tr("De resultaten konden niet bewaard worden: %1 is geen resultatenbestand van Telkiran.").arg(shown(path))};
     case DbResult::IsFolder:
-        return {StoreState::Unavailable, cannot + QStringLiteral("%1 is een map en geen bestand.").arg(shown(path))};
+        return {StoreState::Unavailable, Text::tr("De resultaten konden niet bewaard worden: %1 is een map en geen bestand.").arg(shown(path))};
     case DbResult::NoFolder:
         return {StoreState::Unavailable,
-                cannot + QStringLiteral("de map %1 kon niet gemaakt worden.").arg(shown(QFileInfo(path).absolutePath()))};
+                Text::tr("De resultaten konden niet bewaard worden: de map %1 kon niet gemaakt worden.").arg(shown(QFileInfo(path).absolutePath()))};
     case DbResult::CannotOpen:
-        return {StoreState::Unavailable, cannot + QStringLiteral("%1 kon niet geopend worden.").arg(shown(path))};
+        return {StoreState::Unavailable, Text::tr("De resultaten konden niet bewaard worden: %1 kon niet geopend worden.").arg(shown(path))};
     case DbResult::Damaged:
         return {StoreState::Unavailable,
-                cannot + QStringLiteral("%1 is beschadigd en kon niet apart gezet worden.").arg(shown(path))};
+                Text::tr("De resultaten konden niet bewaard worden: %1 is beschadigd en kon niet apart gezet worden.").arg(shown(path))};
     case DbResult::Failed:
         break;
     }
     if (o.code == 13) // SQLITE_FULL
-        return {StoreState::WriteFailed, cannot + QStringLiteral("de schijf is vol.")};
-    return {StoreState::WriteFailed, cannot + QStringLiteral("schrijven naar %1 is mislukt.").arg(shown(path))};
+        return {StoreState::WriteFailed, Text::tr("De resultaten konden niet bewaard worden: de schijf is vol.")};
+    return {StoreState::WriteFailed, Text::tr("De resultaten konden niet bewaard worden: schrijven naar %1 is mislukt.").arg(shown(path))};
 }
 
 } // namespace
@@ -276,8 +280,8 @@ struct Store::Impl {
         StoreStatus next = statusFor(o, options.path, options.use);
         if (o.ok() && !setAsideThisRun.isEmpty())
             next = {StoreState::SetAside,
-                    QStringLiteral("Een beschadigd bestand met resultaten is apart gezet als %1. Nieuwe resultaten "
-                                   "worden in een nieuw bestand bewaard.")
+                    Text::tr("Een beschadigd bestand met resultaten is apart gezet als %1. Nieuwe resultaten "
+                             "worden in een nieuw bestand bewaard.")
                         .arg(shown(setAsideThisRun))};
         {
             std::lock_guard lock(mutex);

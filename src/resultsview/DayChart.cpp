@@ -23,7 +23,7 @@ int axisStep(int value, int lines) {
 }
 
 DayChart::DayChart(QWidget* parent) : QWidget(parent) {
-    setAccessibleName(QStringLiteral("Oefeningen per dag"));
+    setAccessibleName(tr("Oefeningen per dag"));
 }
 
 void DayChart::setDays(std::vector<results::DayTally> days) {
@@ -32,7 +32,7 @@ void DayChart::setDays(std::vector<results::DayTally> days) {
     for (const results::DayTally& d : days_)
         mostInADay_ = std::max(mostInADay_, d.exercises);
     if (days_.empty()) {
-        setAccessibleDescription(QStringLiteral("Nog geen oefeningen"));
+        setAccessibleDescription(tr("Nog geen oefeningen"));
     } else {
         int exercises = 0;
         int solved = 0;
@@ -40,13 +40,45 @@ void DayChart::setDays(std::vector<results::DayTally> days) {
             exercises += d.exercises;
             solved += d.solved;
         }
-        setAccessibleDescription(QStringLiteral("%1 dagen van %2 tot %3, meestal %4 oefeningen per dag, %5 opgelost")
-                                     .arg(days_.size())
+        //: For a screen reader: %n days, from %1 to %2, usually %3 exercises a day, %4 of them solved.
+        setAccessibleDescription(tr("%n dagen van %1 tot %2, meestal %3 oefeningen per dag, %4 opgelost", nullptr,
+                                    int(days_.size()))
                                      .arg(dayText(days_.front().day), dayText(days_.back().day),
                                           countText(std::lround(double(exercises) / double(days_.size()))),
                                           percentText(exercises ? double(solved) / exercises : 0.0, exercises > 0)));
     }
     update();
+}
+
+int DayChart::legend(QPainter* painter) const {
+    // What the bars and the line stand for.
+    const QFontMetrics fm(font());
+    const int p = fm.height();
+    const Frame f = frame();
+    const int swatch = p * 2 / 3;
+    int x = f.plot.left();
+    const int legendMiddle = f.legendTop + p * 3 / 4;
+    //: The chart's legend: the bars.
+    const QString barsText = tr("oefeningen per dag");
+    const QString lineText = tr("opgelost");
+    if (painter) {
+        painter->fillRect(QRect(x, legendMiddle - swatch / 2, swatch, swatch), palette::kBars);
+        painter->setPen(palette::kText);
+        painter->drawText(QPoint(x + swatch + p / 3, legendMiddle + fm.ascent() / 2 - 1), barsText);
+    }
+    x += swatch + p / 3 + fm.horizontalAdvance(barsText) + p;
+    if (painter) {
+        painter->setPen(QPen(palette::kLine, std::max(2.0, p / 6.0)));
+        painter->drawLine(QPointF(x, legendMiddle), QPointF(x + swatch * 1.5, legendMiddle));
+        painter->setBrush(palette::kLine);
+        painter->drawEllipse(QPointF(x + swatch * 0.75, legendMiddle), p / 6.0, p / 6.0);
+    }
+    x += swatch * 3 / 2 + p / 3;
+    if (painter) {
+        painter->setPen(palette::kText);
+        painter->drawText(QPoint(x, legendMiddle + fm.ascent() / 2 - 1), lineText);
+    }
+    return x + fm.horizontalAdvance(lineText);
 }
 
 DayChart::Frame DayChart::frame() const {
@@ -56,7 +88,7 @@ DayChart::Frame DayChart::frame() const {
     f.step = axisStep(std::max(1, mostInADay_), 4);
     f.top = std::max(f.step, (mostInADay_ + f.step - 1) / f.step * f.step);
     const int left = fm.horizontalAdvance(countText(f.top)) + p / 2;
-    const int right = fm.horizontalAdvance(QStringLiteral("100%")) + p / 2;
+    const int right = fm.horizontalAdvance(percentText(1.0)) + p / 2;
     f.legendTop = 0;
     const int top = p * 3 / 2 + p / 2;
     const int bottom = p * 3 / 2;
@@ -81,29 +113,13 @@ void DayChart::paintEvent(QPaintEvent*) {
     const int p = fm.height();
     if (days_.empty()) {
         painter.setPen(palette::kQuiet);
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Nog geen oefeningen"));
+        painter.drawText(rect(), Qt::AlignCenter, tr("Nog geen oefeningen"));
         return;
     }
     const Frame f = frame();
     const QRect plot = f.plot;
 
-    // The legend: what the bars and the line stand for.
-    const int swatch = p * 2 / 3;
-    int x = plot.left();
-    const int legendMiddle = f.legendTop + p * 3 / 4;
-    painter.fillRect(QRect(x, legendMiddle - swatch / 2, swatch, swatch), palette::kBars);
-    x += swatch + p / 3;
-    painter.setPen(palette::kText);
-    const QString barsText = QStringLiteral("oefeningen per dag");
-    painter.drawText(QPoint(x, legendMiddle + fm.ascent() / 2 - 1), barsText);
-    x += fm.horizontalAdvance(barsText) + p;
-    painter.setPen(QPen(palette::kLine, std::max(2.0, p / 6.0)));
-    painter.drawLine(QPointF(x, legendMiddle), QPointF(x + swatch * 1.5, legendMiddle));
-    painter.setBrush(palette::kLine);
-    painter.drawEllipse(QPointF(x + swatch * 0.75, legendMiddle), p / 6.0, p / 6.0);
-    x += swatch * 3 / 2 + p / 3;
-    painter.setPen(palette::kText);
-    painter.drawText(QPoint(x, legendMiddle + fm.ascent() / 2 - 1), QStringLiteral("opgelost"));
+    legend(&painter);
 
     // Grid and the two axes: counts on the left, the share on the right.
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -118,7 +134,7 @@ void DayChart::paintEvent(QPaintEvent*) {
         const int y = plot.bottom() - int(std::lround(share / 100.0 * plot.height()));
         painter.setPen(palette::kLineText);
         painter.drawText(QRect(plot.right() + p / 4, y - p / 2, width() - plot.right(), p),
-                         Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1%").arg(share));
+                         Qt::AlignLeft | Qt::AlignVCenter, percentText(share / 100.0));
     }
 
     const int n = int(days_.size());
@@ -150,7 +166,8 @@ void DayChart::paintEvent(QPaintEvent*) {
     };
     if (every <= 7) {
         for (int i = 0; i < n; i += every)
-            label(i, dutch().toString(days_[size_t(i)].day, QStringLiteral("d/M")), true);
+            //: A day under the chart's bars (QDate's format): d the day, M the month.
+            label(i, viewLocale().toString(days_[size_t(i)].day, tr("d/M")), true);
     } else {
         // Where a month begins; the year with the first month and with January.
         const bool years = days_.front().day.year() != days_.back().day.year();
@@ -158,9 +175,9 @@ void DayChart::paintEvent(QPaintEvent*) {
             const QDate d = days_[size_t(i)].day;
             if (i > 0 && d.month() == days_[size_t(i - 1)].day.month() && d.year() == days_[size_t(i - 1)].day.year())
                 continue;
-            QString month = dutch().toString(d, QStringLiteral("MMM"));
+            QString month = viewLocale().toString(d, QStringLiteral("MMM"));
             month.remove(QLatin1Char('.'));
-            if (!(years && (i == 0 || d.month() == 1) && label(i, month + QStringLiteral(" ") + QString::number(d.year()), false)))
+            if (!(years && (i == 0 || d.month() == 1) && label(i, month + QLatin1Char(' ') + viewLocale().toString(d, QStringLiteral("yyyy")), false)))
                 label(i, month, false);
         }
     }
@@ -201,7 +218,8 @@ bool DayChart::event(QEvent* event) {
         }
         const results::DayTally& d = days_[size_t(i)];
         QToolTip::showText(help->globalPos(),
-                           QStringLiteral("%1\n%2 oefeningen, %3 opgelost")
+                           //: A day of the chart: the day, then %2 exercises, %3 of them solved.
+                           tr("%1\n%2 oefeningen, %3 opgelost", nullptr, d.exercises)
                                .arg(dayText(d.day), countText(d.exercises),
                                     percentText(d.exercises ? double(d.solved) / d.exercises : 0.0, d.exercises > 0)),
                            this);

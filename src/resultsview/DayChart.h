@@ -19,6 +19,8 @@ public:
     const std::vector<results::DayTally>& days() const { return days_; }
     // The index of the day drawn under a point, -1 for none.
     int dayAt(const QPoint& point) const;
+    // Where the legend above the plot ends.
+    int legendRight() const { return legend(nullptr); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +34,8 @@ private:
         int step = 1;
     };
     Frame frame() const;
+    // Draws the legend when given a painter; returns where it ends.
+    int legend(QPainter* painter) const;
 
     std::vector<results::DayTally> days_;
     int mostInADay_ = 0;

@@ -20,23 +20,28 @@ namespace resultsview {
 
 namespace {
 
-QString exportText() { return QStringLiteral("Exporteren (CSV)…"); }
-QString writtenText(qint64 written) { return QStringLiteral("%1 oefeningen geschreven").arg(countText(written)); }
-
 } // namespace
+
+QString HeaderPanel::exportText() { return tr("Exporteren (CSV)…"); }
+
+QString HeaderPanel::writtenText(qint64 written) {
+    return tr("%1 oefeningen geschreven", nullptr, pluralCount(written)).arg(countText(written));
+}
 
 HeaderPanel::HeaderPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("headerPanel"));
     host::setDesignPlace(this, QRect(0, 0, 817, 86));
 
-    viewLabel(this, QStringLiteral("title"), QRect(12, 4, 176, 40), QStringLiteral("Resultaten"), 21.75, true,
+    viewLabel(this, QStringLiteral("title"), QRect(12, 4, 162, 40), tr("Resultaten"), 21.75, true,
               palette::kText);
-    QLabel* pickerLabel = viewLabel(this, QStringLiteral("childPickerLabel"), QRect(190, 11, 56, 28),
-                                    QStringLiteral("Kind:"), 12, true, palette::kText, Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* pickerLabel = viewLabel(this, QStringLiteral("childPickerLabel"), QRect(176, 11, 70, 28),
+                                    tr("Kind:"), 12, true, palette::kText,
+                                    // Beside the picker in either direction.
+                                    Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     picker_ = new QComboBox(this);
     picker_->setObjectName(QStringLiteral("childPicker"));
     picker_->setFont(viewFont(12));
-    picker_->setAccessibleName(QStringLiteral("Kind"));
+    picker_->setAccessibleName(tr("Kind"));
     picker_->setMaxVisibleItems(16);
     // A school has hundreds of children: a part of the name typed finds one.
     picker_->setEditable(true);
@@ -44,7 +49,7 @@ HeaderPanel::HeaderPanel(QWidget* parent) : QWidget(parent) {
     picker_->completer()->setFilterMode(Qt::MatchContains);
     picker_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     picker_->completer()->setCompletionMode(QCompleter::PopupCompletion);
-    picker_->lineEdit()->setPlaceholderText(QStringLiteral("naam typen of kiezen"));
+    picker_->lineEdit()->setPlaceholderText(tr("naam typen of kiezen"));
     // Typing that found nobody leaves the child shown as it was.
     connect(picker_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         if (picker_->currentIndex() >= 0 && picker_->currentText() != picker_->itemText(picker_->currentIndex()))
@@ -54,13 +59,13 @@ HeaderPanel::HeaderPanel(QWidget* parent) : QWidget(parent) {
     pickerLabel->setBuddy(picker_);
     connect(picker_, &QComboBox::currentIndexChanged, this, [this] { emit childPicked(child()); });
 
-    exportButton_ = viewButton(this, QStringLiteral("exportButton"), QRect(474, 10, 164, 30), exportText(),
+    exportButton_ = viewButton(this, QStringLiteral("exportButton"), QRect(466, 10, 172, 30), exportText(),
                                host::rgb(0xC0FFFF));
-    exportButton_->setToolTip(QStringLiteral("Alle oefeningen van alle kinderen in één bestand, voor een rekenblad"));
+    exportButton_->setToolTip(tr("Alle oefeningen van alle kinderen in één bestand, voor een rekenblad"));
     connect(exportButton_, &QPushButton::clicked, this, &HeaderPanel::exportClicked);
 
     forgetButton_ = viewButton(this, QStringLiteral("forgetButton"), QRect(646, 10, 163, 30),
-                               QStringLiteral("Resultaten wissen…"), host::rgb(0xFFD8C8));
+                               tr("Resultaten wissen…"), host::rgb(0xFFD8C8));
     connect(forgetButton_, &QPushButton::clicked, this, &HeaderPanel::forgetClicked);
 
     message_ = viewLabel(this, QStringLiteral("statusMessage"), QRect(8, 48, 801, 34), QString(), 10.5, true,
@@ -75,14 +80,14 @@ HeaderPanel::HeaderPanel(QWidget* parent) : QWidget(parent) {
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("exportProgress"));
     progress_->setFont(viewFont(10.5));
-    progress_->setAccessibleName(QStringLiteral("Exporteren"));
+    progress_->setAccessibleName(tr("Exporteren"));
     progress_->setTextVisible(true);
     progress_->setAlignment(Qt::AlignCenter);
     host::setDesignPlace(progress_, QRect(12, 52, 620, 26));
     progress_->hide();
     cancelButton_ = viewButton(this, QStringLiteral("cancelExportButton"), QRect(646, 50, 163, 30),
-                               QStringLiteral("Stoppen"), host::rgb(0xFFD8C8));
-    cancelButton_->setToolTip(QStringLiteral("Het exporteren stoppen; er blijft geen half bestand achter"));
+                               tr("Stoppen"), host::rgb(0xFFD8C8));
+    cancelButton_->setToolTip(tr("Het exporteren stoppen; er blijft geen half bestand achter"));
     connect(cancelButton_, &QPushButton::clicked, this, &HeaderPanel::cancelExportClicked);
     cancelButton_->hide();
 }
@@ -90,7 +95,7 @@ HeaderPanel::HeaderPanel(QWidget* parent) : QWidget(parent) {
 void HeaderPanel::setNames(const QStringList& names, const std::optional<QString>& child) {
     const QSignalBlocker quiet(picker_);
     picker_->clear();
-    picker_->addItem(QStringLiteral("Alle kinderen"));
+    picker_->addItem(tr("Alle kinderen"));
     for (const QString& name : names)
         picker_->addItem(name, name);
     setChild(child);
@@ -116,8 +121,8 @@ void HeaderPanel::showButtons(bool exportButton, bool forgetButton) {
 
 void HeaderPanel::setForgettable(const std::optional<QString>& child) {
     forgetButton_->setEnabled(child.has_value() && !exporting_);
-    forgetButton_->setToolTip(child ? QStringLiteral("Alle resultaten van %1 wissen").arg(*child)
-                                    : QStringLiteral("Kies eerst een kind"));
+    forgetButton_->setToolTip(child ? tr("Alle resultaten van %1 wissen").arg(*child)
+                                    : tr("Kies eerst een kind"));
 }
 
 void HeaderPanel::showMessage(const QString& message) {
@@ -132,7 +137,7 @@ void HeaderPanel::showPeriod(const QString& text) {
     message_->hide();
 }
 
-void HeaderPanel::showReading() { showPeriod(QStringLiteral("Bezig met lezen…")); }
+void HeaderPanel::showReading() { showPeriod(tr("Bezig met lezen…")); }
 
 void HeaderPanel::showExporting(bool exporting) {
     exporting_ = exporting;
@@ -140,7 +145,7 @@ void HeaderPanel::showExporting(bool exporting) {
     exportButton_->setEnabled(!exporting);
     if (exporting)
         forgetButton_->setEnabled(false);
-    exportButton_->setText(exporting ? QStringLiteral("Bezig met exporteren…") : exportText());
+    exportButton_->setText(exporting ? tr("Bezig met exporteren…") : exportText());
     progress_->setVisible(exporting);
     cancelButton_->setVisible(exporting);
     if (exporting) {

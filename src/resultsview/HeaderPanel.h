@@ -50,6 +50,9 @@ signals:
     void cancelExportClicked();
 
 private:
+    static QString exportText();
+    static QString writtenText(qint64 written);
+
     QComboBox* picker_ = nullptr;
     QPushButton* exportButton_ = nullptr;
     QPushButton* forgetButton_ = nullptr;

@@ -2,11 +2,12 @@
 
 #include "results/Csv.h"
 
+#include <QCoreApplication>
 
 namespace resultsview {
 
 results::ExportResult ResultsSource::exportCsv(const QString&, const results::ExportControl&) {
-    return {false, 0, QStringLiteral("exporteren kan hier niet")};
+    return {false, 0, QCoreApplication::translate("resultsview::ResultsSource", "exporteren kan hier niet")};
 }
 
 bool ResultsSource::forgetChild(const QString&) { return false; }

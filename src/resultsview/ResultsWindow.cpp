@@ -28,12 +28,12 @@ ResultsWindow::ResultsWindow(ResultsSource& source, ViewDialogs* dialogs, QWidge
     }
     dialogs_ = dialogs;
     setObjectName(QStringLiteral("resultsWindow"));
-    setWindowTitle(QStringLiteral("Telkiran – Resultaten"));
+    setWindowTitle(tr("Telkiran – Resultaten"));
 
     header_ = new HeaderPanel(this);
     summary_ = new SummaryPanel(this);
 
-    dayFrame_ = host::makeFrame(this, QStringLiteral("dayFrame"), QRect(412, 86, 397, 214), QStringLiteral("Per dag"),
+    dayFrame_ = host::makeFrame(this, QStringLiteral("dayFrame"), QRect(412, 86, 397, 214), tr("Per dag"),
                                 viewFont(14.25), palette::kPanel, palette::kText);
     dayChart_ = new DayChart(dayFrame_);
     dayChart_->setObjectName(QStringLiteral("dayChart"));
@@ -41,7 +41,7 @@ ResultsWindow::ResultsWindow(ResultsSource& source, ViewDialogs* dialogs, QWidge
     host::setDesignPlace(dayChart_, QRect(8, 26, 381, 180));
 
     targetFrame_ = host::makeFrame(this, QStringLiteral("targetFrame"), QRect(8, 306, 480, 263),
-                                   QStringLiteral("Welke getallen zijn moeilijk?"), viewFont(14.25), palette::kPanel,
+                                   tr("Welke getallen zijn moeilijk?"), viewFont(14.25), palette::kPanel,
                                    palette::kText);
     targetGrid_ = new TargetGrid(targetFrame_);
     targetGrid_->setObjectName(QStringLiteral("targetGrid"));
@@ -82,10 +82,8 @@ ResultsWindow::ResultsWindow(ResultsSource& source, ViewDialogs* dialogs, QWidge
     connect(controller_, &ResultsController::figuresChanged, this, &ResultsWindow::showFigures);
     connect(controller_, &ResultsController::readingChanged, this, &ResultsWindow::readingChanged);
     connect(controller_, &ResultsController::forgetFailed, this, [this](const QString& who, const QString& why) {
-        dialogs_->tell(this, QStringLiteral("Resultaten wissen"),
-                       QStringLiteral("De resultaten van %1 konden niet gewist worden.").arg(who) +
-                           (why.isEmpty() ? QString() : QStringLiteral("\n") + why),
-                       true);
+        const QString said = tr("De resultaten van %1 konden niet gewist worden.").arg(who);
+        dialogs_->tell(this, tr("Resultaten wissen"), why.isEmpty() ? said : said + QLatin1Char('\n') + why, true);
     });
     connect(controller_, &ResultsController::exportStarted, this, [this] {
         header_->showExporting(true);
@@ -141,20 +139,22 @@ void ResultsWindow::showStatus() {
     const std::optional<QString> who = controller_->child();
     const results::Statistics& st = controller_->figures();
     if (st.days.empty()) {
-        header_->showPeriod(who ? QStringLiteral("%1 heeft hier nog geen oefeningen gedaan.").arg(*who)
-                                : QStringLiteral("Hier zijn nog geen oefeningen bewaard."));
+        header_->showPeriod(who ? tr("%1 heeft hier nog geen oefeningen gedaan.").arg(*who)
+                                : tr("Hier zijn nog geen oefeningen bewaard."));
         return;
     }
     const QString from = dayText(st.days.front().day);
     const QString to = dayText(st.days.back().day);
-    const QString span =
-        st.days.size() == 1 ? QStringLiteral("op %1").arg(from) : QStringLiteral("van %1 tot %2").arg(from, to);
-    const qsizetype children = controller_->names().size();
-    header_->showPeriod(who ? QStringLiteral("%1 heeft gespeeld %2.").arg(*who, span)
-                            : QStringLiteral("%1 samen, gespeeld %2.")
-                                  .arg(children == 1 ? QStringLiteral("1 kind")
-                                                     : QStringLiteral("%1 kinderen").arg(children),
-                                       span));
+    const int children = int(controller_->names().size());
+    if (st.days.size() == 1) {
+        header_->showPeriod(who ? tr("%1 heeft gespeeld op %2.").arg(*who, from)
+                          : children == 1 ? tr("1 kind samen, gespeeld op %1.").arg(from)
+                                          : tr("%n kinderen samen, gespeeld op %1.", nullptr, children).arg(from));
+        return;
+    }
+    header_->showPeriod(who ? tr("%1 heeft gespeeld van %2 tot %3.").arg(*who, from, to)
+                      : children == 1 ? tr("1 kind samen, gespeeld van %1 tot %2.").arg(from, to)
+                                      : tr("%n kinderen samen, gespeeld van %1 tot %2.", nullptr, children).arg(from, to));
 }
 
 void ResultsWindow::exportCsv() {
@@ -165,7 +165,7 @@ void ResultsWindow::exportCsv() {
         folder = QDir::homePath();
     const QString suggested = QDir(folder).filePath(
         QStringLiteral("telkiran-resultaten-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
-    const QString file = dialogs_->saveFileName(this, QStringLiteral("Resultaten exporteren"), suggested);
+    const QString file = dialogs_->saveFileName(this, tr("Resultaten exporteren"), suggested);
     if (!file.isEmpty())
         controller_->exportTo(file);
 }
@@ -178,13 +178,12 @@ void ResultsWindow::exported(const results::ExportResult& done, const QString& f
     if (done.cancelled)
         return; // asked for: nothing to tell, and no file was left
     if (done.ok) {
-        dialogs_->tell(this, QStringLiteral("Resultaten exporteren"),
-                       QStringLiteral("%1 oefeningen (ook de gestopte) staan nu in\n%2")
+        dialogs_->tell(this, tr("Resultaten exporteren"),
+                       tr("%1 oefeningen (ook de gestopte) staan nu in\n%2", nullptr, pluralCount(done.exercises))
                            .arg(countText(done.exercises), QDir::toNativeSeparators(file)),
                        false);
     } else {
-        dialogs_->tell(this, QStringLiteral("Resultaten exporteren"),
-                       QStringLiteral("Exporteren is niet gelukt.\n%1").arg(done.error), true);
+        dialogs_->tell(this, tr("Resultaten exporteren"), tr("Exporteren is niet gelukt.\n%1").arg(done.error), true);
     }
 }
 
@@ -192,9 +191,9 @@ void ResultsWindow::forgetChild() {
     const std::optional<QString> who = controller_->child();
     if (!who || !controller_->canForget() || controller_->exporting())
         return;
-    if (!dialogs_->confirm(this, QStringLiteral("Resultaten wissen"),
-                           QStringLiteral("Alle resultaten van %1 wissen?\n\nDit kan niet ongedaan gemaakt worden. "
-                                          "Wilt u ze bewaren, kies dan eerst 'Exporteren (CSV)'.")
+    if (!dialogs_->confirm(this, tr("Resultaten wissen"),
+                           tr("Alle resultaten van %1 wissen?\n\nDit kan niet ongedaan gemaakt worden. "
+                              "Wilt u ze bewaren, kies dan eerst 'Exporteren (CSV)'.")
                                .arg(*who)))
         return;
     controller_->forget(*who);

@@ -2,6 +2,8 @@
 
 #include "results/Csv.h"
 
+#include <QCoreApplication>
+
 namespace resultsview {
 
 ServerSource::ServerSource(QString database) : database_(database), reader_(std::move(database)) {}
@@ -12,11 +14,12 @@ void ServerSource::note(results::ExerciseRows::Reading status) {
         status_ = {results::StoreState::Ok, {}};
         return;
     }
-    QString why = status == Rows::Reading::NotAllowed
-                      ? QStringLiteral("deze login mag de resultaten van de klas niet lezen (die van de juf of de meester wel).")
-                      : reader_.errorText();
     status_ = {results::StoreState::Unavailable,
-               QStringLiteral("De resultaten van de klas konden niet gelezen worden: %1").arg(why)};
+               status == Rows::Reading::NotAllowed
+                   ? tr("De resultaten van de klas konden niet gelezen worden: deze login mag de resultaten van de "
+                        "klas niet lezen (die van de juf of de meester wel).")
+                   //: %1: what the server or its driver said.
+                   : tr("De resultaten van de klas konden niet gelezen worden: %1").arg(reader_.errorText())};
 }
 
 results::Statistics ServerSource::statistics(const std::optional<QString>& child) {

@@ -5,9 +5,13 @@
 #include "results/ClassroomServer.h"
 #include "resultsview/ResultsSource.h"
 
+#include <QCoreApplication>
+
 namespace resultsview {
 
 class ServerSource final : public ResultsSource {
+    Q_DECLARE_TR_FUNCTIONS(resultsview::ServerSource)
+
 public:
     explicit ServerSource(QString database);
 

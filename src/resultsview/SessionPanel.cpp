@@ -17,6 +17,23 @@ namespace resultsview {
 
 namespace {
 
+// How an exercise ended, as the game's boxes cheer it (the CSV file keeps
+// the Dutch words in every language).
+QString endingCheer(results::Ending ending) {
+    switch (ending) {
+    case results::Ending::Solved:
+        return SessionPanel::tr("PRIMA");
+    case results::Ending::Overshot:
+        return SessionPanel::tr("OEPS");
+    case results::Ending::TimeUp:
+        return SessionPanel::tr("SORRY");
+    case results::Ending::Stopped:
+        break;
+    }
+    //: An exercise left unfinished (the game left or set anew).
+    return SessionPanel::tr("gestopt");
+}
+
 QColor endingColor(results::Ending ending) {
     switch (ending) {
     case results::Ending::Solved:
@@ -47,18 +64,19 @@ QString picksText(const results::ExerciseRecord& e) {
 
 } // namespace
 
-SessionPanel::SessionPanel(QWidget* parent) : QGroupBox(QStringLiteral("Laatste keer"), parent) {
+SessionPanel::SessionPanel(QWidget* parent) : QGroupBox(tr("Laatste keer"), parent) {
     host::setUpFrame(this, QStringLiteral("sessionFrame"), QRect(496, 306, 313, 263), viewFont(14.25), palette::kPanel,
                      palette::kText);
     when_ = viewLabel(this, QStringLiteral("sessionWhen"), QRect(10, 26, 295, 20), QString(), 9.75, false,
                       palette::kText);
     list_ = new QTableWidget(0, 4, this);
     list_->setObjectName(QStringLiteral("sessionList"));
-    list_->setAccessibleName(QStringLiteral("Oefeningen van de laatste keer"));
+    list_->setAccessibleName(tr("Oefeningen van de laatste keer"));
     list_->setFont(viewFont(9.75));
     host::setDesignPlace(list_, QRect(8, 48, 297, 207));
     list_->setHorizontalHeaderLabels(
-        {QStringLiteral("Getal"), QStringLiteral("Gekozen"), QStringLiteral("Uitkomst"), QStringLiteral("Tijd")});
+        //: The columns of the last session's list: the number asked, the cards picked, how it ended, the time.
+        {tr("Getal"), tr("Gekozen"), tr("Uitkomst"), tr("Tijd")});
     list_->verticalHeader()->hide();
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -108,23 +126,24 @@ void SessionPanel::setSession(const std::vector<results::ExerciseRecord>& list, 
         };
         put(0, QString::number(e.target), Qt::AlignHCenter)->setFont(bold);
         put(1, picksText(e), Qt::AlignLeft);
-        QTableWidgetItem* ending = put(2, results::endingText(e.ending), Qt::AlignLeft);
+        QTableWidgetItem* ending = put(2, endingCheer(e.ending), Qt::AlignLeft);
         ending->setForeground(endingColor(e.ending));
         ending->setFont(bold);
         put(3, secondsText(e.durationMs), Qt::AlignRight);
     }
     if (list.empty()) {
-        setTitle(QStringLiteral("Laatste keer"));
-        when_->setText(QStringLiteral("Nog niet gespeeld."));
+        setTitle(tr("Laatste keer"));
+        when_->setText(tr("Nog niet gespeeld."));
         return;
     }
-    const QDateTime began = list.front().began;
-    const QString when = dutch().toString(began.date(), QStringLiteral("ddd d MMMM yyyy")) + QStringLiteral(", ") +
-                         began.time().toString(QStringLiteral("H:mm"));
-    const QString count = list.size() == 1 ? QStringLiteral("1 oefening")
-                                           : QStringLiteral("%1 oefeningen").arg(countText(qint64(list.size())));
-    when_->setText(oneChild ? QStringLiteral("%1 · %2").arg(when, count)
-                            : QStringLiteral("%1 · %2 · %3").arg(list.front().child, when, count));
+    const QString when = momentText(list.front().began);
+    const qint64 n = qint64(list.size());
+    //: The exercises of the last session; "%1" is their number.
+    const QString count = n == 1 ? tr("1 oefening") : tr("%1 oefeningen", nullptr, pluralCount(n)).arg(countText(n));
+    //: The last session: when, and how many exercises.
+    const QString line = tr("%1 · %2").arg(when, count);
+    //: The last session of all children: whose, when, and how many exercises.
+    when_->setText(oneChild ? line : tr("%1 · %2 · %3").arg(list.front().child, when, count));
     fit();
 }
 

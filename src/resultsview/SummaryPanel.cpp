@@ -19,7 +19,16 @@ struct RowText {
 };
 // The rows of the table under the figures: the two ranges, then with and
 // without the clock.
-constexpr RowText kRows[] = {{"level1", "tot 10"}, {"level2", "10 tot 20"}, {"noClock", "zonder klok"}, {"clock", "tegen de tijd"}};
+constexpr RowText kRows[] = {{"level1", QT_TRANSLATE_NOOP("resultsview::SummaryPanel", "tot 10")},
+                             {"level2", QT_TRANSLATE_NOOP("resultsview::SummaryPanel", "10 tot 20")},
+                             {"noClock", QT_TRANSLATE_NOOP("resultsview::SummaryPanel", "zonder klok")},
+                             {"clock", QT_TRANSLATE_NOOP("resultsview::SummaryPanel", "tegen de tijd")}};
+
+// The figures' captions, and the table's columns.
+constexpr const char* kDaysPlayed = QT_TRANSLATE_NOOP("resultsview::SummaryPanel", "speeldagen");
+constexpr const char* kExercises = QT_TRANSLATE_NOOP("resultsview::SummaryPanel", "oefeningen");
+constexpr const char* kSolved = QT_TRANSLATE_NOOP("resultsview::SummaryPanel", "opgelost");
+constexpr const char* kTimePerSum = QT_TRANSLATE_NOOP("resultsview::SummaryPanel", "tijd per som");
 
 const results::Tally& rowTally(const results::Statistics& st, size_t row) {
     return row < 2 ? st.perLevel[row] : st.perClock[row - 2];
@@ -27,17 +36,17 @@ const results::Tally& rowTally(const results::Statistics& st, size_t row) {
 
 } // namespace
 
-SummaryPanel::SummaryPanel(QWidget* parent) : QGroupBox(QStringLiteral("Hoeveel en hoe goed"), parent) {
+SummaryPanel::SummaryPanel(QWidget* parent) : QGroupBox(tr("Hoeveel en hoe goed"), parent) {
     host::setUpFrame(this, QStringLiteral("summaryFrame"), QRect(8, 86, 396, 214), viewFont(14.25), palette::kPanel,
                      palette::kText);
     const struct {
         QLabel** figure;
         const char* name;
         const char* caption;
-    } figures[] = {{&daysPlayed_, "daysPlayed", "speeldagen"},
-                   {&exercises_, "exercises", "oefeningen"},
-                   {&shareSolved_, "shareSolved", "opgelost"},
-                   {&medianTime_, "medianTime", "tijd per som"}};
+    } figures[] = {{&daysPlayed_, "daysPlayed", kDaysPlayed},
+                   {&exercises_, "exercises", kExercises},
+                   {&shareSolved_, "shareSolved", kSolved},
+                   {&medianTime_, "medianTime", kTimePerSum}};
     // A million exercises ("1.000.000") take the widest place.
     const int edges[] = {8, 84, 218, 300, 388};
     QLabel* medianCaption = nullptr;
@@ -47,24 +56,24 @@ SummaryPanel::SummaryPanel(QWidget* parent) : QGroupBox(QStringLiteral("Hoeveel 
         *figures[i].figure = viewLabel(this, name, QRect(edges[i], 26, w, 32), QStringLiteral("–"), 20.25, true,
                                        palette::kFigure, Qt::AlignCenter);
         medianCaption = viewLabel(this, name + QStringLiteral("Caption"), QRect(edges[i], 58, w, 16),
-                                  QString::fromLatin1(figures[i].caption), 9.75, false, palette::kText, Qt::AlignCenter);
+                                  tr(figures[i].caption), 9.75, false, palette::kText, Qt::AlignCenter);
     }
     const QString medianHelp =
-        QStringLiteral("De mediaan: de helft van de opgeloste sommen ging sneller, de helft langzamer.");
+        tr("De mediaan: de helft van de opgeloste sommen ging sneller, de helft langzamer.");
     medianCaption->setToolTip(medianHelp);
     medianTime_->setToolTip(medianHelp);
 
     const int columns[] = {120, 208, 296, 386};
-    const char* headers[] = {"oefeningen", "opgelost", "tijd per som"};
+    const char* headers[] = {kExercises, kSolved, kTimePerSum};
     const char* keys[] = {"Exercises", "Solved", "Time"};
     for (int c = 0; c < 3; ++c)
         viewLabel(this, QStringLiteral("header") + QString::fromLatin1(keys[c]),
-                  QRect(columns[c], 84, columns[c + 1] - columns[c], 18), QString::fromLatin1(headers[c]), 9.75, false,
+                  QRect(columns[c], 84, columns[c + 1] - columns[c], 18), tr(headers[c]), 9.75, false,
                   palette::kText, Qt::AlignCenter);
     for (size_t r = 0; r < rows_.size(); ++r) {
         const int y = 104 + int(r) * 24 + (r >= 2 ? 8 : 0);
         const QString key = QString::fromLatin1(kRows[r].key);
-        viewLabel(this, key, QRect(12, y, 108, 22), QString::fromLatin1(kRows[r].caption), 11.25, true, palette::kText);
+        viewLabel(this, key, QRect(12, y, 108, 22), tr(kRows[r].caption), 11.25, true, palette::kText);
         QLabel** cells[] = {&rows_[r].exercises, &rows_[r].solved, &rows_[r].time};
         for (int c = 0; c < 3; ++c)
             *cells[c] = viewLabel(this, key + QString::fromLatin1(keys[c]),
@@ -75,20 +84,21 @@ SummaryPanel::SummaryPanel(QWidget* parent) : QGroupBox(QStringLiteral("Hoeveel 
 
 void SummaryPanel::setFigures(const results::Statistics& st) {
     const bool any = st.total.exercises > 0;
-    setFigure(daysPlayed_, countText(st.daysPlayed), QStringLiteral("speeldagen"));
-    setFigure(exercises_, countText(st.total.exercises), QStringLiteral("oefeningen"));
-    setFigure(shareSolved_, percentText(st.total.shareSolved(), any), QStringLiteral("opgelost"));
-    setFigure(medianTime_, secondsText(st.total.medianSolveMs), QStringLiteral("tijd per som"));
-    exercises_->setToolTip(st.total.stopped > 0 ? QStringLiteral("Afgemaakte oefeningen; daarnaast %1 gestopt (het spel "
-                                                                 "verlaten of opnieuw ingesteld)")
+    setFigure(daysPlayed_, countText(st.daysPlayed), tr(kDaysPlayed));
+    setFigure(exercises_, countText(st.total.exercises), tr(kExercises));
+    setFigure(shareSolved_, percentText(st.total.shareSolved(), any), tr(kSolved));
+    setFigure(medianTime_, secondsText(st.total.medianSolveMs), tr(kTimePerSum));
+    exercises_->setToolTip(st.total.stopped > 0 ? tr("Afgemaakte oefeningen; daarnaast %1 gestopt (het spel "
+                                                     "verlaten of opnieuw ingesteld)")
                                                       .arg(countText(st.total.stopped))
-                                                : QStringLiteral("Afgemaakte oefeningen"));
+                                                : tr("Afgemaakte oefeningen"));
     for (size_t r = 0; r < rows_.size(); ++r) {
         const results::Tally& t = rowTally(st, r);
-        const QString caption = QString::fromLatin1(kRows[r].caption);
-        setFigure(rows_[r].exercises, countText(t.exercises), caption + QStringLiteral(", oefeningen"));
-        setFigure(rows_[r].solved, percentText(t.shareSolved(), t.exercises > 0), caption + QStringLiteral(", opgelost"));
-        setFigure(rows_[r].time, secondsText(t.medianSolveMs), caption + QStringLiteral(", tijd per som"));
+        //: A row and a column of the table, for a screen reader: "tot 10, oefeningen".
+        const auto cell = [&](const char* column) { return tr("%1, %2").arg(tr(kRows[r].caption), tr(column)); };
+        setFigure(rows_[r].exercises, countText(t.exercises), cell(kExercises));
+        setFigure(rows_[r].solved, percentText(t.shareSolved(), t.exercises > 0), cell(kSolved));
+        setFigure(rows_[r].time, secondsText(t.medianSolveMs), cell(kTimePerSum));
     }
     fit(scale_);
 }

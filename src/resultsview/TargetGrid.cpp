@@ -45,14 +45,16 @@ void TargetTile::setTally(const std::optional<results::TargetTally>& tally, qint
     tally_ = tally && tally->attempts > 0 ? tally : std::nullopt;
     slowestMs_ = slowestMs;
     if (!tally_) {
-        setAccessibleName(QStringLiteral("%1: niet geoefend").arg(target_));
-        setToolTip(QStringLiteral("%1 is nog niet gevraagd").arg(target_));
+        setAccessibleName(tr("%1: niet geoefend").arg(target_));
+        setToolTip(tr("%1 is nog niet gevraagd").arg(target_));
     } else {
         const double share = double(tally_->solved) / tally_->attempts;
-        setAccessibleName(QStringLiteral("%1: %2 keer, %3 opgelost, tijd %4")
+        //: For a screen reader: the number, how often it was asked, the share solved, the usual time.
+        setAccessibleName(tr("%1: %2 keer, %3 opgelost, tijd %4", nullptr, tally_->attempts)
                               .arg(target_)
                               .arg(countText(tally_->attempts), percentText(share), secondsText(tally_->medianSolveMs)));
-        setToolTip(QStringLiteral("Getal %1\n%2 keer gevraagd\n%3 keer opgelost (%4)\nmeestal klaar in %5 (mediaan)")
+        setToolTip(tr("Getal %1\n%2 keer gevraagd\n%3 keer opgelost (%4)\nmeestal klaar in %5 (mediaan)", nullptr,
+                      tally_->attempts)
                        .arg(target_)
                        .arg(countText(tally_->attempts), countText(tally_->solved), percentText(share),
                             secondsText(tally_->medianSolveMs)));
@@ -106,7 +108,7 @@ void TargetTile::paintEvent(QPaintEvent*) {
 }
 
 TargetGrid::TargetGrid(QWidget* parent) : QWidget(parent) {
-    setAccessibleName(QStringLiteral("Welke getallen zijn moeilijk"));
+    setAccessibleName(tr("Welke getallen zijn moeilijk"));
     for (int t = kFirst; t <= kLast; ++t)
         tiles_[size_t(t - kFirst)] = new TargetTile(t, this);
 }
@@ -150,31 +152,45 @@ void TargetGrid::placeTiles() {
 void TargetGrid::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    legend(&painter);
+}
+
+int TargetGrid::legend(QPainter* painter) const {
     const QFontMetrics fm(font());
     const int p = fm.height();
     const int middle = height() - legendHeight() / 2;
     const int swatch = p * 3 / 4;
     int x = 0;
     const auto item = [&](const QColor& fill, const QString& text) {
-        painter.setPen(QPen(fill.darker(150), 1));
-        painter.setBrush(fill);
-        painter.drawRoundedRect(QRectF(x, middle - swatch / 2.0, swatch, swatch), swatch * 0.2, swatch * 0.2);
+        if (painter) {
+            painter->setPen(QPen(fill.darker(150), 1));
+            painter->setBrush(fill);
+            painter->drawRoundedRect(QRectF(x, middle - swatch / 2.0, swatch, swatch), swatch * 0.2, swatch * 0.2);
+        }
         x += swatch + p / 4;
-        painter.setPen(palette::kText);
-        painter.drawText(QPoint(x, middle + fm.ascent() / 2 - 1), text);
+        if (painter) {
+            painter->setPen(palette::kText);
+            painter->drawText(QPoint(x, middle + fm.ascent() / 2 - 1), text);
+        }
         x += fm.horizontalAdvance(text) + p * 3 / 4;
     };
-    item(palette::solvedFill(1.0), QStringLiteral("bijna altijd goed"));
-    item(palette::solvedFill(0.75), QStringLiteral("soms fout"));
-    item(palette::solvedFill(0.5), QStringLiteral("vaak fout"));
+    //: The legend under the numbers: how often one was solved (green, yellow, red).
+    item(palette::solvedFill(1.0), tr("bijna altijd goed"));
+    item(palette::solvedFill(0.75), tr("soms fout"));
+    item(palette::solvedFill(0.5), tr("vaak fout"));
     // The bar of the tiles.
     const QRectF bar(x, middle - p / 8.0, p * 1.4, p / 4.0);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(palette::kText);
-    painter.drawRoundedRect(bar, bar.height() / 2, bar.height() / 2);
     x += int(bar.width()) + p / 4;
-    painter.setPen(palette::kText);
-    painter.drawText(QPoint(x, middle + fm.ascent() / 2 - 1), QStringLiteral("lang = traag"));
+    //: The legend under the numbers: a long bar means slow.
+    const QString slow = tr("lang = traag");
+    if (painter) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(palette::kText);
+        painter->drawRoundedRect(bar, bar.height() / 2, bar.height() / 2);
+        painter->setPen(palette::kText);
+        painter->drawText(QPoint(x, middle + fm.ascent() / 2 - 1), slow);
+    }
+    return x + fm.horizontalAdvance(slow);
 }
 
 } // namespace resultsview

@@ -42,6 +42,8 @@ public:
 
     void setTargets(const std::vector<results::TargetTally>& targets);
     TargetTile* tile(int target) const;
+    // How wide the legend under the tiles is drawn.
+    int legendWidth() const { return legend(nullptr); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -49,6 +51,8 @@ protected:
 
 private:
     int legendHeight() const;
+    // Draws the legend when given a painter; returns its width.
+    int legend(QPainter* painter) const;
     void placeTiles();
 
     std::array<TargetTile*, kLast - kFirst + 1> tiles_{};

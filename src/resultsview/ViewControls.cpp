@@ -3,6 +3,7 @@
 #include "host/Controls.h"
 #include "host/Scale.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -31,7 +32,8 @@ QPushButton* viewButton(QWidget* parent, const QString& name, const QRect& place
 
 void setFigure(QLabel* figure, const QString& text, const QString& caption) {
     figure->setText(text);
-    figure->setAccessibleName(caption + QStringLiteral(": ") + text);
+    //: For a screen reader: a figure's caption, then the figure ("oefeningen: 40").
+    figure->setAccessibleName(QCoreApplication::translate("resultsview::ViewControls", "%1: %2").arg(caption, text));
 }
 
 } // namespace resultsview

@@ -28,8 +28,8 @@ bool QtViewDialogs::confirm(QWidget* parent, const QString& title, const QString
     box.setObjectName(QStringLiteral("confirmBox"));
     box.setTextFormat(Qt::PlainText);
     scaleFont(&box, parent);
-    QPushButton* yes = box.addButton(QStringLiteral("&Ja, wissen"), QMessageBox::DestructiveRole);
-    QPushButton* no = box.addButton(QStringLiteral("&Nee"), QMessageBox::RejectRole);
+    QPushButton* yes = box.addButton(tr("&Ja, wissen"), QMessageBox::DestructiveRole);
+    QPushButton* no = box.addButton(tr("&Nee"), QMessageBox::RejectRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     box.exec();
@@ -37,16 +37,16 @@ bool QtViewDialogs::confirm(QWidget* parent, const QString& title, const QString
 }
 
 QString QtViewDialogs::saveFileName(QWidget* parent, const QString& title, const QString& suggested) {
-    QFileDialog dialog(parent, title, suggested, QStringLiteral("CSV-bestanden (*.csv);;Alle bestanden (*)"));
+    QFileDialog dialog(parent, title, suggested, tr("CSV-bestanden (*.csv);;Alle bestanden (*)"));
     dialog.setObjectName(QStringLiteral("exportDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     scaleFont(&dialog, parent);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Opslaan"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Annuleren"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Bestandsnaam:"));
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Map:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Soort:"));
+    dialog.setLabelText(QFileDialog::Accept, tr("Opslaan"));
+    dialog.setLabelText(QFileDialog::Reject, tr("Annuleren"));
+    dialog.setLabelText(QFileDialog::FileName, tr("Bestandsnaam:"));
+    dialog.setLabelText(QFileDialog::LookIn, tr("Map:"));
+    dialog.setLabelText(QFileDialog::FileType, tr("Soort:"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();

@@ -1,6 +1,7 @@
 // The grown-ups' view's dialogs behind one seam, so tests answer them.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -19,6 +20,8 @@ public:
 
 // Qt's dialogs, their text at the view's scale.
 class QtViewDialogs final : public ViewDialogs {
+    Q_DECLARE_TR_FUNCTIONS(resultsview::QtViewDialogs)
+
 public:
     bool confirm(QWidget* parent, const QString& title, const QString& text) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& suggested) override;

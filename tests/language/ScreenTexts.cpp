@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QXmlStreamReader>
@@ -43,6 +44,29 @@ void tooBig(std::vector<Problem>& out, const QWidget* w, const QString& text, QS
                            .arg(room.width()).arg(room.height())});
 }
 
+// lupdate writes a carriage return as <byte value="xd"/>: the text holds it.
+QChar byteOf(const QXmlStreamReader& xml) {
+    QString value = xml.attributes().value(QLatin1String("value")).toString();
+    value.remove(QLatin1Char('x'));
+    return QChar(value.toUShort(nullptr, 16));
+}
+
+// An element's text with its bytes; readElementText() stops at the first.
+QString elementText(QXmlStreamReader& xml) {
+    const QString name = xml.name().toString();
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
+            text += byteOf(xml);
+        else if (xml.isEndElement() && xml.name() == name)
+            break;
+    }
+    return text;
+}
+
 } // namespace
 
 QHash<QString, QString> translatedSources(const QString& code) {
@@ -57,16 +81,23 @@ QHash<QString, QString> translatedSources(const QString& code) {
         if (!xml.isStartElement())
             continue;
         if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
+            source = elementText(xml);
         } else if (xml.name() == QLatin1String("translation")) {
             // Plural forms: the first stands for them.
             QString translation;
+            bool plural = false;
             while (!(xml.isEndElement() && xml.name() == QLatin1String("translation")) && !xml.atEnd()) {
                 xml.readNext();
-                if (xml.isCharacters() && translation.isEmpty())
-                    translation = xml.text().toString();
-                if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
-                    translation = xml.readElementText();
+                if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+                    const QString form = elementText(xml);
+                    if (!plural)
+                        translation = form;
+                    plural = true;
+                } else if (!plural && xml.isCharacters()) {
+                    translation += xml.text();
+                } else if (!plural && xml.isStartElement() && xml.name() == QLatin1String("byte")) {
+                    translation += byteOf(xml);
+                }
             }
             if (!source.isEmpty() && translation != source)
                 sources.insert(source, translation);
@@ -142,7 +173,14 @@ std::vector<Problem> overflowing(const QWidget* window) {
 std::vector<Problem> dutchLeftIn(const QWidget* window, const QHash<QString, QString>& sources) {
     std::vector<Problem> out;
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    // A translation may use a text that is also a Dutch source (the German
+    // "S" of "Stufe" is the Dutch "S" of "Score").
+    QSet<QString> translated;
+    for (const QString& translation : sources)
+        translated.insert(translation);
     for (const QString& text : visibleTexts(window)) {
+        if (translated.contains(text))
+            continue;
         bool found = sources.contains(text);
         for (const QString& line : text.split(lineBreak, Qt::SkipEmptyParts))
             found = found || sources.contains(line) || sources.contains(line.trimmed());
