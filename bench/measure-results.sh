@@ -2,7 +2,8 @@
 # Measures the record of results on a school year's file: the file's size
 # and where it goes, what the grown-ups' view waits for (the figures, and the
 # window made and painted), what recording an exercise costs the game, and
-# the export. With DISPLAY set the window is timed on that display too.
+# the export; and the same on a classroom server. With DISPLAY set the window
+# is timed on that display too.
 # usage: bench/measure-results.sh [build dir] [results file]
 # Without a file, one of 10^6 exercises is generated (RESULTS_EXERCISES to
 # change that) in a temporary folder and removed afterwards.
@@ -56,5 +57,26 @@ if command -v sqlite3 >/dev/null; then
   done
   echo "  sizes: sqlite3 $(du -b "$side/sqlite.csv" | cut -f1) bytes, telkiran $(du -b "$side/telkiran.csv" | cut -f1) bytes"
   rm -rf "$side"
+fi
+# The class's year on a classroom server (a PostgreSQL the benchmark starts in
+# a temporary folder, as the tests do): the view's first figures after a pick
+# and the server's CPU per view, and the export beside psql's \copy of the
+# same rows; then what keeping the summaries costs the server under the load
+# of 30 computers (bench/school_load), without and with them in turns.
+# SERVER=0 leaves it out; SERVER_EXERCISES (10^6) and SCHOOL_MINUTES (60)
+# make it smaller. Each program says why when no PostgreSQL is installed.
+if [ "${SERVER:-1}" = 1 ]; then
+  cmake --build "$build" --target server_year school_load >/dev/null
+  echo "load average before the server: $(cut -d' ' -f1-3 /proc/loadavg)"
+  "$build/bin/server_year" --exercises "${SERVER_EXERCISES:-1000000}" || true
+  for round in 1 2; do
+    for summaries in without with; do
+      echo "the load of 30 computers, ${SCHOOL_MINUTES:-60} minutes of school at 100 x, $summaries the summaries," \
+        "round $round (load average $(cut -d' ' -f1-3 /proc/loadavg)):"
+      flag=(); [ $summaries = without ] && flag=(--without-summaries)
+      "$build/bin/school_load" --minutes "${SCHOOL_MINUTES:-60}" --backlog-minutes 0 --slow-calls 0 "${flag[@]}" |
+        grep -E 'handed over|server CPU|rate' || true
+    done
+  done
 fi
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -8,7 +8,9 @@
 # THREADS=1 adds the game's CPU per thread, VOICE=off measures with
 # "voorlezen" switched off (as a player's kept choice), GAME_LANGUAGE=de (or
 # another code) measures the game in that language (as a player's kept choice).
-# Prints a table; the figures in docs/measurements.md were made with it.
+# Prints a table; the figures in docs/measurements.md were made with it. The
+# record's and the classroom server's figures (the view, the export beside
+# sqlite3 and psql, the server's load): bench/measure-results.sh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}

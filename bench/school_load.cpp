@@ -4,9 +4,13 @@
 // the sender pays while the server takes five seconds for every call.
 //
 // usage: school_load [--computers 30] [--every-ms 3000] [--minutes 360] [--speedup 100]
-//                    [--backlog-minutes 60] [--slow-calls 2000]
+//                    [--backlog-minutes 60] [--slow-calls 2000] [--without-summaries]
+// --without-summaries: the server as it was before it kept the summaries
+// (telkiran.add_exercises storing the exercises and names only), to see
+// what keeping them costs; 0 minutes or calls leaves a part out.
 #include "results/ServerSender.h"
 #include "support/PostgresServer.h"
+#include "ServerCpu.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -17,9 +21,6 @@
 #include <QSqlQuery>
 #include <QTimeZone>
 #include <QUuid>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -105,36 +106,8 @@ double percentile(std::vector<double> values, double p) {
     return values[std::min(values.size() - 1, size_t(p * double(values.size())))];
 }
 
-// CPU seconds of the server: the postmaster and every process it started.
-double serverCpuSeconds(qint64 postmaster) {
-    const double tick = double(sysconf(_SC_CLK_TCK));
-    double total = 0;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        if (!number)
-            continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray text = stat.readAll();
-        // Fields after the command name in parentheses: state ppid ... utime(14) stime(15).
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() < 13)
-            continue;
-        if (pid != postmaster && fields[1].toLongLong() != postmaster)
-            continue;
-        total += double(fields[11].toLongLong() + fields[12].toLongLong()) / tick;
-    }
-    return total;
-}
-
-double ownCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+using serverbench::ownCpuSeconds;
+using serverbench::serverCpuSeconds;
 
 QString value(const PostgresServer& server, const QString& sql) {
     QString result;
@@ -167,8 +140,60 @@ results::SenderOptions senderOptions(const PostgresServer& server, int computer)
     return options;
 }
 
+// telkiran.add_exercises as it was before the summaries, and without the
+// indexes that came with them.
+bool withoutSummaries(PostgresServer& server) {
+    return server
+        .psql(QStringLiteral(R"(DROP INDEX telkiran.exercises_class_child_began;
+DROP INDEX telkiran.exercises_session;
+CREATE OR REPLACE FUNCTION telkiran.add_exercises(batch jsonb) RETURNS integer
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+SET search_path = pg_catalog, pg_temp
+AS $$
+DECLARE
+    own_class text;
+    added integer;
+BEGIN
+    SELECT c.name INTO own_class FROM telkiran.classes c WHERE c.computers_role = session_user;
+    IF own_class IS NULL THEN
+        RAISE EXCEPTION 'the login % hands in for no class', session_user USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    WITH incoming AS (
+        SELECT * FROM jsonb_to_recordset(batch) AS r(
+            id uuid, session uuid, computer text, child text, began timestamptz, utc_offset_s integer,
+            level smallint, timed boolean, target smallint, cards smallint[], suit text,
+            pick_cards smallint[], pick_values smallint[], pick_ms integer[],
+            ending text, duration_ms bigint, points smallint)
+    ), stored AS (
+        INSERT INTO telkiran.exercises AS e
+            (id, class, computer, session_id, child, began, utc_offset_s, level, timed, target, cards, suit,
+             pick_cards, pick_values, pick_ms, ending, duration_ms, points)
+        SELECT i.id, own_class, i.computer, i.session, i.child, i.began, i.utc_offset_s, i.level, i.timed,
+               i.target, i.cards, i.suit, i.pick_cards, i.pick_values, i.pick_ms, i.ending, i.duration_ms,
+               i.points
+        FROM incoming i
+        ON CONFLICT (id) DO NOTHING
+        RETURNING e.child, e.began
+    ), named AS (
+        INSERT INTO telkiran.children AS c (class, name, last_played)
+        SELECT own_class, min(telkiran.trimmed_name(s.child)), max(s.began)
+        FROM stored s
+        GROUP BY telkiran.child_key(s.child)
+        ORDER BY telkiran.child_key(s.child)
+        ON CONFLICT (class, telkiran.child_key(name)) DO UPDATE SET last_played = greatest(c.last_played, excluded.last_played)
+    )
+    SELECT count(*) INTO added FROM stored;
+    RETURN added;
+END
+$$;)"),
+              QStringLiteral("telkiran"))
+        .has_value();
+}
+
 void classroomDay(PostgresServer& server, int computers, int everyMs, int minutes, int speedup) {
     const int each = minutes * 60 * 1000 / everyMs;
+    if (each <= 0)
+        return;
     const auto interval = std::chrono::microseconds(qint64(everyMs) * 1000 / speedup);
     std::printf("classroom: %d computers, an exercise every %d ms each, %d minutes of school = %d exercises,"
                 " replayed %dx faster (one every %.1f ms per computer)\n",
@@ -250,6 +275,8 @@ void classroomDay(PostgresServer& server, int computers, int everyMs, int minute
 // After the server was away: every computer has a backlog and sends it at once.
 void backlog(PostgresServer& server, int computers, int everyMs, int minutes) {
     const int each = minutes * 60 * 1000 / everyMs;
+    if (each <= 0)
+        return;
     std::vector<std::unique_ptr<Source>> sources;
     for (int c = 0; c < computers; ++c) {
         sources.push_back(std::make_unique<Source>());
@@ -284,6 +311,8 @@ void backlog(PostgresServer& server, int computers, int everyMs, int minutes) {
 
 // The caller's side with a server that takes 5 s for every call.
 void slowServer(PostgresServer& server, int calls) {
+    if (calls <= 0)
+        return;
     server.psql(QStringLiteral("CREATE FUNCTION telkiran.bench_slow() RETURNS trigger LANGUAGE plpgsql AS"
                                " $$BEGIN PERFORM pg_sleep(5); RETURN NULL; END$$;"
                                " CREATE TRIGGER bench_slow AFTER INSERT ON telkiran.exercises"
@@ -332,6 +361,10 @@ int main(int argc, char** argv) {
     options.durable = true;
     PostgresServer server(options);
     if (!server.start() || !server.createClassroom({QStringLiteral("a")})) {
+        std::fprintf(stderr, "school_load: %s\n", qPrintable(server.error()));
+        return 1;
+    }
+    if (args.contains(QStringLiteral("--without-summaries")) && !withoutSummaries(server)) {
         std::fprintf(stderr, "school_load: %s\n", qPrintable(server.error()));
         return 1;
     }

@@ -49,6 +49,8 @@ CREATE TABLE IF NOT EXISTS telkiran.solve_time (
 );
 -- A child's last session, found without reading the child's year.
 CREATE INDEX IF NOT EXISTS exercises_class_child_began ON telkiran.exercises (class, (telkiran.child_key(child)), began);
+-- That session's exercises, found without reading the child's year.
+CREATE INDEX IF NOT EXISTS exercises_session ON telkiran.exercises (session_id);
 
 CREATE OR REPLACE FUNCTION telkiran.local_day(began timestamptz, utc_offset_s integer) RETURNS integer
 LANGUAGE sql IMMUTABLE PARALLEL SAFE

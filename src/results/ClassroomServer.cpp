@@ -72,6 +72,24 @@ ExerciseRecord recordFrom(const QSqlQuery& query) {
     return record;
 }
 
+// " AND class = '...'" for the login's own class: row-level security alone
+// only filters, the class named lets the server find a child's or the class's
+// latest rows through its indexes by class. Empty when the login has not
+// exactly one class (a class's name is letters, digits and _, as the server
+// checks, so it stands in the statement as it is).
+QString inOwnClass(QSqlQuery& query) {
+    static const QRegularExpression className(QStringLiteral("^[a-z0-9_]{1,40}$"));
+    if (!query.exec(QStringLiteral("SELECT name FROM telkiran.classes"
+                                   " WHERE current_user IN (computers_role, teacher_role)")))
+        return {};
+    QStringList names;
+    while (query.next())
+        names << query.value(0).toString();
+    if (names.size() != 1 || !className.match(names.front()).hasMatch())
+        return {};
+    return QStringLiteral(" AND class = '%1'").arg(names.front());
+}
+
 QString nextConnectionName(const char* what) {
     static QAtomicInteger<quint64> counter;
     return QStringLiteral("telkiran-%1-%2").arg(QLatin1String(what)).arg(++counter);
@@ -245,7 +263,9 @@ ClassroomReader::Reading ClassroomReader::statistics(const std::optional<QString
                 query.bindValue(QStringLiteral(":child"), *child);
             return query.exec();
         };
-        const QString whose = child ? QStringLiteral(" WHERE child_key = telkiran.child_key(:child)") : QString();
+        const QString inClass = inOwnClass(query);
+        const QString whose = QStringLiteral(" WHERE true") + inClass +
+                              (child ? QStringLiteral(" AND child_key = telkiran.child_key(:child)") : QString());
         FiguresFromSummaries summaries;
         std::optional<QSqlError> failure;
         const auto fail = [&] {
@@ -276,14 +296,14 @@ ClassroomReader::Reading ClassroomReader::statistics(const std::optional<QString
 
         // The session of the last exercise, whole.
         const QString ofChild = QStringLiteral(" telkiran.child_key(child) = telkiran.child_key(:child)");
-        if (!run(QStringLiteral("SELECT CAST(session_id AS text), child FROM telkiran.exercises") +
-                 (child ? QStringLiteral(" WHERE") + ofChild : QString()) +
+        if (!run(QStringLiteral("SELECT CAST(session_id AS text), child FROM telkiran.exercises WHERE true") + inClass +
+                 (child ? QStringLiteral(" AND") + ofChild : QString()) +
                  QStringLiteral(" ORDER BY began DESC, id DESC LIMIT 1")))
             return fail();
         if (query.next()) {
             const QVariant session = query.value(0);
             const QString who = query.value(1).toString();
-            query.prepare(QLatin1String(kColumns) + QStringLiteral(" FROM telkiran.exercises WHERE") + ofChild +
+            query.prepare(QLatin1String(kColumns) + QStringLiteral(" FROM telkiran.exercises WHERE") + ofChild + inClass +
                           (session.isNull() ? QStringLiteral(" AND session_id IS NULL")
                                             : QStringLiteral(" AND session_id = CAST(:session AS uuid)")) +
                           QStringLiteral(" ORDER BY began, id"));

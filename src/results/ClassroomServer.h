@@ -44,6 +44,11 @@ ServerFailure classify(const QString& sqlState, const QString& message);
 // The server's message in one line, without the statement it came from.
 QString shortText(const QSqlError& error);
 
+// The rows the export copies from the server, one line of the export each,
+// of the login's own class (empty: of every class it may read). Also run
+// beside psql by the benchmark.
+QString serverExportQuery(const QString& ownClass);
+
 // Reads what the server keeps for the login's class. Uses its own
 // connection on the calling thread; run it off the user-interface thread.
 class ClassroomReader : public ExerciseRows {
@@ -57,6 +62,12 @@ public:
 
     // Every computer's exercises of the class. Needs the teacher's login.
     Reading forEachExercise(const RowFilter& filter, const std::function<void(const ExerciseRecord&)>& take) override;
+    // The same for the export, as COPY ... TO STDOUT WITH CSV streams them
+    // (through libpq, on a connection of its own), in the lines' order and
+    // with each child's name as this computer's record gives it.
+    Reading forEachCsvRow(const std::function<bool(const CsvRow&)>& take) override;
+    // From the summaries; nothing when they cannot be read.
+    std::optional<qint64> exerciseCount() override;
     // The figures of one child or of the whole class, from the server's
     // summaries (never the exercises), and the last session. The teacher's login.
     Reading statistics(const std::optional<QString>& child, Statistics* figures);

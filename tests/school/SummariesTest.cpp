@@ -4,14 +4,19 @@
 #include "../results/ResultsTestUtil.h"
 #include "../results/SameFigures.h"
 #include "results/ClassroomServer.h"
+#include "results/Csv.h"
 #include "results/ServerSender.h"
 #include "results/Store.h"
 #include "school/SchoolTestSupport.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QUuid>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
 
 using results::ExerciseRecord;
 using testsupport::PostgresServer;
@@ -52,6 +57,18 @@ std::vector<ExerciseRecord> aFortnight() {
             }
         }
     }
+    // A name that a spreadsheet or PostgreSQL's CSV must quote, or would take for a formula.
+    for (const QString& child : {QStringLiteral("Jan, \"de Grote\""), QStringLiteral("=1+1"), QStringLiteral("Mo;Li")}) {
+        QDateTime at = resultstest::dutchTime(15, 10, 0);
+        for (int i = 0; i < 3; ++i) {
+            ExerciseRecord r = resultstest::playedExercise(rng, ++n, child, schooltest::uuidFor(child), at);
+            at = at.addMSecs(r.durationMs + 1500);
+            played.push_back(r);
+        }
+    }
+    // In the order they began, as one computer records them.
+    std::stable_sort(played.begin(), played.end(),
+                     [](const ExerciseRecord& a, const ExerciseRecord& b) { return a.began < b.began; });
     return played;
 }
 
@@ -140,6 +157,124 @@ TEST_F(Summaries, AreBuiltOnceFromTheExercisesOfAServerMadeBeforeThem) {
                                 QStringLiteral("telkiran")))
         << server.error().toStdString();
     expectTheSameFigures();
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(Summaries, TheServersExportIsTheComputersByteForByte) {
+    const QString local = dir.filePath(QStringLiteral("local.csv"));
+    results::StoreRows rows(*store);
+    const results::ExportResult here = results::exportCsv(rows, local);
+    ASSERT_TRUE(here.ok) << here.error.toStdString();
+
+    // Other computers of the class had the names typed otherwise before: the
+    // export names every exercise of a child as the latest one does, as the
+    // computer's record does.
+    ASSERT_TRUE(server.psql(QStringLiteral("UPDATE telkiran.exercises e SET child = ' ' || upper(child) WHERE began <"
+                                           " (SELECT max(f.began) FROM telkiran.exercises f"
+                                           "  WHERE telkiran.child_key(f.child) = telkiran.child_key(e.child))"),
+                            QStringLiteral("telkiran")))
+        << server.error().toStdString();
+
+    results::ClassroomReader teacher(server.connectionString(PostgresServer::teacherLogin(QStringLiteral("s")),
+                                                             PostgresServer::teacherPassword(QStringLiteral("s"))));
+    const QString far = dir.filePath(QStringLiteral("server.csv"));
+    qint64 told = -1;
+    qint64 lastProgress = -1;
+    results::ExportControl control;
+    control.started = [&](qint64 total) { told = total; };
+    control.progress = [&](qint64 written) { lastProgress = written; };
+    const results::ExportResult there = results::exportCsv(teacher, far, control);
+    ASSERT_TRUE(there.ok) << there.error.toStdString();
+
+    EXPECT_EQ(there.exercises, here.exercises);
+    EXPECT_EQ(told, here.exercises);
+    EXPECT_EQ(lastProgress, here.exercises);
+    const QByteArray expected = bytesOf(local);
+    const QByteArray got = bytesOf(far);
+    EXPECT_GT(expected.count('\n'), 100);
+    // The names that need quotes or an apostrophe are there to be compared.
+    for (const char* written : {"\n\"Jan, \"\"de Grote\"\"\";", "\n'=1+1;", "\n\"Mo;Li\";"})
+        EXPECT_TRUE(expected.contains(written)) << written;
+    EXPECT_TRUE(got == expected) << "the server's export differs from the computer's";
+    if (got != expected) {
+        const QList<QByteArray> a = expected.split('\n');
+        const QList<QByteArray> b = got.split('\n');
+        for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+            if (a[i] != b[i]) {
+                ADD_FAILURE() << "first difference, line " << i + 1 << ":\n  " << a[i].toStdString() << "\n  "
+                              << b[i].toStdString();
+                break;
+            }
+    }
+}
+
+// Enough exercises that the export looks at its cancel mid-copy.
+void addManyExercises(PostgresServer& server, int count) {
+    ASSERT_TRUE(server.psql(
+        QStringLiteral(
+            "INSERT INTO telkiran.exercises (id, class, computer, child, began, utc_offset_s, level, timed, target,"
+            " cards, suit, pick_cards, pick_values, pick_ms, ending, duration_ms, points)"
+            " SELECT gen_random_uuid(), 's', 'pc', 'Veel', timestamptz '2025-02-03 09:00+01' + i * interval '5 s',"
+            " 3600, 1, false, 7, '{1,2,3,4,5,6,7,8,9,10}', 'h', '{2,4}', '{3,5}', '{800,1900}', 'overshot', 2100, 0"
+            " FROM generate_series(1, %1) i")
+            .arg(count),
+        QStringLiteral("telkiran")))
+        << server.error().toStdString();
+}
+
+TEST_F(Summaries, ACancelledOrRefusedServerExportLeavesNoFile) {
+    addManyExercises(server, 20000);
+    const QString login = PostgresServer::teacherLogin(QStringLiteral("s"));
+    const QString path = dir.filePath(QStringLiteral("cancelled.csv"));
+    {
+        results::ClassroomReader teacher(server.connectionString(login, PostgresServer::teacherPassword(QStringLiteral("s"))));
+        std::atomic<bool> cancel = false;
+        std::vector<qint64> progress;
+        results::ExportControl control;
+        control.cancel = &cancel;
+        // Stopped in the middle of the server's copy, at its first sign of progress.
+        control.progress = [&](qint64 lines) {
+            progress.push_back(lines);
+            cancel = true;
+        };
+        const results::ExportResult result = results::exportCsv(teacher, path, control);
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.cancelled);
+        // Nothing read past the stop.
+        ASSERT_EQ(progress.size(), 1u);
+        EXPECT_LT(progress.front(), 20000);
+        EXPECT_FALSE(QFile::exists(path));
+        // The next export reads everything on a connection of its own.
+        const results::ExportResult again = results::exportCsv(teacher, path);
+        ASSERT_TRUE(again.ok) << again.error.toStdString();
+        EXPECT_GT(again.exercises, 20000);
+        EXPECT_TRUE(QFile::remove(path));
+    }
+    // Refused: a computer's login may not read the class, a wrong password may not connect.
+    const struct {
+        QString user, password;
+        results::ExerciseRows::Reading status;
+    } refusals[] = {
+        {PostgresServer::computersLogin(QStringLiteral("s")), PostgresServer::computersPassword(QStringLiteral("s")),
+         results::ExerciseRows::Reading::NotAllowed},
+        {login, QStringLiteral("not-the-password"), results::ExerciseRows::Reading::NotAllowed},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.password.toStdString());
+        results::ClassroomReader reader(server.connectionString(refusal.user, refusal.password));
+        bool handed = false;
+        EXPECT_EQ(reader.forEachCsvRow([&](const results::CsvRow&) { return handed = true; }), refusal.status)
+            << reader.errorText().toStdString();
+        EXPECT_FALSE(handed);
+        const results::ExportResult result = results::exportCsv(reader, path);
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.error.isEmpty());
+        EXPECT_FALSE(QFile::exists(path));
+    }
 }
 
 TEST_F(Summaries, OnlyTheTeacherOfTheClassReadsThem) {
