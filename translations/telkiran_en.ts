@@ -887,7 +887,7 @@ This cannot be undone. To keep them, choose &apos;Export (CSV)&apos; first.</tra
     <message>
         <source>Getal</source>
         <extracomment>The columns of the last session&apos;s list: the number asked, the cards picked, how it ended, the time.</extracomment>
-        <translation>Number</translation>
+        <translation>Goal</translation>
     </message>
     <message>
         <source>Gekozen</source>

@@ -887,7 +887,7 @@ Cela ne peut pas être annulé. Pour les garder, choisissez d&apos;abord « Expo
     <message>
         <source>Getal</source>
         <extracomment>The columns of the last session&apos;s list: the number asked, the cards picked, how it ended, the time.</extracomment>
-        <translation>Nombre</translation>
+        <translation>Cible</translation>
     </message>
     <message>
         <source>Gekozen</source>

@@ -155,6 +155,14 @@ protected:
         const auto* chart = window.findChild<resultsview::DayChart*>();
         if (!chart->days().empty())
             EXPECT_LE(chart->legendRight(), chart->width()) << GetParam() << " " << what << ": the chart's legend";
+        // The last session's columns hold their headings (and the padding
+        // of three pixels either side the list's style gives them).
+        const QHeaderView* header = window.findChild<QTableWidget*>(QStringLiteral("sessionList"))->horizontalHeader();
+        for (int c = 0; c < header->count(); ++c) {
+            const QString heading = header->model()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_LE(header->fontMetrics().horizontalAdvance(heading) + 6, header->sectionSize(c) + 1)
+                << GetParam() << " " << what << ": the heading of column " << c << ", \"" << heading.toStdString() << "\"";
+        }
         if (code == QLatin1String("nl"))
             return;
         const std::vector<Problem> dutch = languagetest::dutchLeftIn(&window, sources);
