@@ -33,7 +33,7 @@ soname() {
 clang++ "${flags[@]}" "$fuzz/fuzz_record_open.cpp" "$work/moc_Store.cpp" \
   "$root/src/results/Store.cpp" "$root/src/results/Database.cpp" "$root/src/results/Csv.cpp" \
   "$root/src/results/ChildKey.cpp" "$root/src/results/Statistics.cpp" "$root/src/results/Summaries.cpp" \
-  "$root/src/results/Libraries.cpp" $(pkg-config --cflags libpq sqlite3) \
+  "$root/src/results/ExerciseRecord.cpp" "$root/src/results/Libraries.cpp" $(pkg-config --cflags libpq sqlite3) \
   -DTELKIRAN_LIBPQ_SONAME="\"$(soname libpq pq)\"" -DTELKIRAN_SQLITE_SONAME="\"$(soname sqlite3 sqlite3)\"" \
   $qt_sql -o "$work/fuzz_record_open"
 # A target that fails to build fails the run.
