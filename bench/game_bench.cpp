@@ -28,6 +28,7 @@ game::GameScreen* screen() {
     static game::Game game(random);
     static game::GameScreen* s = [] {
         settings.setTimed(false);
+        game.setTimed(false);
         auto* main = new game::GameScreen(game, settings, dialogs);
         main->show();
         main->findChild<QWidget*>(QStringLiteral("cmdStarten"))->setVisible(false);

@@ -130,6 +130,7 @@ game::GameScreen* mainScreen() {
         static settings::GameSettings settings;
         static host::QtDialogProvider dialogs;
         static game::Game game(random);
+        game.setTimed(settings.timed());
         auto* s = new game::GameScreen(game, settings, dialogs);
         s->resize(1920, 1080);
         s->show();

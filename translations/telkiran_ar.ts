@@ -216,72 +216,12 @@ voor iets meer uitleg bij dit programma.</source>
         <translation>ابدأ</translation>
     </message>
     <message>
-        <source>tegen de tijd </source>
-        <translation>ضد الوقت </translation>
-    </message>
-    <message>
-        <source>10 seconden</source>
-        <translation>10 ثوانٍ</translation>
-    </message>
-    <message>
-        <source>de stem </source>
-        <translation>الصوت </translation>
-    </message>
-    <message>
-        <source>voorlezen</source>
-        <translation>اقرأ لي</translation>
-    </message>
-    <message>
-        <source>welk getal ? </source>
-        <translation>أي أعداد ؟ </translation>
-    </message>
-    <message>
-        <source>tussen 1 en 10</source>
-        <translation>بين 1 و 10</translation>
-    </message>
-    <message>
-        <source>tussen 10 en 20</source>
-        <translation>بين 10 و 20</translation>
-    </message>
-    <message>
-        <source>Sluiten</source>
-        <translation>إغلاق</translation>
-    </message>
-    <message>
-        <source>de taal </source>
-        <translation>اللغة </translation>
-    </message>
-    <message>
         <source>een dier in de wei</source>
         <translation>حيوان في المرعى</translation>
     </message>
     <message>
         <source>je punten :</source>
         <translation>نقاطك :</translation>
-    </message>
-    <message>
-        <source>Over KOLMAR</source>
-        <translation>عن KOLMAR</translation>
-    </message>
-    <message>
-        <source>MUZIEK : aan / uit</source>
-        <translation>الموسيقى : تشغيل / إيقاف</translation>
-    </message>
-    <message>
-        <source>ACHTERGRONDMUZIEK : maak je keuze</source>
-        <translation>موسيقى الخلفية : اختر</translation>
-    </message>
-    <message>
-        <source>HELP : Uitleg</source>
-        <translation>مساعدة : شرح</translation>
-    </message>
-    <message>
-        <source>INSTELLINGEN</source>
-        <translation>الإعدادات</translation>
-    </message>
-    <message>
-        <source>AFSLUITEN</source>
-        <translation>خروج</translation>
     </message>
     <message>
         <source>oefening :</source>
@@ -355,6 +295,33 @@ voor iets meer uitleg bij dit programma.</source>
     </message>
 </context>
 <context>
+    <name>game::IconBar</name>
+    <message>
+        <source>Over KOLMAR</source>
+        <translation>عن KOLMAR</translation>
+    </message>
+    <message>
+        <source>MUZIEK : aan / uit</source>
+        <translation>الموسيقى : تشغيل / إيقاف</translation>
+    </message>
+    <message>
+        <source>ACHTERGRONDMUZIEK : maak je keuze</source>
+        <translation>موسيقى الخلفية : اختر</translation>
+    </message>
+    <message>
+        <source>HELP : Uitleg</source>
+        <translation>مساعدة : شرح</translation>
+    </message>
+    <message>
+        <source>INSTELLINGEN</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>AFSLUITEN</source>
+        <translation>خروج</translation>
+    </message>
+</context>
+<context>
     <name>game::Play</name>
     <message numerus="yes">
         <source>seconden over</source>
@@ -392,6 +359,45 @@ Probeer het volgende getal eens te maken.</source>
     <message>
         <source>Je tijd is verstreken.</source>
         <translation>انتهى وقتك.</translation>
+    </message>
+</context>
+<context>
+    <name>game::SettingsPanel</name>
+    <message>
+        <source>tegen de tijd </source>
+        <translation>ضد الوقت </translation>
+    </message>
+    <message>
+        <source>10 seconden</source>
+        <translation>10 ثوانٍ</translation>
+    </message>
+    <message>
+        <source>de stem </source>
+        <translation>الصوت </translation>
+    </message>
+    <message>
+        <source>voorlezen</source>
+        <translation>اقرأ لي</translation>
+    </message>
+    <message>
+        <source>welk getal ? </source>
+        <translation>أي أعداد ؟ </translation>
+    </message>
+    <message>
+        <source>tussen 1 en 10</source>
+        <translation>بين 1 و 10</translation>
+    </message>
+    <message>
+        <source>tussen 10 en 20</source>
+        <translation>بين 10 و 20</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>de taal </source>
+        <translation>اللغة </translation>
     </message>
 </context>
 <context>

@@ -213,72 +213,12 @@ für etwas mehr über dieses Programm.</translation>
         <translation>Start</translation>
     </message>
     <message>
-        <source>tegen de tijd </source>
-        <translation>gegen die Zeit </translation>
-    </message>
-    <message>
-        <source>10 seconden</source>
-        <translation>10 Sekunden</translation>
-    </message>
-    <message>
-        <source>de stem </source>
-        <translation>die Stimme </translation>
-    </message>
-    <message>
-        <source>voorlezen</source>
-        <translation>vorlesen</translation>
-    </message>
-    <message>
-        <source>welk getal ? </source>
-        <translation>welche Zahlen ? </translation>
-    </message>
-    <message>
-        <source>tussen 1 en 10</source>
-        <translation>von 1 bis 10</translation>
-    </message>
-    <message>
-        <source>tussen 10 en 20</source>
-        <translation>von 10 bis 20</translation>
-    </message>
-    <message>
-        <source>Sluiten</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>de taal </source>
-        <translation>Sprache </translation>
-    </message>
-    <message>
         <source>een dier in de wei</source>
         <translation>ein Tier auf der Wiese</translation>
     </message>
     <message>
         <source>je punten :</source>
         <translation>deine Punkte :</translation>
-    </message>
-    <message>
-        <source>Over KOLMAR</source>
-        <translation>Über KOLMAR</translation>
-    </message>
-    <message>
-        <source>MUZIEK : aan / uit</source>
-        <translation>MUSIK : an / aus</translation>
-    </message>
-    <message>
-        <source>ACHTERGRONDMUZIEK : maak je keuze</source>
-        <translation>HINTERGRUNDMUSIK : wähle aus</translation>
-    </message>
-    <message>
-        <source>HELP : Uitleg</source>
-        <translation>HILFE : Erklärung</translation>
-    </message>
-    <message>
-        <source>INSTELLINGEN</source>
-        <translation>EINSTELLUNGEN</translation>
-    </message>
-    <message>
-        <source>AFSLUITEN</source>
-        <translation>BEENDEN</translation>
     </message>
     <message>
         <source>oefening :</source>
@@ -352,6 +292,33 @@ für etwas mehr über dieses Programm.</translation>
     </message>
 </context>
 <context>
+    <name>game::IconBar</name>
+    <message>
+        <source>Over KOLMAR</source>
+        <translation>Über KOLMAR</translation>
+    </message>
+    <message>
+        <source>MUZIEK : aan / uit</source>
+        <translation>MUSIK : an / aus</translation>
+    </message>
+    <message>
+        <source>ACHTERGRONDMUZIEK : maak je keuze</source>
+        <translation>HINTERGRUNDMUSIK : wähle aus</translation>
+    </message>
+    <message>
+        <source>HELP : Uitleg</source>
+        <translation>HILFE : Erklärung</translation>
+    </message>
+    <message>
+        <source>INSTELLINGEN</source>
+        <translation>EINSTELLUNGEN</translation>
+    </message>
+    <message>
+        <source>AFSLUITEN</source>
+        <translation>BEENDEN</translation>
+    </message>
+</context>
+<context>
     <name>game::Play</name>
     <message numerus="yes">
         <source>seconden over</source>
@@ -385,6 +352,45 @@ Versuch jetzt, die nächste Zahl zu machen.</translation>
     <message>
         <source>Je tijd is verstreken.</source>
         <translation>Deine Zeit ist um.</translation>
+    </message>
+</context>
+<context>
+    <name>game::SettingsPanel</name>
+    <message>
+        <source>tegen de tijd </source>
+        <translation>gegen die Zeit </translation>
+    </message>
+    <message>
+        <source>10 seconden</source>
+        <translation>10 Sekunden</translation>
+    </message>
+    <message>
+        <source>de stem </source>
+        <translation>die Stimme </translation>
+    </message>
+    <message>
+        <source>voorlezen</source>
+        <translation>vorlesen</translation>
+    </message>
+    <message>
+        <source>welk getal ? </source>
+        <translation>welche Zahlen ? </translation>
+    </message>
+    <message>
+        <source>tussen 1 en 10</source>
+        <translation>von 1 bis 10</translation>
+    </message>
+    <message>
+        <source>tussen 10 en 20</source>
+        <translation>von 10 bis 20</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>de taal </source>
+        <translation>Sprache </translation>
     </message>
 </context>
 <context>

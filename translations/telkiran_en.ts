@@ -213,72 +213,12 @@ for a little more about this program.</translation>
         <translation>Start</translation>
     </message>
     <message>
-        <source>tegen de tijd </source>
-        <translation>against the clock </translation>
-    </message>
-    <message>
-        <source>10 seconden</source>
-        <translation>10 seconds</translation>
-    </message>
-    <message>
-        <source>de stem </source>
-        <translation>the voice </translation>
-    </message>
-    <message>
-        <source>voorlezen</source>
-        <translation>read aloud</translation>
-    </message>
-    <message>
-        <source>welk getal ? </source>
-        <translation>which numbers ? </translation>
-    </message>
-    <message>
-        <source>tussen 1 en 10</source>
-        <translation>from 1 to 10</translation>
-    </message>
-    <message>
-        <source>tussen 10 en 20</source>
-        <translation>from 10 to 20</translation>
-    </message>
-    <message>
-        <source>Sluiten</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>de taal </source>
-        <translation>language </translation>
-    </message>
-    <message>
         <source>een dier in de wei</source>
         <translation>an animal in the meadow</translation>
     </message>
     <message>
         <source>je punten :</source>
         <translation>your points :</translation>
-    </message>
-    <message>
-        <source>Over KOLMAR</source>
-        <translation>About KOLMAR</translation>
-    </message>
-    <message>
-        <source>MUZIEK : aan / uit</source>
-        <translation>MUSIC : on / off</translation>
-    </message>
-    <message>
-        <source>ACHTERGRONDMUZIEK : maak je keuze</source>
-        <translation>BACKGROUND MUSIC : make your choice</translation>
-    </message>
-    <message>
-        <source>HELP : Uitleg</source>
-        <translation>HELP : How to play</translation>
-    </message>
-    <message>
-        <source>INSTELLINGEN</source>
-        <translation>SETTINGS</translation>
-    </message>
-    <message>
-        <source>AFSLUITEN</source>
-        <translation>QUIT</translation>
     </message>
     <message>
         <source>oefening :</source>
@@ -352,6 +292,33 @@ for a little more about this program.</translation>
     </message>
 </context>
 <context>
+    <name>game::IconBar</name>
+    <message>
+        <source>Over KOLMAR</source>
+        <translation>About KOLMAR</translation>
+    </message>
+    <message>
+        <source>MUZIEK : aan / uit</source>
+        <translation>MUSIC : on / off</translation>
+    </message>
+    <message>
+        <source>ACHTERGRONDMUZIEK : maak je keuze</source>
+        <translation>BACKGROUND MUSIC : make your choice</translation>
+    </message>
+    <message>
+        <source>HELP : Uitleg</source>
+        <translation>HELP : How to play</translation>
+    </message>
+    <message>
+        <source>INSTELLINGEN</source>
+        <translation>SETTINGS</translation>
+    </message>
+    <message>
+        <source>AFSLUITEN</source>
+        <translation>QUIT</translation>
+    </message>
+</context>
+<context>
     <name>game::Play</name>
     <message numerus="yes">
         <source>seconden over</source>
@@ -385,6 +352,45 @@ Now try to make the next number.</translation>
     <message>
         <source>Je tijd is verstreken.</source>
         <translation>Your time is up.</translation>
+    </message>
+</context>
+<context>
+    <name>game::SettingsPanel</name>
+    <message>
+        <source>tegen de tijd </source>
+        <translation>against the clock </translation>
+    </message>
+    <message>
+        <source>10 seconden</source>
+        <translation>10 seconds</translation>
+    </message>
+    <message>
+        <source>de stem </source>
+        <translation>the voice </translation>
+    </message>
+    <message>
+        <source>voorlezen</source>
+        <translation>read aloud</translation>
+    </message>
+    <message>
+        <source>welk getal ? </source>
+        <translation>which numbers ? </translation>
+    </message>
+    <message>
+        <source>tussen 1 en 10</source>
+        <translation>from 1 to 10</translation>
+    </message>
+    <message>
+        <source>tussen 10 en 20</source>
+        <translation>from 10 to 20</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>de taal </source>
+        <translation>language </translation>
     </message>
 </context>
 <context>

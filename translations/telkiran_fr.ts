@@ -213,72 +213,12 @@ pour en savoir un peu plus sur ce programme.</translation>
         <translation>Jouer</translation>
     </message>
     <message>
-        <source>tegen de tijd </source>
-        <translation>contre la montre </translation>
-    </message>
-    <message>
-        <source>10 seconden</source>
-        <translation>10 secondes</translation>
-    </message>
-    <message>
-        <source>de stem </source>
-        <translation>la voix </translation>
-    </message>
-    <message>
-        <source>voorlezen</source>
-        <translation>lire tout haut</translation>
-    </message>
-    <message>
-        <source>welk getal ? </source>
-        <translation>quels nombres ? </translation>
-    </message>
-    <message>
-        <source>tussen 1 en 10</source>
-        <translation>entre 1 et 10</translation>
-    </message>
-    <message>
-        <source>tussen 10 en 20</source>
-        <translation>entre 10 et 20</translation>
-    </message>
-    <message>
-        <source>Sluiten</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>de taal </source>
-        <translation>langue </translation>
-    </message>
-    <message>
         <source>een dier in de wei</source>
         <translation>un animal dans le pré</translation>
     </message>
     <message>
         <source>je punten :</source>
         <translation>tes points :</translation>
-    </message>
-    <message>
-        <source>Over KOLMAR</source>
-        <translation>À propos de KOLMAR</translation>
-    </message>
-    <message>
-        <source>MUZIEK : aan / uit</source>
-        <translation>MUSIQUE : oui / non</translation>
-    </message>
-    <message>
-        <source>ACHTERGRONDMUZIEK : maak je keuze</source>
-        <translation>MUSIQUE DE FOND : fais ton choix</translation>
-    </message>
-    <message>
-        <source>HELP : Uitleg</source>
-        <translation>AIDE : Explications</translation>
-    </message>
-    <message>
-        <source>INSTELLINGEN</source>
-        <translation>RÉGLAGES</translation>
-    </message>
-    <message>
-        <source>AFSLUITEN</source>
-        <translation>QUITTER</translation>
     </message>
     <message>
         <source>oefening :</source>
@@ -352,6 +292,33 @@ pour en savoir un peu plus sur ce programme.</translation>
     </message>
 </context>
 <context>
+    <name>game::IconBar</name>
+    <message>
+        <source>Over KOLMAR</source>
+        <translation>À propos de KOLMAR</translation>
+    </message>
+    <message>
+        <source>MUZIEK : aan / uit</source>
+        <translation>MUSIQUE : oui / non</translation>
+    </message>
+    <message>
+        <source>ACHTERGRONDMUZIEK : maak je keuze</source>
+        <translation>MUSIQUE DE FOND : fais ton choix</translation>
+    </message>
+    <message>
+        <source>HELP : Uitleg</source>
+        <translation>AIDE : Explications</translation>
+    </message>
+    <message>
+        <source>INSTELLINGEN</source>
+        <translation>RÉGLAGES</translation>
+    </message>
+    <message>
+        <source>AFSLUITEN</source>
+        <translation>QUITTER</translation>
+    </message>
+</context>
+<context>
     <name>game::Play</name>
     <message numerus="yes">
         <source>seconden over</source>
@@ -385,6 +352,45 @@ Essaie maintenant de faire le nombre suivant.</translation>
     <message>
         <source>Je tijd is verstreken.</source>
         <translation>Ton temps est écoulé.</translation>
+    </message>
+</context>
+<context>
+    <name>game::SettingsPanel</name>
+    <message>
+        <source>tegen de tijd </source>
+        <translation>contre la montre </translation>
+    </message>
+    <message>
+        <source>10 seconden</source>
+        <translation>10 secondes</translation>
+    </message>
+    <message>
+        <source>de stem </source>
+        <translation>la voix </translation>
+    </message>
+    <message>
+        <source>voorlezen</source>
+        <translation>lire tout haut</translation>
+    </message>
+    <message>
+        <source>welk getal ? </source>
+        <translation>quels nombres ? </translation>
+    </message>
+    <message>
+        <source>tussen 1 en 10</source>
+        <translation>entre 1 et 10</translation>
+    </message>
+    <message>
+        <source>tussen 10 en 20</source>
+        <translation>entre 10 et 20</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>de taal </source>
+        <translation>langue </translation>
     </message>
 </context>
 <context>

@@ -214,72 +214,12 @@ aby dowiedzieć się więcej o tym programie.</translation>
         <translation>Start</translation>
     </message>
     <message>
-        <source>tegen de tijd </source>
-        <translation>na czas </translation>
-    </message>
-    <message>
-        <source>10 seconden</source>
-        <translation>10 sekund</translation>
-    </message>
-    <message>
-        <source>de stem </source>
-        <translation>głos </translation>
-    </message>
-    <message>
-        <source>voorlezen</source>
-        <translation>czytaj mi</translation>
-    </message>
-    <message>
-        <source>welk getal ? </source>
-        <translation>jakie liczby ? </translation>
-    </message>
-    <message>
-        <source>tussen 1 en 10</source>
-        <translation>od 1 do 10</translation>
-    </message>
-    <message>
-        <source>tussen 10 en 20</source>
-        <translation>od 10 do 20</translation>
-    </message>
-    <message>
-        <source>Sluiten</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>de taal </source>
-        <translation>język </translation>
-    </message>
-    <message>
         <source>een dier in de wei</source>
         <translation>zwierzę na łące</translation>
     </message>
     <message>
         <source>je punten :</source>
         <translation>twoje punkty :</translation>
-    </message>
-    <message>
-        <source>Over KOLMAR</source>
-        <translation>O KOLMAR</translation>
-    </message>
-    <message>
-        <source>MUZIEK : aan / uit</source>
-        <translation>MUZYKA : wł. / wył.</translation>
-    </message>
-    <message>
-        <source>ACHTERGRONDMUZIEK : maak je keuze</source>
-        <translation>MUZYKA W TLE : wybierz</translation>
-    </message>
-    <message>
-        <source>HELP : Uitleg</source>
-        <translation>POMOC : Wyjaśnienia</translation>
-    </message>
-    <message>
-        <source>INSTELLINGEN</source>
-        <translation>USTAWIENIA</translation>
-    </message>
-    <message>
-        <source>AFSLUITEN</source>
-        <translation>WYJŚCIE</translation>
     </message>
     <message>
         <source>oefening :</source>
@@ -353,6 +293,33 @@ aby dowiedzieć się więcej o tym programie.</translation>
     </message>
 </context>
 <context>
+    <name>game::IconBar</name>
+    <message>
+        <source>Over KOLMAR</source>
+        <translation>O KOLMAR</translation>
+    </message>
+    <message>
+        <source>MUZIEK : aan / uit</source>
+        <translation>MUZYKA : wł. / wył.</translation>
+    </message>
+    <message>
+        <source>ACHTERGRONDMUZIEK : maak je keuze</source>
+        <translation>MUZYKA W TLE : wybierz</translation>
+    </message>
+    <message>
+        <source>HELP : Uitleg</source>
+        <translation>POMOC : Wyjaśnienia</translation>
+    </message>
+    <message>
+        <source>INSTELLINGEN</source>
+        <translation>USTAWIENIA</translation>
+    </message>
+    <message>
+        <source>AFSLUITEN</source>
+        <translation>WYJŚCIE</translation>
+    </message>
+</context>
+<context>
     <name>game::Play</name>
     <message numerus="yes">
         <source>seconden over</source>
@@ -387,6 +354,45 @@ Spróbuj teraz ułożyć następną liczbę.</translation>
     <message>
         <source>Je tijd is verstreken.</source>
         <translation>Twój czas minął.</translation>
+    </message>
+</context>
+<context>
+    <name>game::SettingsPanel</name>
+    <message>
+        <source>tegen de tijd </source>
+        <translation>na czas </translation>
+    </message>
+    <message>
+        <source>10 seconden</source>
+        <translation>10 sekund</translation>
+    </message>
+    <message>
+        <source>de stem </source>
+        <translation>głos </translation>
+    </message>
+    <message>
+        <source>voorlezen</source>
+        <translation>czytaj mi</translation>
+    </message>
+    <message>
+        <source>welk getal ? </source>
+        <translation>jakie liczby ? </translation>
+    </message>
+    <message>
+        <source>tussen 1 en 10</source>
+        <translation>od 1 do 10</translation>
+    </message>
+    <message>
+        <source>tussen 10 en 20</source>
+        <translation>od 10 do 20</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>de taal </source>
+        <translation>język </translation>
     </message>
 </context>
 <context>

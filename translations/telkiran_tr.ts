@@ -212,72 +212,12 @@ bu ekranda &apos;YARDIM&apos; düğmesini kullan.</translation>
         <translation>Başla</translation>
     </message>
     <message>
-        <source>tegen de tijd </source>
-        <translation>zamana karşı </translation>
-    </message>
-    <message>
-        <source>10 seconden</source>
-        <translation>10 saniye</translation>
-    </message>
-    <message>
-        <source>de stem </source>
-        <translation>ses </translation>
-    </message>
-    <message>
-        <source>voorlezen</source>
-        <translation>sesli oku</translation>
-    </message>
-    <message>
-        <source>welk getal ? </source>
-        <translation>hangi sayılar ? </translation>
-    </message>
-    <message>
-        <source>tussen 1 en 10</source>
-        <translation>1 ile 10 arası</translation>
-    </message>
-    <message>
-        <source>tussen 10 en 20</source>
-        <translation>10 ile 20 arası</translation>
-    </message>
-    <message>
-        <source>Sluiten</source>
-        <translation>Kapat</translation>
-    </message>
-    <message>
-        <source>de taal </source>
-        <translation>dil </translation>
-    </message>
-    <message>
         <source>een dier in de wei</source>
         <translation>çayırda bir hayvan</translation>
     </message>
     <message>
         <source>je punten :</source>
         <translation>puanın :</translation>
-    </message>
-    <message>
-        <source>Over KOLMAR</source>
-        <translation>KOLMAR hakkında</translation>
-    </message>
-    <message>
-        <source>MUZIEK : aan / uit</source>
-        <translation>MÜZİK : aç / kapat</translation>
-    </message>
-    <message>
-        <source>ACHTERGRONDMUZIEK : maak je keuze</source>
-        <translation>ARKA PLAN MÜZİĞİ : seçimini yap</translation>
-    </message>
-    <message>
-        <source>HELP : Uitleg</source>
-        <translation>YARDIM : Açıklama</translation>
-    </message>
-    <message>
-        <source>INSTELLINGEN</source>
-        <translation>AYARLAR</translation>
-    </message>
-    <message>
-        <source>AFSLUITEN</source>
-        <translation>ÇIKIŞ</translation>
     </message>
     <message>
         <source>oefening :</source>
@@ -351,6 +291,33 @@ bu ekranda &apos;YARDIM&apos; düğmesini kullan.</translation>
     </message>
 </context>
 <context>
+    <name>game::IconBar</name>
+    <message>
+        <source>Over KOLMAR</source>
+        <translation>KOLMAR hakkında</translation>
+    </message>
+    <message>
+        <source>MUZIEK : aan / uit</source>
+        <translation>MÜZİK : aç / kapat</translation>
+    </message>
+    <message>
+        <source>ACHTERGRONDMUZIEK : maak je keuze</source>
+        <translation>ARKA PLAN MÜZİĞİ : seçimini yap</translation>
+    </message>
+    <message>
+        <source>HELP : Uitleg</source>
+        <translation>YARDIM : Açıklama</translation>
+    </message>
+    <message>
+        <source>INSTELLINGEN</source>
+        <translation>AYARLAR</translation>
+    </message>
+    <message>
+        <source>AFSLUITEN</source>
+        <translation>ÇIKIŞ</translation>
+    </message>
+</context>
+<context>
     <name>game::Play</name>
     <message numerus="yes">
         <source>seconden over</source>
@@ -383,6 +350,45 @@ Probeer het volgende getal eens te maken.</source>
     <message>
         <source>Je tijd is verstreken.</source>
         <translation>Süren doldu.</translation>
+    </message>
+</context>
+<context>
+    <name>game::SettingsPanel</name>
+    <message>
+        <source>tegen de tijd </source>
+        <translation>zamana karşı </translation>
+    </message>
+    <message>
+        <source>10 seconden</source>
+        <translation>10 saniye</translation>
+    </message>
+    <message>
+        <source>de stem </source>
+        <translation>ses </translation>
+    </message>
+    <message>
+        <source>voorlezen</source>
+        <translation>sesli oku</translation>
+    </message>
+    <message>
+        <source>welk getal ? </source>
+        <translation>hangi sayılar ? </translation>
+    </message>
+    <message>
+        <source>tussen 1 en 10</source>
+        <translation>1 ile 10 arası</translation>
+    </message>
+    <message>
+        <source>tussen 10 en 20</source>
+        <translation>10 ile 20 arası</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>de taal </source>
+        <translation>dil </translation>
     </message>
 </context>
 <context>

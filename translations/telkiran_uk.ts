@@ -214,72 +214,12 @@ voor iets meer uitleg bij dit programma.</source>
         <translation>Почати</translation>
     </message>
     <message>
-        <source>tegen de tijd </source>
-        <translation>на час </translation>
-    </message>
-    <message>
-        <source>10 seconden</source>
-        <translation>10 секунд</translation>
-    </message>
-    <message>
-        <source>de stem </source>
-        <translation>голос </translation>
-    </message>
-    <message>
-        <source>voorlezen</source>
-        <translation>читай мені</translation>
-    </message>
-    <message>
-        <source>welk getal ? </source>
-        <translation>які числа ? </translation>
-    </message>
-    <message>
-        <source>tussen 1 en 10</source>
-        <translation>від 1 до 10</translation>
-    </message>
-    <message>
-        <source>tussen 10 en 20</source>
-        <translation>від 10 до 20</translation>
-    </message>
-    <message>
-        <source>Sluiten</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>de taal </source>
-        <translation>мова </translation>
-    </message>
-    <message>
         <source>een dier in de wei</source>
         <translation>тварина на лузі</translation>
     </message>
     <message>
         <source>je punten :</source>
         <translation>твої бали :</translation>
-    </message>
-    <message>
-        <source>Over KOLMAR</source>
-        <translation>Про KOLMAR</translation>
-    </message>
-    <message>
-        <source>MUZIEK : aan / uit</source>
-        <translation>МУЗИКА : увімк. / вимк.</translation>
-    </message>
-    <message>
-        <source>ACHTERGRONDMUZIEK : maak je keuze</source>
-        <translation>ФОНОВА МУЗИКА : обери</translation>
-    </message>
-    <message>
-        <source>HELP : Uitleg</source>
-        <translation>ДОПОМОГА : Пояснення</translation>
-    </message>
-    <message>
-        <source>INSTELLINGEN</source>
-        <translation>НАЛАШТУВАННЯ</translation>
-    </message>
-    <message>
-        <source>AFSLUITEN</source>
-        <translation>ВИХІД</translation>
     </message>
     <message>
         <source>oefening :</source>
@@ -353,6 +293,33 @@ voor iets meer uitleg bij dit programma.</source>
     </message>
 </context>
 <context>
+    <name>game::IconBar</name>
+    <message>
+        <source>Over KOLMAR</source>
+        <translation>Про KOLMAR</translation>
+    </message>
+    <message>
+        <source>MUZIEK : aan / uit</source>
+        <translation>МУЗИКА : увімк. / вимк.</translation>
+    </message>
+    <message>
+        <source>ACHTERGRONDMUZIEK : maak je keuze</source>
+        <translation>ФОНОВА МУЗИКА : обери</translation>
+    </message>
+    <message>
+        <source>HELP : Uitleg</source>
+        <translation>ДОПОМОГА : Пояснення</translation>
+    </message>
+    <message>
+        <source>INSTELLINGEN</source>
+        <translation>НАЛАШТУВАННЯ</translation>
+    </message>
+    <message>
+        <source>AFSLUITEN</source>
+        <translation>ВИХІД</translation>
+    </message>
+</context>
+<context>
     <name>game::Play</name>
     <message numerus="yes">
         <source>seconden over</source>
@@ -387,6 +354,45 @@ Probeer het volgende getal eens te maken.</source>
     <message>
         <source>Je tijd is verstreken.</source>
         <translation>Твій час вийшов.</translation>
+    </message>
+</context>
+<context>
+    <name>game::SettingsPanel</name>
+    <message>
+        <source>tegen de tijd </source>
+        <translation>на час </translation>
+    </message>
+    <message>
+        <source>10 seconden</source>
+        <translation>10 секунд</translation>
+    </message>
+    <message>
+        <source>de stem </source>
+        <translation>голос </translation>
+    </message>
+    <message>
+        <source>voorlezen</source>
+        <translation>читай мені</translation>
+    </message>
+    <message>
+        <source>welk getal ? </source>
+        <translation>які числа ? </translation>
+    </message>
+    <message>
+        <source>tussen 1 en 10</source>
+        <translation>від 1 до 10</translation>
+    </message>
+    <message>
+        <source>tussen 10 en 20</source>
+        <translation>від 10 до 20</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>de taal </source>
+        <translation>мова </translation>
     </message>
 </context>
 <context>

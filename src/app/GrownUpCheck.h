@@ -1,4 +1,4 @@
-// The question a locked game asks before it lets anyone out: a sum that a
+// The question kiosk mode asks before it lets anyone out: a sum that a
 // teacher does in the head and a child of five to eight cannot do yet.
 #pragma once
 

@@ -1,6 +1,7 @@
 #include "app/InfoScreen.h"
 
 #include "app/Links.h"
+#include "app/ShowScreen.h"
 #include "host/Controls.h"
 #include "host/Pictures.h"
 #include "host/Scale.h"
@@ -196,15 +197,11 @@ void InfoScreen::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-InfoScreen* openInfoScreen(QWidget* mainScreen, bool locked) {
+InfoScreen* openInfoScreen(QWidget* mainScreen, bool kiosk) {
     auto* info = new InfoScreen(mainScreen);
-    if (locked) {
+    if (kiosk)
         info->keepLinksClosed();
-        info->setWindowFlag(Qt::FramelessWindowHint);
-        info->showFullScreen();
-    } else {
-        info->showMaximized();
-    }
+    showScreen(info, kiosk);
     if (mainScreen)
         mainScreen->hide();
     return info;

@@ -26,7 +26,7 @@ public:
     void openMailLink();
     void openWebsite();
     void acceptAgreement();
-    // A locked game's: the address and the website stay to read, but open no
+    // In kiosk mode: the address and the website stay to read, but open no
     // mail program or browser, which would be a way out of the game.
     void keepLinksClosed();
 
@@ -50,10 +50,10 @@ private:
     bool linksOpen_ = true;
 };
 
-// Makes a new info screen, shows it maximised (not modal), or for a locked
-// game full screen without a title bar as its main screen is and with links
+// Makes a new info screen, shows it maximised (not modal), or in kiosk mode
+// full screen without a title bar as its main screen is and with links
 // that open nothing, then hides the main screen. Returns the new screen (the
 // main screen's OpenedScreen).
-InfoScreen* openInfoScreen(QWidget* mainScreen, bool locked = false);
+InfoScreen* openInfoScreen(QWidget* mainScreen, bool kiosk = false);
 
 } // namespace app

@@ -3,8 +3,11 @@
 #include "app/FarewellScreen.h"
 #include "app/InfoScreen.h"
 #include "app/Quit.h"
+#include "app/ShowScreen.h"
 #include "app/SplashScreen.h"
 #include "game/GameScreen.h"
+#include "game/IconBar.h"
+#include "host/Image.h"
 #include "help/HelpScreen.h"
 #include "host/Dialogs.h"
 #include "language/Languages.h"
@@ -50,7 +53,7 @@ Program::Program(PlayerFactory makePlayer, QObject* parent) : Program(withPlayer
 Program::Program(Options options, QObject* parent)
     : QObject(parent),
       options_(std::move(options)),
-      locked_(options_.locked || files_.schoolLocked()),
+      kiosk_(options_.kiosk || files_.kiosk()),
       random_(options_.random ? *options_.random : ownRandom_),
       ownDialogs_(realDialogsUnless(options_.dialogs, &scales_)),
       dialogs_(options_.dialogs ? *options_.dialogs : *ownDialogs_, &voice::messageBoxSpoken),
@@ -64,6 +67,9 @@ Program::Program(Options options, QObject* parent)
     connect(&settings_, &settings::GameSettings::readAloudChanged, this, &Program::applyReadAloud);
     connect(&settings_, &settings::GameSettings::languageChanged, this, &Program::applyLanguage);
     connect(&game_, &game::Game::solved, this, &Program::updateTopTen);
+    // The game plays against the clock as the settings say, from now on.
+    game_.setTimed(settings_.timed());
+    connect(&settings_, &settings::GameSettings::timedChanged, &game_, &game::Game::setTimed);
 }
 
 Program::~Program() {
@@ -240,25 +246,25 @@ game::GameScreen& Program::openMainScreen() {
     main_ = main;
     scales_.setMainLayout(main->scaledLayout());
     if (music_)
-        new music::MusicChooser(main, main->findChild<QWidget*>(QStringLiteral("imgMuziek2")), *music_);
+        chooser_ = new music::MusicChooser(main, main->scaledLayout(), main->iconBar().musicChooserIcon(), *music_);
     connect(main, &game::GameScreen::infoRequested, this, [this] {
         // It stands in for the main screen until the agreement is accepted.
-        info_ = openInfoScreen(main_, locked_);
+        info_ = openInfoScreen(main_, kiosk_);
     });
     connect(main, &game::GameScreen::musicToggleRequested, this, [this] {
         if (music_)
             music_->toggle();
     });
-    connect(main, &game::GameScreen::musicChooserRequested, main, [main] {
-        if (auto* chooser = main->findChild<music::MusicChooser*>())
-            chooser->open();
+    connect(main, &game::GameScreen::musicChooserRequested, this, [this] {
+        if (chooser_)
+            chooser_->open();
     });
     // Kept above the main screen, so a click on an icon does not bury it.
     connect(main, &game::GameScreen::helpRequested, this, [this] { helpScreens_.open(main_); });
     connect(main, &game::GameScreen::closeHelpRequested, &helpScreens_, &help::HelpScreens::closeAll);
     connect(main, &game::GameScreen::quitRequested, this, &Program::askToQuit);
-    if (locked_) {
-        main->setSettingsLocked(true);
+    if (kiosk_) {
+        main->setSettingsNeedGrownUp(true);
         connect(main, &game::GameScreen::settingsRequested, this, [this] {
             askGrownUp([this] {
                 if (main_)
@@ -271,15 +277,7 @@ game::GameScreen& Program::openMainScreen() {
     return *main;
 }
 
-void Program::showScreen(QWidget* screen) {
-    if (!locked_) {
-        screen->showMaximized();
-        return;
-    }
-    // No title bar to move, shrink or close the game by.
-    screen->setWindowFlag(Qt::FramelessWindowHint);
-    screen->showFullScreen();
-}
+void Program::showScreen(QWidget* screen) { app::showScreen(screen, kiosk_); }
 
 void Program::askGrownUp(std::function<void()> then) {
     // While it is open the screen under it takes no clicks.
@@ -291,7 +289,7 @@ void Program::askGrownUp(std::function<void()> then) {
 }
 
 void Program::askToQuit() {
-    if (locked_)
+    if (kiosk_)
         askGrownUp([this] { quit(); });
     else
         quit();

@@ -28,6 +28,7 @@
 
 namespace music {
 class MediaPlayer;
+class MusicChooser;
 class MusicPlayer;
 } // namespace music
 
@@ -68,10 +69,10 @@ public:
         int farewellMs = kFarewellMs;
         // Where every exercise is kept; empty: results::Store::defaultPath().
         QString resultsFile;
-        // A school's locked game: full screen without a title bar; the door
-        // and the settings ask a grown-up first; the window's close does nothing.
-        // Also on where the settings files say school/locked.
-        bool locked = false;
+        // Kiosk mode, for a classroom: full screen without a title bar; the
+        // door and the settings ask a grown-up first; the window's close does
+        // nothing. Also on where the settings files say school/kiosk.
+        bool kiosk = false;
     };
 
     // Without a factory the music plays on the real synthesizer.
@@ -107,8 +108,8 @@ public:
     // The top ten as last read or updated.
     const scores::TopTen& topTen() const { return topTen_; }
     // Made at the quit question's yes, showing the top ten.
-    bool locked() const { return locked_; }
-    // The grown-up's question of a locked game, while it is open.
+    bool kiosk() const { return kiosk_; }
+    // The grown-up's question of a kiosk game, while it is open.
     GrownUpCheck* grownUpCheck() const { return check_; }
     // Made hidden at the first top-ten update or at the quit question's yes.
     scores::TopTenScreen& topTenScreen();
@@ -131,7 +132,7 @@ public:
     void startSequence();
     // The main screen, maximised, wired to the rest.
     game::GameScreen& openMainScreen();
-    // The door: in a locked game a grown-up answers first, then the quit question.
+    // The door: in kiosk mode a grown-up answers first, then the quit question.
     void askToQuit();
     // Opens the quit question; its answer leaves the game.
     void quit();
@@ -174,7 +175,7 @@ private:
     void takePlayerName(const QString& typed);
     // Runs then() once a grown-up has answered; one question at a time.
     void askGrownUp(std::function<void()> then);
-    // Maximised, or in a locked game full screen without a title bar.
+    // Maximised, or in kiosk mode full screen without a title bar.
     void showScreen(QWidget* screen);
 
     Options options_;
@@ -182,7 +183,7 @@ private:
     host::ScreenScale scales_;
     help::HelpScreens helpScreens_{&scales_};
     settings::SettingsFiles files_;
-    const bool locked_;
+    const bool kiosk_;
     host::Random ownRandom_;
     host::Random& random_;
     std::unique_ptr<host::DialogProvider> ownDialogs_;
@@ -201,6 +202,8 @@ private:
     std::unique_ptr<results::ServerSender> sender_;
     QPointer<SplashScreen> splash_;
     QPointer<game::GameScreen> main_;
+    // The tune chooser on the main screen, which owns it.
+    QPointer<music::MusicChooser> chooser_;
     QPointer<InfoScreen> info_;
     QPointer<scores::TopTenScreen> topTenScreen_;
     QPointer<FarewellScreen> farewell_;

@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "app/SplashScreen.h"
+#include "host/Controls.h"
 #include "host/Fatal.h"
 #include "language/Languages.h"
 #include "language/Translation.h"
@@ -57,6 +58,7 @@ int run(int argc, char* argv[]) {
     // The program ends through its farewell screen (or the host's fatal
     // error), never because some window happened to be the last one.
     QApplication::setQuitOnLastWindowClosed(false);
+    host::substituteFonts();
     // One way to the loudspeaker for the music and the voice.
     auto output = std::make_shared<sound::SoundOutput>();
     Program::Options options;

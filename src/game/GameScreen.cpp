@@ -1,30 +1,26 @@
 #include "game/GameScreen.h"
 
 #include "game/Game.h"
+#include "game/IconBar.h"
+#include "game/SettingsPanel.h"
+#include "game/TitleMarquee.h"
 #include "voice/Spoken.h"
 #include "host/Controls.h"
-#include "language/Languages.h"
 #include "host/Dialogs.h"
 #include "host/Folders.h"
 #include "host/KeyboardUse.h"
 #include "host/Pictures.h"
-#include "host/Platform.h"
 #include "host/Scale.h"
 #include "host/Twips.h"
 #include "settings/GameSettings.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -79,7 +75,6 @@ GameScreen::GameScreen(Game& game, settings::GameSettings& settings, host::Dialo
     layout_ = new host::ScaledLayout(this, host::mainScreenContent());
     resize(layout_->windowSizeAt(1.0));
     connectGame();
-    connectSettings();
     reset();
 }
 
@@ -88,7 +83,7 @@ GameScreen::~GameScreen() = default;
 void GameScreen::buildControls() {
     // Created from the lowest in the stack to the highest.
     buildScoreCorner();
-    buildIconBar();
+    iconBar_ = new IconBar(this, keys_);
     buildCaptions();
     buildCards();
     buildCountdown();
@@ -108,55 +103,11 @@ void GameScreen::buildControls() {
     // Enter starts as Space does.
     startButton_->setAutoDefault(true);
 
-    const QFont frameFont = host::font(QStringLiteral("Arial"), 14.25);
-    const QFont choice = host::font(QStringLiteral("Arial"), 15.75, true);
-    timedFrame_ = host::makeFrame(this, QStringLiteral("fraInstellen"), rectTw(1680, 4440, 3015, 855),
-                                   QCoreApplication::translate("game::GameScreen", "tegen de tijd "), frameFont, rgb(0xFFFFC0), rgb(0x0000C0));
-    timedCheck_ = host::makeCheck(timedFrame_, QStringLiteral("chkTijd"), rectTw(120, 480, 2415, 255),
-                              QCoreApplication::translate("game::GameScreen", "10 seconden"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
-    timedFrame_->hide();
-
-    // Reading aloud, in the panel's look beside "tegen de tijd"; below
-    // "welk getal ?" as that one is.
-    voiceFrame_ = host::makeFrame(this, QStringLiteral("fraVoorlezen"), rectTw(4815, 4440, 2535, 855),
-                                   QCoreApplication::translate("game::GameScreen", "de stem "), frameFont, rgb(0xFFFFC0), rgb(0x0000C0));
-    readAloudCheck_ = host::makeCheck(voiceFrame_, QStringLiteral("chkVoorlezen"), rectTw(120, 480, 2295, 255),
-                                   QCoreApplication::translate("game::GameScreen", "voorlezen"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
-    voiceFrame_->hide();
-
-    rangeFrame_ = host::makeFrame(this, QStringLiteral("fraInstellen2"), rectTw(3000, 5160, 3015, 2055),
-                                    QCoreApplication::translate("game::GameScreen", "welk getal ? "), frameFont, rgb(0xFFFFC0), rgb(0x0000C0));
-    lowRangeOption_ = host::makeOption(rangeFrame_, QStringLiteral("opt1"), rectTw(120, 480, 2655, 390),
-                            QCoreApplication::translate("game::GameScreen", "tussen 1 en 10"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
-    highRangeOption_ = host::makeOption(rangeFrame_, QStringLiteral("opt2"), rectTw(120, 960, 2775, 390),
-                            QCoreApplication::translate("game::GameScreen", "tussen 10 en 20"), choice, rgb(0xFF0000), rgb(0xFFFFC0));
-    closeSettingsButton_ = host::makeButton(rangeFrame_, QStringLiteral("cmdInstellen"), rectTw(960, 1440, 1095, 495),
-                                    QCoreApplication::translate("game::GameScreen", "Sluiten"), host::font(QStringLiteral("Arial"), 15.75),
-                                    rgb(0x00FF00));
-    rangeFrame_->hide();
-
-    // The language, each by its own name: a child finds theirs without
-    // reading the others.
-    languageFrame_ = host::makeFrame(this, QStringLiteral("fraTaal"), rectTw(6135, 5160, 2535, 855),
-                                     QCoreApplication::translate("game::GameScreen", "de taal "), frameFont,
-                                     rgb(0xFFFFC0), rgb(0x0000C0));
-    languageChoice_ = new QComboBox(languageFrame_);
-    languageChoice_->setObjectName(QStringLiteral("cboTaal"));
-    languageChoice_->setGeometry(rectTw(120, 360, 2295, 390));
-    languageChoice_->setFont(choice);
-    host::setDesignPlace(languageChoice_, languageChoice_->geometry());
-    languageChoice_->setAccessibleName(QCoreApplication::translate("game::GameScreen", "de taal "));
-    for (const language::Language& l : language::all())
-        languageChoice_->addItem(QString::fromUtf8(l.ownName), QString::fromLatin1(l.code));
-    languageFrame_->hide();
+    settingsPanel_ = new SettingsPanel(this, settings_);
 
     setTabOrderOfCardsAndIcons();
 
-    titleTimer_ = new QTimer(this);
-    titleTimer_->setObjectName(QStringLiteral("tmrTitel"));
-    titleTimer_->setInterval(600);
-    connect(titleTimer_, &QTimer::timeout, this, &GameScreen::titleTick);
-    titleTimer_->start();
+    marquee_ = new TitleMarquee(this, kTitle);
 
     connectControls();
 }
@@ -164,46 +115,11 @@ void GameScreen::buildControls() {
 void GameScreen::buildScoreCorner() {
     startPicture_ = host::makeImage(this, QStringLiteral("img01"), rectTw(0, 0, 12015, 8385));
     startPicture_->setAccessibleName(QCoreApplication::translate("game::GameScreen", "een dier in de wei"));
-    iconBar_ = new QWidget(this);
-    iconBar_->setObjectName(QStringLiteral("shp1"));
-    iconBar_->setGeometry(rectTw(240, 7440, 4455, 855));
-    host::setDesignPlace(iconBar_, iconBar_->geometry());
-    host::setDesignStyleSheet(iconBar_, QStringLiteral("QWidget#shp1{background-color:#FFFFC0;border:[[1]]px solid black;}"));
-    iconBar_->setAttribute(Qt::WA_StyledBackground);
     scoreLabel_ = host::makeLabel(this, QStringLiteral("lblScore"), rectTw(3840, 6120, 615, 615), QStringLiteral("0"),
                                numberFont(), kRed);
     scoreCaption_ = host::makeLabel(this, QStringLiteral("lbl03"), rectTw(1920, 6360, 1695, 375),
                             QCoreApplication::translate("game::GameScreen", "je punten :"), captionFont(), kBlue, Qt::AlignRight | Qt::AlignTop);
     verdictFace_ = host::makeImage(this, QStringLiteral("imgControle"), rectTw(1080, 6480, 615, 615));
-}
-
-void GameScreen::buildIconBar() {
-    struct Icon {
-        host::Image** field;
-        const char* name;
-        int left;
-        const char* art;
-        const char* tip;
-    };
-    const Icon icons[] = {
-        {&infoIcon_, "imgInfo", 360, "icon_info", QT_TRANSLATE_NOOP("game::GameScreen", "Over KOLMAR")},
-        {&musicIcon_, "imgMuziek", 1080, "icon_speaker", QT_TRANSLATE_NOOP("game::GameScreen", "MUZIEK : aan / uit")},
-        {&musicChooserIcon_, "imgMuziek2", 1800, "icon_notes", QT_TRANSLATE_NOOP("game::GameScreen", "ACHTERGRONDMUZIEK : maak je keuze")},
-        {&helpIcon_, "imgHelp", 2520, "icon_help", QT_TRANSLATE_NOOP("game::GameScreen", "HELP : Uitleg")},
-        {&settingsIcon_, "imgInstellen", 3240, "icon_settings", QT_TRANSLATE_NOOP("game::GameScreen", "INSTELLINGEN")},
-        {&quitIcon_, "imgSluiten", 3960, "icon_exit", QT_TRANSLATE_NOOP("game::GameScreen", "AFSLUITEN")},
-    };
-    for (const Icon& icon : icons) {
-        auto* image = host::makeImage(this, QString::fromLatin1(icon.name), rectTw(icon.left, 7560, 630, 630));
-        image->setPictureFile(QStringLiteral(":/art/%1.png").arg(QLatin1String(icon.art)));
-        image->setToolTip(QCoreApplication::translate("game::GameScreen", icon.tip));
-        image->setPressable(true, host::Image::Ring::Inside, keys_);
-        // As toolbar buttons: a click leaves the focus where it was, so Enter
-        // after switching the music off still presses "Starten".
-        image->setFocusPolicy(Qt::TabFocus);
-        image->setAccessibleName(image->toolTip());
-        *icon.field = image;
-    }
 }
 
 void GameScreen::buildCaptions() {
@@ -253,7 +169,7 @@ void GameScreen::setTabOrderOfCardsAndIcons() {
             previous = cards_[i];
         }
     }
-    for (host::Image* icon : {infoIcon_, musicIcon_, musicChooserIcon_, helpIcon_, settingsIcon_, quitIcon_}) {
+    for (host::Image* icon : iconBar_->icons()) {
         setTabOrder(previous, icon);
         previous = icon;
     }
@@ -261,14 +177,14 @@ void GameScreen::setTabOrderOfCardsAndIcons() {
 
 void GameScreen::connectControls() {
     connect(startButton_, &QPushButton::clicked, this, &GameScreen::start);
-    connect(closeSettingsButton_, &QPushButton::clicked, this, &GameScreen::closeSettings);
-    connect(settingsIcon_, &host::Image::clicked, this, &GameScreen::openSettings);
+    connect(settingsPanel_, &SettingsPanel::closeClicked, this, &GameScreen::closeSettings);
+    connect(iconBar_, &IconBar::settingsClicked, this, &GameScreen::openSettings);
     connect(startPicture_, &host::Image::clicked, this, &GameScreen::closeHelpRequested);
-    connect(infoIcon_, &host::Image::clicked, this, &GameScreen::infoRequested);
-    connect(musicIcon_, &host::Image::clicked, this, &GameScreen::musicToggleRequested);
-    connect(musicChooserIcon_, &host::Image::clicked, this, &GameScreen::musicChooserRequested);
-    connect(helpIcon_, &host::Image::clicked, this, &GameScreen::helpRequested);
-    connect(quitIcon_, &host::Image::clicked, this, &GameScreen::quitRequested);
+    connect(iconBar_, &IconBar::infoClicked, this, &GameScreen::infoRequested);
+    connect(iconBar_, &IconBar::musicToggleClicked, this, &GameScreen::musicToggleRequested);
+    connect(iconBar_, &IconBar::musicChooserClicked, this, &GameScreen::musicChooserRequested);
+    connect(iconBar_, &IconBar::helpClicked, this, &GameScreen::helpRequested);
+    connect(iconBar_, &IconBar::quitClicked, this, &GameScreen::quitRequested);
 }
 
 void GameScreen::connectGame() {
@@ -335,8 +251,7 @@ QString GameScreen::face(const QString& file) const {
 }
 
 void GameScreen::reset() {
-    // Built from the title itself, so the marquee does not grow at every reset.
-    titleText_ = QString(30, QLatin1Char(' ')) + kTitle;
+    marquee_->restart();
     game_.reset(settings_.level());
     // Both are read now, so a missing one stops the game here; each is
     // decoded at the size it is shown, and let go while hidden.
@@ -358,7 +273,7 @@ void GameScreen::reset() {
 }
 
 void GameScreen::openSettings() {
-    if (settingsLocked_) {
+    if (settingsNeedGrownUp_) {
         emit settingsRequested();
         return;
     }
@@ -367,98 +282,19 @@ void GameScreen::openSettings() {
 
 void GameScreen::openSettingsPanel() {
     game_.pauseClock();
-    timedFrame_->show();
-    voiceFrame_->show();
-    rangeFrame_->show();
-    languageFrame_->show();
+    settingsPanel_->show();
 }
 
 void GameScreen::closeSettings() {
-    timedFrame_->hide();
-    voiceFrame_->hide();
-    rangeFrame_->hide();
-    languageFrame_->hide();
+    settingsPanel_->hide();
     reset();
 }
 
-void GameScreen::connectSettings() {
-    // Greyed out where it cannot be changed: no voice, or locked.
-    QWidget* const choices[] = {timedCheck_, readAloudCheck_, lowRangeOption_, highRangeOption_};
-    for (QWidget* choice : choices)
-        host::addDesignStyleSheet(choice,
-                                  QStringLiteral("%1#%2:disabled{color:#909090;}")
-                                      .arg(QLatin1String(choice->metaObject()->className()), choice->objectName()));
-    // The player's clicks go to the settings, which the panel then shows; a
-    // refused change (a locked setting) puts the control back.
-    connect(timedCheck_, &QCheckBox::toggled, this, [this](bool on) {
-        settings_.setTimed(on);
-        showSettings();
-    });
-    connect(languageChoice_, &QComboBox::activated, this, [this](int index) {
-        settings_.setLanguage(languageChoice_->itemData(index).toString());
-        showSettings();
-    });
-    connect(readAloudCheck_, &QCheckBox::toggled, this, [this](bool on) {
-        // Unchecked for want of a voice is not the player's choice.
-        if (voiceAvailable_)
-            settings_.setReadAloud(on);
-        showSettings();
-    });
-    for (QRadioButton* option : {lowRangeOption_, highRangeOption_}) {
-        // The option switched off by the other's click has nothing to say.
-        connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
-            if (!on)
-                return;
-            settings_.setLevel(option == highRangeOption_ ? settings::GameSettings::kHighLevel
-                                                          : settings::GameSettings::kLowLevel);
-            showSettings();
-        });
-    }
-    connect(&settings_, &settings::GameSettings::levelChanged, this, &GameScreen::showSettings);
-    connect(&settings_, &settings::GameSettings::timedChanged, this, &GameScreen::showSettings);
-    connect(&settings_, &settings::GameSettings::readAloudChanged, this, &GameScreen::showSettings);
-    connect(&settings_, &settings::GameSettings::lockChanged, this, &GameScreen::showSettings);
-    // The game plays against the clock as the settings say, from now on.
-    game_.setTimed(settings_.timed());
-    connect(&settings_, &settings::GameSettings::timedChanged, this, [this](bool timed) { game_.setTimed(timed); });
-    showSettings();
-}
-
-void GameScreen::showSettings() {
-    using settings::Setting;
-    const QSignalBlocker timedQuiet(timedCheck_), voiceQuiet(readAloudCheck_), lowQuiet(lowRangeOption_),
-        highQuiet(highRangeOption_);
-    timedCheck_->setChecked(settings_.timed());
-    timedCheck_->setEnabled(!settings_.isLocked(Setting::Timed));
-    // Checking one option unchecks the other.
-    const bool high = settings_.level() == settings::GameSettings::kHighLevel;
-    (high ? highRangeOption_ : lowRangeOption_)->setChecked(true);
-    const bool levelFree = !settings_.isLocked(Setting::Level);
-    lowRangeOption_->setEnabled(levelFree);
-    highRangeOption_->setEnabled(levelFree);
-    readAloudCheck_->setChecked(voiceAvailable_ && settings_.readAloud());
-    readAloudCheck_->setEnabled(voiceAvailable_ && !settings_.isLocked(Setting::ReadAloud));
-    const QSignalBlocker languageQuiet(languageChoice_);
-    languageChoice_->setCurrentIndex(languageChoice_->findData(settings_.language()));
-    languageChoice_->setEnabled(!settings_.isLocked(Setting::Language));
-}
-
 void GameScreen::setVoiceAvailable(bool available, const QString& reason) {
-    voiceAvailable_ = available;
-    readAloudCheck_->setToolTip(available ? QString() : reason);
-    // The frame tells it too, to a pointer beside the box.
-    voiceFrame_->setToolTip(readAloudCheck_->toolTip());
-    showSettings();
+    settingsPanel_->setVoiceAvailable(available, reason);
 }
 
-void GameScreen::titleTick() {
-    if (!titleText_.isEmpty())
-        titleText_ = titleText_.mid(1) + titleText_.left(1);
-    // Where the title would not move, it stays the name instead of flickering
-    // through the desktop's task list.
-    if (!host::onWayland())
-        setWindowTitle(titleText_);
-}
+const QString& GameScreen::titleText() const { return marquee_->text(); }
 
 void GameScreen::start() {
     startPicture_->hide();

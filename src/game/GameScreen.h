@@ -7,13 +7,8 @@
 
 #include <array>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
 class QLabel;
 class QPushButton;
-class QRadioButton;
-class QTimer;
 
 namespace host {
 class DialogProvider;
@@ -28,6 +23,9 @@ class GameSettings;
 namespace game {
 
 class Game;
+class IconBar;
+class SettingsPanel;
+class TitleMarquee;
 enum class Verdict;
 
 class GameScreen : public QWidget {
@@ -41,14 +39,15 @@ public:
 
     Game& game() const { return game_; }
     // The text the title marquee rotates.
-    const QString& titleText() const { return titleText_; }
+    const QString& titleText() const;
     // The whole screen at one scale: the play area fitted into the window.
     host::ScaledLayout* scaledLayout() const { return layout_; }
+    const IconBar& iconBar() const { return *iconBar_; }
 
-    // Locked: a click on the settings icon only asks (settingsRequested);
-    // the panel opens when openSettingsPanel() is called. The settings'
-    // own locks still grey out what a grown-up may not change either.
-    void setSettingsLocked(bool locked) { settingsLocked_ = locked; }
+    // On: a click on the settings icon only asks (settingsRequested); the
+    // panel opens when openSettingsPanel() is called. The settings' own
+    // locks still grey out what a grown-up may not change either.
+    void setSettingsNeedGrownUp(bool on) { settingsNeedGrownUp_ = on; }
     // Opens the settings panel; the countdown stands still while it is open.
     void openSettingsPanel();
 
@@ -64,7 +63,7 @@ signals:
     void helpRequested();
     void closeHelpRequested();
     void quitRequested();
-    // The settings icon of a locked screen: a grown-up is to be asked first.
+    // The settings icon while the settings need a grown-up: one is to be asked first.
     void settingsRequested();
 
 protected:
@@ -76,20 +75,15 @@ protected:
 private:
     void buildControls();
     void buildScoreCorner();
-    void buildIconBar();
     void buildCaptions();
     void buildCards();
     void buildCountdown();
     void setTabOrderOfCardsAndIcons();
     void connectControls();
     void connectGame();
-    void connectSettings();
-    // The panel as the settings and their locks are now.
-    void showSettings();
     void reset();
     void openSettings();
     void closeSettings();
-    void titleTick();
     void start();
     void showBoard();
     void showCountdown(int secondsLeft);
@@ -103,10 +97,8 @@ private:
     Game& game_;
     settings::GameSettings& settings_;
     host::DialogProvider& dialogs_;
-    bool voiceAvailable_ = false;
-    QString titleText_;
     int focusedCard_ = -1;
-    bool settingsLocked_ = false;
+    bool settingsNeedGrownUp_ = false;
     QPixmap hand_;
     host::ScaledLayout* layout_ = nullptr;
     // Whether the keys are in use: the focused card or icon then wears its ring.
@@ -120,18 +112,10 @@ private:
     QLabel *secondsBeforeLabel_, *secondsLabel_, *secondsAfterLabel_;
     // The face after an ending, the start picture and the product picture.
     host::Image *verdictFace_, *startPicture_, *productPicture_;
-    host::Image *infoIcon_, *musicIcon_, *musicChooserIcon_, *helpIcon_, *settingsIcon_, *quitIcon_;
-    // The yellow bar behind the icons.
-    QWidget* iconBar_;
+    IconBar* iconBar_ = nullptr;
     QPushButton* startButton_;
-    // The settings panel: "tegen de tijd", "de stem" and "welk getal ?".
-    QGroupBox *timedFrame_, *voiceFrame_, *rangeFrame_;
-    QCheckBox *timedCheck_, *readAloudCheck_;
-    QRadioButton *lowRangeOption_, *highRangeOption_;
-    QPushButton* closeSettingsButton_;
-    QGroupBox* languageFrame_ = nullptr;
-    QComboBox* languageChoice_ = nullptr;
-    QTimer* titleTimer_;
+    SettingsPanel* settingsPanel_ = nullptr;
+    TitleMarquee* marquee_ = nullptr;
 };
 
 } // namespace game

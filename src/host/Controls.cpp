@@ -14,6 +14,12 @@
 
 namespace host {
 
+void substituteFonts() {
+    // The narrow metric-compatible sans keeps the tune chooser's captions
+    // inside their option boxes; the wide default sans would clip them.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
 QFont font(const QString& family, double points, bool bold, bool underline) {
     QFont f(family);
     f.setPixelSize(pointsToPixels(points));

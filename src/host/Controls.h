@@ -18,6 +18,10 @@ class QWidget;
 namespace host {
 
 QFont font(const QString& family, double points, bool bold = false, bool underline = false);
+// The families the screens name, mapped once for the whole application
+// (Qt's substitutions are process-wide): called at start-up, after the
+// application object is made.
+void substituteFonts();
 inline QColor rgb(unsigned value) { return QColor::fromRgb(value); }
 
 // A label that reports clicks (the info screen's links).

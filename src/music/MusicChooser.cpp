@@ -33,15 +33,14 @@ constexpr OptionLayout kOptions[] = {
 };
 } // namespace
 
-MusicChooser::MusicChooser(QWidget* mainScreen, QWidget* opener, MusicPlayer& music)
+MusicChooser::MusicChooser(QWidget* mainScreen, host::ScaledLayout* layout, QWidget* opener, MusicPlayer& music)
     : QObject(mainScreen), opener_(opener), music_(music) {
     const QColor back = host::rgb(0xFFFFC0);
     frame_ = host::makeFrame(mainScreen, QStringLiteral("fraMuziek"), host::rectTw(240, 3840, 2295, 3495),
                              tr(" Kies de muziek :"), host::font(QStringLiteral("Arial"), 12, true), back,
                              host::rgb(0x000080));
-    // The narrow metric-compatible sans keeps the captions inside their option
-    // boxes; the wide default sans would clip them.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // Substituted at start-up (host::substituteFonts) by a narrow sans that
+    // keeps the captions inside their option boxes.
     const QFont optionFont = host::font(QStringLiteral("MS Sans Serif"), 12);
     // The frame's style sheet would otherwise paint the options in the default grey.
     frame_->setStyleSheet(frame_->styleSheet() +
@@ -68,7 +67,7 @@ MusicChooser::MusicChooser(QWidget* mainScreen, QWidget* opener, MusicPlayer& mu
     connect(okButton_, &QPushButton::clicked, this, &MusicChooser::confirm);
     frame_->setVisible(false);
     // Laid out at the main screen's scale with the rest of it.
-    if (auto* layout = mainScreen->findChild<host::ScaledLayout*>(QString(), Qt::FindDirectChildrenOnly))
+    if (layout)
         layout->relayout();
 }
 

@@ -12,6 +12,10 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
+namespace host {
+class ScaledLayout;
+}
+
 namespace music {
 
 class MusicPlayer;
@@ -19,9 +23,10 @@ class MusicPlayer;
 class MusicChooser : public QObject {
     Q_OBJECT
 public:
-    // Builds the frame (hidden) inside the main screen. opener is the icon
+    // Builds the frame (hidden) inside the main screen, laid out at the
+    // screen's scale by its layout (when it has one). opener is the icon
     // that opens the chooser; it stays disabled while the chooser is open.
-    MusicChooser(QWidget* mainScreen, QWidget* opener, MusicPlayer& music);
+    MusicChooser(QWidget* mainScreen, host::ScaledLayout* layout, QWidget* opener, MusicPlayer& music);
 
     QGroupBox* frame() const { return frame_; }
     // The option named optMuziek(index), index 0..6.

@@ -29,7 +29,7 @@ KeyInfo info(Key key) {
     case Key::Timed: return {"game", "timed"};
     case Key::ReadAloud: return {"voice", "readAloud"};
     case Key::MusicAtStart: return {"music", "playAtStart"};
-    case Key::SchoolLocked: return {"school", "locked"};
+    case Key::Kiosk: return {"school", "kiosk"};
     case Key::ResultsDatabase: return {"results", "database"};
     case Key::Language: return {"game", "language"};
     }
@@ -152,8 +152,13 @@ FileValues usableValues(const QString& path, bool withLocks) {
     if (!raw)
         return out;
     for (const Key key : kAllKeys) {
-        const QString name = keyName(key);
-        if (const auto it = raw->find(name.toLower()); it != raw->end()) {
+        QString name = keyName(key);
+        auto it = raw->find(name.toLower());
+        if (it == raw->end() && !formerKeyName(key).isEmpty()) {
+            name = formerKeyName(key);
+            it = raw->find(name.toLower());
+        }
+        if (it != raw->end()) {
             QString reason;
             if (const auto value = parseValue(key, *it, &reason))
                 out.values[indexOf(key)] = *value;
@@ -162,8 +167,13 @@ FileValues usableValues(const QString& path, bool withLocks) {
         }
         if (!withLocks)
             continue;
-        const QString lock = lockName(key);
-        if (const auto it = raw->find(lock.toLower()); it != raw->end()) {
+        QString lock = lockName(key);
+        it = raw->find(lock.toLower());
+        if (it == raw->end() && !formerLockName(key).isEmpty()) {
+            lock = formerLockName(key);
+            it = raw->find(lock.toLower());
+        }
+        if (it != raw->end()) {
             if (const auto on = parseBool(*it))
                 out.locks[indexOf(key)] = *on;
             else
@@ -259,13 +269,17 @@ QString withoutPassword(const QString& connection) {
 
 QString lockName(Key key) { return QStringLiteral("locked/") + QString::fromLatin1(info(key).name); }
 
+QString formerKeyName(Key key) { return key == Key::Kiosk ? QStringLiteral("school/locked") : QString(); }
+
+QString formerLockName(Key key) { return key == Key::Kiosk ? QStringLiteral("locked/locked") : QString(); }
+
 QVariant defaultValue(Key key) {
     switch (key) {
     case Key::Level: return 1;
     case Key::Timed: return true;
     case Key::ReadAloud: return true;
     case Key::MusicAtStart: return true;
-    case Key::SchoolLocked: return false;
+    case Key::Kiosk: return false;
     case Key::ResultsDatabase: return QString();
     case Key::Language: return QString();
     }

@@ -16,19 +16,24 @@ enum class Key {
     Timed,           // game/timed: against the clock
     ReadAloud,       // voice/readAloud
     MusicAtStart,    // music/playAtStart
-    SchoolLocked,    // school/locked: the locked mode of a classroom
+    Kiosk,           // school/kiosk (once school/locked): kiosk mode, for a classroom
     ResultsDatabase, // results/database: a libpq connection string or service name
     Language,        // game/language: "nl", "en", ...; empty: the desktop's language
 };
 inline constexpr std::array kAllKeys{Key::Level,        Key::Timed,        Key::ReadAloud,
-                                     Key::MusicAtStart, Key::SchoolLocked, Key::ResultsDatabase,
+                                     Key::MusicAtStart, Key::Kiosk, Key::ResultsDatabase,
                                      Key::Language};
 
 // "game/level" and so on, as written in the files.
 QString keyName(Key key);
 // The key that locks it: "locked/" and the part of the name after the slash
-// ("locked/level", "locked/readAloud", "locked/locked", "locked/database").
+// ("locked/level", "locked/readAloud", "locked/kiosk", "locked/database").
 QString lockName(Key key);
+// The names a key and its lock had before, still read (a file's new name
+// wins); empty for keys never renamed: "school/locked" and "locked/locked"
+// for Kiosk.
+QString formerKeyName(Key key);
+QString formerLockName(Key key);
 // What the game uses when no file gives a usable value.
 QVariant defaultValue(Key key);
 
@@ -58,7 +63,7 @@ public:
     bool timed() const { return value(Key::Timed).toBool(); }
     bool readAloud() const { return value(Key::ReadAloud).toBool(); }
     bool musicAtStart() const { return value(Key::MusicAtStart).toBool(); }
-    bool schoolLocked() const { return value(Key::SchoolLocked).toBool(); }
+    bool kiosk() const { return value(Key::Kiosk).toBool(); }
     QString resultsDatabase() const { return value(Key::ResultsDatabase).toString(); }
     // A language code the game speaks, or empty for the desktop's language.
     QString language() const { return value(Key::Language).toString(); }

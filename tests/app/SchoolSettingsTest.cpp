@@ -1,6 +1,6 @@
 // The settings a school leaves in $XDG_CONFIG_DIRS and a player in their own
 // file, as the whole program takes them: the game, the settings panel, the
-// music at start and the locked mode; and what the panel keeps.
+// music at start and kiosk mode; and what the panel keeps.
 #include "AppTestSupport.h"
 
 #include "app/Program.h"
@@ -118,7 +118,7 @@ struct Shown {
     bool readAloud = true;
     bool readAloudLocked = false;
     bool musicPlays = true;
-    bool lockedGame = false;
+    bool kioskMode = false;
     QString database;
 };
 
@@ -156,11 +156,18 @@ const std::vector<Case> kCases = {
      {"[locked]\nlevel=true\n"},
      "[game]\nlevel=2\n[locked]\nlevel=false\n",
      {.levelLocked = true}},
-    {"TheSchoolLocksTheGame", {"[school]\nlocked=true\n"}, std::nullopt, {.lockedGame = true}},
-    {"ThePlayerCannotUnlockALockedGame",
+    {"TheSchoolPutsTheGameInKioskMode", {"[school]\nkiosk=true\n"}, std::nullopt, {.kioskMode = true}},
+    {"ThePlayerCannotLeaveKioskMode",
+     {"[school]\nkiosk=true\n[locked]\nkiosk=true\n"},
+     "[school]\nkiosk=false\n",
+     {.kioskMode = true}},
+    // The names the keys had before still work, and the new name wins.
+    {"TheFormerKeyStillPutsTheGameInKioskMode", {"[school]\nlocked=true\n"}, std::nullopt, {.kioskMode = true}},
+    {"TheFormerLockStillKeepsThePlayerInKioskMode",
      {"[school]\nlocked=true\n[locked]\nlocked=true\n"},
-     "[school]\nlocked=false\n",
-     {.lockedGame = true}},
+     "[school]\nkiosk=false\n",
+     {.kioskMode = true}},
+    {"TheNewKeyWinsOverTheFormerOne", {"[school]\nlocked=true\nkiosk=false\n"}, std::nullopt, {}},
     {"AnEarlierFolderWinsAndAMissingOneIsSkipped",
      {std::nullopt, "[game]\nlevel=2\n", "[game]\nlevel=1\ntimed=false\n"},
      std::nullopt,
@@ -183,8 +190,8 @@ TEST_P(SchoolSettingsCase, TheGameAndThePanelShowThem) {
     EXPECT_EQ(program->game().timed(), want.timed);
     EXPECT_EQ(voice->isEnabled(), want.readAloud);
     EXPECT_EQ(heard->state == music::MediaPlayer::kPlaying, want.musicPlays);
-    EXPECT_EQ(program->locked(), want.lockedGame);
-    EXPECT_EQ(program->mainScreen()->isFullScreen(), want.lockedGame);
+    EXPECT_EQ(program->kiosk(), want.kioskMode);
+    EXPECT_EQ(program->mainScreen()->isFullScreen(), want.kioskMode);
     EXPECT_EQ(program->settingsFiles().resultsDatabase(), want.database);
 
     // The panel as a grown-up opens it.

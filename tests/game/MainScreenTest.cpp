@@ -35,6 +35,9 @@ class MainScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         random.seedForTesting(7);
+        // As the program wires them: the game plays against the clock as the settings say.
+        game.setTimed(settings.timed());
+        QObject::connect(&settings, &settings::GameSettings::timedChanged, &game, &game::Game::setTimed);
         screen = std::make_unique<GameScreen>(game, settings, dialogs);
     }
 

@@ -6,6 +6,7 @@
 #include "app/SplashScreen.h"
 #include "game/Game.h"
 #include "game/GameScreen.h"
+#include "game/IconBar.h"
 #include "help/HelpScreen.h"
 #include "host/Controls.h"
 #include "host/Dialogs.h"
@@ -147,7 +148,7 @@ TEST_F(Layout, MainScreenInPlayWithSettingsAndChooser) {
     game::Game game(random);
     music::MusicPlayer player(std::make_unique<SilentPlayer>());
     game::GameScreen screen(game, settings, dialogs);
-    new music::MusicChooser(&screen, screen.findChild<QWidget*>(QStringLiteral("imgMuziek2")), player);
+    new music::MusicChooser(&screen, screen.scaledLayout(), screen.iconBar().musicChooserIcon(), player);
     EXPECT_EQ(screen.size(), host::mainScreenContent().size());
     EXPECT_DOUBLE_EQ(screen.scaledLayout()->scale(), 1.0);
     expectFillsEveryWindow(&screen, host::mainScreenContent());

@@ -178,7 +178,7 @@ protected:
         screen = std::make_unique<QWidget>();
         screen->resize(850, 580);
         imgMuziek2 = host::makeImage(screen.get(), QStringLiteral("imgMuziek2"), QRect(0, 0, 42, 42));
-        new music::MusicChooser(screen.get(), imgMuziek2, *musicPlayer);
+        new music::MusicChooser(screen.get(), nullptr, imgMuziek2, *musicPlayer);
         screen->show();
         frame = screen->findChild<QGroupBox*>(QStringLiteral("fraMuziek"));
         ok = screen->findChild<QPushButton*>(QStringLiteral("cmdMuziekKeuze"));

@@ -1,5 +1,6 @@
 // Runs the GoogleTest cases inside a QApplication. A fatal error of the host
 // fails the test that caused it, unless the test records it (FatalMessages).
+#include "host/Controls.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     const QByteArray desktop = qgetenv("TELKIRAN_TEST_LANGUAGE");
     qputenv("LANGUAGE", desktop.isEmpty() ? QByteArray("nl") : desktop);
     QApplication app(argc, argv);
+    // As the program does at start-up.
+    host::substituteFonts();
     testsupport::failOnFatal();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

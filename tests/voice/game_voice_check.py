@@ -387,6 +387,10 @@ def with_voice(program, voice, music, wav):
         # Switched off in the settings panel: kept, and nothing is heard.
         click(client, *IMG_INSTELLEN)
         click(client, *CHK_VOORLEZEN)
+        # The click reaches the game a moment after xdotool returns.
+        kept_by = time.monotonic() + 5
+        while "readAloud=false" not in game.setting() and time.monotonic() < kept_by:
+            time.sleep(0.05)
         check("readAloud=false" in game.setting(), "the choice is kept in the configuration folder")
         click(client, *CMD_INSTELLEN)
         voice.wait_quiet(300, 10)

@@ -209,7 +209,7 @@ protected:
     static app::Program::Options options(std::shared_ptr<apptest::Heard> heard, bool locked) {
         app::Program::Options o;
         o.makePlayer = [heard] { return std::make_unique<apptest::SilentPlayer>(heard); };
-        o.locked = locked;
+        o.kiosk = locked;
         return o;
     }
     QSize screenSize() const { return QGuiApplication::primaryScreen()->geometry().size(); }

@@ -1,4 +1,4 @@
-// A school's locked game: no way out without a grown-up, and the grown-up's
+// Kiosk mode, a school's game: no way out without a grown-up, and the grown-up's
 // question itself.
 #include "AppTestSupport.h"
 
@@ -59,7 +59,7 @@ protected:
         options.makePlayer = [heard = heard] { return std::make_unique<apptest::SilentPlayer>(heard); };
         options.dialogs = &dialogs;
         options.random = &random;
-        options.locked = true;
+        options.kiosk = true;
         return options;
     }
     QWidget* control(const char* name) const { return main->findChild<QWidget*>(QString::fromLatin1(name)); }
