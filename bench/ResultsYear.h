@@ -40,9 +40,11 @@ inline results::ExerciseRecord exercise(std::mt19937_64& rng, const QString& chi
     r.sessionId = session;
     r.child = child;
     r.began = began;
-    r.level = std::bernoulli_distribution(0.2 + 0.6 * partOfYear)(rng) ? 2 : 1;
+    const bool high = std::bernoulli_distribution(0.2 + 0.6 * partOfYear)(rng);
+    r.level = high ? game::Level::From10To20 : game::Level::UpTo10;
     r.timed = std::bernoulli_distribution(0.4)(rng);
-    r.target = r.level == 1 ? std::uniform_int_distribution<int>(2, 10)(rng) : std::uniform_int_distribution<int>(10, 20)(rng);
+    r.target = high ? std::uniform_int_distribution<int>(10, 20)(rng) : std::uniform_int_distribution<int>(2, 10)(rng);
+    r.summandCount = r.target > 18 ? 3 : r.target < 4 ? 2 : 2 + int(rng() % 3);
     for (int& c : r.cards)
         c = std::uniform_int_distribution<int>(1, 10)(rng);
     r.suit = QChar(u"hrsk"[rng() % 4]);
@@ -61,7 +63,7 @@ inline results::ExerciseRecord exercise(std::mt19937_64& rng, const QString& chi
     r.durationMs = r.ending == Ending::TimeUp ? 10'000 : at + 150;
     if (r.timed && r.durationMs > 10'000)
         r.durationMs = 10'000, r.ending = Ending::TimeUp;
-    r.points = r.ending == Ending::Solved ? 1 + (r.level == 2) + r.timed : 0;
+    r.points = r.ending == Ending::Solved ? 1 + high + r.timed : 0;
     return r;
 }
 

@@ -86,9 +86,10 @@ results::ExerciseRecord exercise(int computer, int n) {
     r.sessionId = QStringLiteral("6f1c64d2-6a0e-4b43-9a51-0c2b2f6d3e%1").arg(computer, 2, 10, QLatin1Char('0'));
     r.child = QStringLiteral("Kind %1").arg(computer);
     r.began = QDateTime(QDate(2024, 3, 11), QTime(8, 30), QTimeZone(3600)).addMSecs(qint64(n) * 3000);
-    r.level = 1 + n % 2;
+    r.level = n % 2 ? game::Level::From10To20 : game::Level::UpTo10;
     r.timed = n % 3 == 0;
-    r.target = r.level == 1 ? 2 + n % 9 : 10 + n % 11;
+    r.target = n % 2 ? 10 + n % 11 : 2 + n % 9;
+    r.summandCount = r.target > 18 ? 3 : 2;
     for (size_t i = 0; i < r.cards.size(); ++i)
         r.cards[i] = 1 + int((i * 7 + size_t(n)) % 10);
     r.suit = QLatin1Char('h');

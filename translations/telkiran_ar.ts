@@ -399,6 +399,14 @@ Probeer het volgende getal eens te maken.</source>
         <source>de taal </source>
         <translation>اللغة </translation>
     </message>
+    <message>
+        <source>op jouw niveau</source>
+        <translation>على مستواك</translation>
+    </message>
+    <message>
+        <source>Het spel kiest de sommen</source>
+        <translation>اللعبة تختار المسائل</translation>
+    </message>
 </context>
 <context>
     <name>help::HelpScreen</name>

@@ -392,6 +392,14 @@ Versuch jetzt, die nächste Zahl zu machen.</translation>
         <source>de taal </source>
         <translation>Sprache </translation>
     </message>
+    <message>
+        <source>op jouw niveau</source>
+        <translation>dein Niveau</translation>
+    </message>
+    <message>
+        <source>Het spel kiest de sommen</source>
+        <translation>Das Spiel wählt die Aufgaben</translation>
+    </message>
 </context>
 <context>
     <name>help::HelpScreen</name>

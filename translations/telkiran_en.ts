@@ -392,6 +392,14 @@ Now try to make the next number.</translation>
         <source>de taal </source>
         <translation>language </translation>
     </message>
+    <message>
+        <source>op jouw niveau</source>
+        <translation>at your level</translation>
+    </message>
+    <message>
+        <source>Het spel kiest de sommen</source>
+        <translation>The game picks the sums</translation>
+    </message>
 </context>
 <context>
     <name>help::HelpScreen</name>

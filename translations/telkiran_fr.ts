@@ -392,6 +392,14 @@ Essaie maintenant de faire le nombre suivant.</translation>
         <source>de taal </source>
         <translation>langue </translation>
     </message>
+    <message>
+        <source>op jouw niveau</source>
+        <translation>à ton niveau</translation>
+    </message>
+    <message>
+        <source>Het spel kiest de sommen</source>
+        <translation>Le jeu choisit les calculs</translation>
+    </message>
 </context>
 <context>
     <name>help::HelpScreen</name>

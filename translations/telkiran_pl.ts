@@ -394,6 +394,14 @@ Spróbuj teraz ułożyć następną liczbę.</translation>
         <source>de taal </source>
         <translation>język </translation>
     </message>
+    <message>
+        <source>op jouw niveau</source>
+        <translation>twój poziom</translation>
+    </message>
+    <message>
+        <source>Het spel kiest de sommen</source>
+        <translation>Gra wybiera zadania</translation>
+    </message>
 </context>
 <context>
     <name>help::HelpScreen</name>

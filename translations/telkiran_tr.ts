@@ -390,6 +390,14 @@ Probeer het volgende getal eens te maken.</source>
         <source>de taal </source>
         <translation>dil </translation>
     </message>
+    <message>
+        <source>op jouw niveau</source>
+        <translation>senin seviyen</translation>
+    </message>
+    <message>
+        <source>Het spel kiest de sommen</source>
+        <translation>Oyun işlemleri seçer</translation>
+    </message>
 </context>
 <context>
     <name>help::HelpScreen</name>

@@ -394,6 +394,14 @@ Probeer het volgende getal eens te maken.</source>
         <source>de taal </source>
         <translation>мова </translation>
     </message>
+    <message>
+        <source>op jouw niveau</source>
+        <translation>на твоєму рівні</translation>
+    </message>
+    <message>
+        <source>Het spel kiest de sommen</source>
+        <translation>Гра сама вибирає приклади</translation>
+    </message>
 </context>
 <context>
     <name>help::HelpScreen</name>

@@ -87,16 +87,16 @@ BEGIN
     WITH incoming AS (
         SELECT * FROM jsonb_to_recordset(batch) AS r(
             id uuid, session uuid, computer text, child text, began timestamptz, utc_offset_s integer,
-            level smallint, timed boolean, target smallint, cards smallint[], suit text,
+            level smallint, timed boolean, target smallint, summands smallint, cards smallint[], suit text,
             pick_cards smallint[], pick_values smallint[], pick_ms integer[],
             ending text, duration_ms bigint, points smallint)
     ), stored AS (
         INSERT INTO telkiran.exercises AS e
-            (id, class, computer, session_id, child, began, utc_offset_s, level, timed, target, cards, suit,
-             pick_cards, pick_values, pick_ms, ending, duration_ms, points)
+            (id, class, computer, session_id, child, began, utc_offset_s, level, timed, target, summands, cards,
+             suit, pick_cards, pick_values, pick_ms, ending, duration_ms, points)
         SELECT i.id, own_class, i.computer, i.session, i.child, i.began, i.utc_offset_s, i.level, i.timed,
-               i.target, i.cards, i.suit, i.pick_cards, i.pick_values, i.pick_ms, i.ending, i.duration_ms,
-               i.points
+               i.target, i.summands, i.cards, i.suit, i.pick_cards, i.pick_values, i.pick_ms, i.ending,
+               i.duration_ms, i.points
         FROM incoming i
         ON CONFLICT (id) DO NOTHING
         RETURNING e.child, e.began, e.utc_offset_s, e.level, e.timed, e.target, e.ending, e.duration_ms

@@ -11,8 +11,11 @@
 --       sits on every computer of the class, readable by every account that
 --       runs the game, so it can do only what the game needs: hand in
 --       exercises through telkiran.add_exercises (for its own class, however
---       it is called) and read the names of its own class's children. It
---       cannot read, change or delete any exercise, nor see another class.
+--       it is called), read the names of its own class's children, and read
+--       telkiran.sum_difficulty: per sum (target and number of hidden
+--       summands) how often its class answered it and solved it, counted only
+--       where at least three children answered it. It cannot read, change or
+--       delete any exercise, nor see another class.
 --   telkiran_<class>_teacher    the teacher's login: reads its own class's
 --       exercises and names and may delete them (a parent asking to forget a
 --       child). Nothing of another class. Its password is kept on the
@@ -48,7 +51,9 @@ $$;
 REVOKE ALL ON SCHEMA public FROM PUBLIC;
 
 CREATE SCHEMA telkiran AUTHORIZATION telkiran_owner;
-COMMENT ON SCHEMA telkiran IS 'Telkiran classroom results, schema version 3';
+-- Version 4: level 3, the summands and telkiran.sum_difficulty. An older
+-- server takes the upgrades in the order of their numbers.
+COMMENT ON SCHEMA telkiran IS 'Telkiran classroom results, schema version 4';
 
 -- telkiran.trimmed_name and telkiran.child_key: which names are one child.
 \ir telkiran-child-key.sql
@@ -80,9 +85,12 @@ CREATE TABLE telkiran.exercises (
     began        timestamptz NOT NULL,
     -- The computer's offset from UTC when it began, so the local time can be shown.
     utc_offset_s integer NOT NULL CHECK (utc_offset_s BETWEEN -64800 AND 64800),
-    level        smallint NOT NULL CHECK (level IN (1, 2)),
+    -- 1: targets up to 10, 2: from 10 to 20, 3: sums chosen at the child's level.
+    level        smallint NOT NULL CHECK (level IN (1, 2, 3)),
     timed        boolean NOT NULL,
     target       smallint NOT NULL CHECK (target BETWEEN 1 AND 20),
+    -- The number of hidden summands; NULL from computers that did not tell it.
+    summands     smallint CHECK (summands BETWEEN 2 AND 4),
     cards        smallint[] NOT NULL
                  CHECK (cardinality(cards) = 10 AND cards <@ '{1,2,3,4,5,6,7,8,9,10}'::smallint[]),
     suit         text NOT NULL CHECK (length(suit) <= 1),
@@ -97,6 +105,21 @@ CREATE TABLE telkiran.exercises (
     CHECK (cardinality(pick_values) = cardinality(pick_cards) AND cardinality(pick_ms) = cardinality(pick_cards))
 );
 CREATE INDEX exercises_class_began ON telkiran.exercises (class, began);
+
+-- How hard each sum is for the class: the computers learn from it which sums
+-- to offer a child. Counts only, over the caller's own class, and only of
+-- sums at least three children answered, so no child's answers show.
+CREATE VIEW telkiran.sum_difficulty WITH (security_barrier) AS
+SELECT e.target, e.summands,
+       count(*) AS answers,
+       count(*) FILTER (WHERE e.ending = 'solved') AS solved,
+       count(*) FILTER (WHERE e.ending = 'solved' AND e.duration_ms < 5000) AS solved_fast
+FROM telkiran.exercises e
+JOIN telkiran.classes c ON c.name = e.class
+WHERE current_user IN (c.computers_role, c.teacher_role)
+  AND e.summands IS NOT NULL AND e.ending <> 'stopped'
+GROUP BY e.target, e.summands
+HAVING count(DISTINCT telkiran.child_key(e.child)) >= 3;
 
 RESET ROLE;
 
@@ -124,6 +147,7 @@ ALTER PROCEDURE telkiran.add_class(text, text, text) OWNER TO telkiran_owner;
 GRANT USAGE ON SCHEMA telkiran TO telkiran_computers, telkiran_teachers;
 GRANT SELECT ON telkiran.classes TO telkiran_computers, telkiran_teachers;
 GRANT SELECT ON telkiran.children TO telkiran_computers;
+GRANT SELECT ON telkiran.sum_difficulty TO telkiran_computers, telkiran_teachers;
 GRANT SELECT, DELETE ON telkiran.children, telkiran.exercises TO telkiran_teachers;
 
 -- Every login sees its own class's rows and no other's.

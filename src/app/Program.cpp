@@ -70,6 +70,15 @@ Program::Program(Options options, QObject* parent)
     // The game plays against the clock as the settings say, from now on.
     game_.setTimed(settings_.timed());
     connect(&settings_, &settings::GameSettings::timedChanged, &game_, &game::Game::setTimed);
+    // The practice at the child's level learns from every ending of the
+    // child, whatever the level played, and gets what the record knows.
+    game_.setSumChooser(&practice_);
+    connect(recorder_.get(), &results::ExerciseRecorder::recorded, this, [this](const results::ExerciseRecord& r) {
+        if (r.child == practice_.childName())
+            practice_.answered(results::ratings::answerOf(r));
+    });
+    connect(results_.get(), &results::Store::ratingsRead, this,
+            [this](const QString& child, const results::ratings::Snapshot& s) { practice_.load(child, s.items, s.child); });
 }
 
 Program::~Program() {
@@ -236,6 +245,10 @@ void Program::takePlayerName(const QString& typed) {
     // A name that played here before is that child, in the spelling kept.
     const QString child = results::knownSpelling(playerName_, results_->knownChildren(INT_MAX) + classNames_);
     recorder_->startSession(child.isEmpty() ? nobody : child);
+    if (practice_.childName() != recorder_->child()) {
+        practice_.startChild(recorder_->child());
+        results_->readRatings(recorder_->child());
+    }
     if (splash_)
         splash_->finish();
 }

@@ -6,6 +6,7 @@
 #include "app/FarewellScreen.h"
 #include "app/GrownUpCheck.h"
 #include "app/InfoScreen.h"
+#include "adaptive/Practice.h"
 #include "app/SplashScreen.h"
 #include "game/Game.h"
 #include "game/GameScreen.h"
@@ -84,6 +85,8 @@ public:
     void start();
 
     game::Game& game() { return game_; }
+    // The sums at the child's level: the ratings of the child playing.
+    adaptive::Practice& practice() { return practice_; }
     // The player's settings, as the school's and the player's files left
     // them; "voorlezen" is kept between runs.
     settings::GameSettings& settings() { return settings_; }
@@ -191,6 +194,7 @@ private:
     settings::GameSettings settings_;
     std::unique_ptr<voice::Narrator> narrator_;
     game::Game game_;
+    adaptive::Practice practice_;
     scores::TopTen topTen_;
     // Whether topTen_ holds the file yet (the first update reads it too).
     bool topTenRead_ = false;

@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "game/SumChooser.h"
 #include "game/Targets.h"
 #include "host/Random.h"
 
@@ -12,10 +13,11 @@ Game::Game(host::Random& random, QObject* parent) : QObject(parent), random_(ran
     connect(&clock_, &QTimer::timeout, this, &Game::tick);
 }
 
-void Game::reset(int level) {
+void Game::reset(Level level) {
     random_.reseed();
     backgroundNumber_ = random_.range(5);
     level_ = level;
+    topTenLevel_ = level == Level::From10To20 ? 2 : 1;
     phase_ = Phase::Idle;
     picked_.fill(false);
     score_ = 0;
@@ -39,9 +41,17 @@ void Game::newExercise() {
     if (exerciseCount_ < std::numeric_limits<std::int16_t>::max())
         ++exerciseCount_;
     emit exerciseCountChanged(exerciseCount_);
-    const TargetDraw draw = makeTarget(level_, random_);
+    TargetDraw draw;
+    if (level_ == Level::Adaptive && chooser_) {
+        const Sum sum = chooser_->nextSum(random_);
+        draw = isDrawableSum(sum.target, sum.summandCount) ? makeSum(sum.target, sum.summandCount, random_)
+                                                           : makeTarget(Level::UpTo10, random_);
+    } else {
+        draw = makeTarget(level_ == Level::Adaptive ? Level::UpTo10 : level_, random_);
+    }
     target_ = draw.target;
     summands_ = draw.summands;
+    summandCount_ = draw.summandCount;
     const Deal deal = dealCards(target_, summands_, random_);
     suit_ = deal.suit;
     values_ = deal.values;
@@ -93,13 +103,15 @@ void Game::endExercise() {
         return;
     const bool wasSolved = verdict_ == Verdict::Solved;
     if (wasSolved) {
+        if (earnsRangePoint(level_, target_))
+            topTenLevel_ = 2;
         score_ += pointsForSolving();
         emit scoreChanged(score_);
     }
     newExercise();
     setTotal(0);
     if (wasSolved)
-        emit solved(score_, level_);
+        emit solved(score_, topTenLevel_);
 }
 
 void Game::setTimed(bool timed) { timed_ = timed; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/Deal.h"
+#include "game/Level.h"
 #include "game/Play.h"
 
 #include <QChar>
@@ -17,6 +18,8 @@ class Random;
 }
 
 namespace game {
+
+class SumChooser;
 
 class Game : public QObject {
     Q_OBJECT
@@ -33,7 +36,7 @@ public:
 
     // Back to the start screen: a new animal, the level, points and count at
     // 0. The last target and the seconds left stay as they were.
-    void reset(int level);
+    void reset(Level level);
     // The first exercise of a game.
     void start();
     // Adds the card's value to the running total (a picked card counts again).
@@ -48,13 +51,17 @@ public:
     // Playing against the clock; read when a board is dealt and when an
     // exercise is solved.
     void setTimed(bool timed);
+    // Chooses the sums at the child's level; without one that level deals
+    // as the first range. Not owned.
+    void setSumChooser(SumChooser* chooser) { chooser_ = chooser; }
 
     Phase phase() const { return phase_; }
-    int level() const { return level_; }
+    Level level() const { return level_; }
     bool timed() const { return timed_; }
     int backgroundNumber() const { return backgroundNumber_; }
     int target() const { return target_; }
     const std::array<int, 4>& summands() const { return summands_; }
+    int summandCount() const { return summandCount_; }
     QChar suit() const { return suit_; }
     int value(int index) const { return values_.at(static_cast<size_t>(index)); }
     bool picked(int index) const { return picked_.at(static_cast<size_t>(index)); }
@@ -67,7 +74,11 @@ public:
     Verdict verdict() const { return verdict_; }
     bool endedByTime() const { return endedByTime_; }
     // What solving the exercise in play adds to the score.
-    int pointsForSolving() const { return pointsFor(level_, timed_); }
+    int pointsForSolving() const { return pointsFor(level_, target_, timed_); }
+    // The range the top ten shows beside this game's score: its file knows 1
+    // and 2. A game at the child's level counts as 2 once it has earned the
+    // range's extra point, as 1 before.
+    int topTenLevel() const { return topTenLevel_; }
 
     // Tests put a known board on the table.
     void setBoardForTesting(int target, const std::array<int, kCards>& values);
@@ -84,7 +95,7 @@ signals:
     void scoreChanged(qint64 score);
     void exerciseCountChanged(int count);
     // A solved exercise has been counted and the next board dealt.
-    void solved(qint64 score, int level);
+    void solved(qint64 score, int topTenLevel);
 
 private:
     void newExercise();
@@ -94,11 +105,14 @@ private:
 
     host::Random& random_;
     Phase phase_ = Phase::Idle;
-    int level_ = 1;
+    Level level_ = kDefaultLevel;
+    int topTenLevel_ = 1;
+    SumChooser* chooser_ = nullptr;
     bool timed_ = true;
     int backgroundNumber_ = 0;
     int target_ = 0;
     std::array<int, 4> summands_{};
+    int summandCount_ = 0;
     QChar suit_;
     std::array<int, kCards> values_{};
     std::array<bool, kCards> picked_{};

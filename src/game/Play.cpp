@@ -15,7 +15,18 @@ Verdict checkTotal(double target, double total) {
     return Verdict::Open;
 }
 
-int pointsFor(int level, bool timed) { return 1 + (level == 2 ? 1 : 0) + (timed ? 1 : 0); }
+bool earnsRangePoint(Level level, int target) {
+    switch (level) {
+    case Level::UpTo10: return false;
+    case Level::From10To20: return true;
+    case Level::Adaptive: return target >= 10;
+    }
+    return false;
+}
+
+int pointsFor(Level level, int target, bool timed) {
+    return 1 + (earnsRangePoint(level, target) ? 1 : 0) + (timed ? 1 : 0);
+}
 
 QString secondsWords(int secondsLeft) {
     // Dutch is the source: its two forms as they are written.

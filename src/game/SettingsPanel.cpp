@@ -27,11 +27,16 @@ struct LevelRow {
     const char* name;
     int top, width;
     const char* text;
-    int level;
+    const char* toolTip;
+    Level level;
 };
+// The third lets the game choose the sums; the frame grows by it and still
+// ends above the icon bar.
 const LevelRow kLevelRows[] = {
-    {"opt1", 480, 2655, QT_TRANSLATE_NOOP("game::SettingsPanel", "tussen 1 en 10"), settings::GameSettings::kLowLevel},
-    {"opt2", 960, 2775, QT_TRANSLATE_NOOP("game::SettingsPanel", "tussen 10 en 20"), settings::GameSettings::kHighLevel},
+    {"opt1", 420, 2655, QT_TRANSLATE_NOOP("game::SettingsPanel", "tussen 1 en 10"), nullptr, Level::UpTo10},
+    {"opt2", 810, 2775, QT_TRANSLATE_NOOP("game::SettingsPanel", "tussen 10 en 20"), nullptr, Level::From10To20},
+    {"opt3", 1200, 2775, QT_TRANSLATE_NOOP("game::SettingsPanel", "op jouw niveau"),
+     QT_TRANSLATE_NOOP("game::SettingsPanel", "Het spel kiest de sommen"), Level::Adaptive},
 };
 } // namespace
 
@@ -60,15 +65,17 @@ void SettingsPanel::buildClockAndVoice(QWidget* screen) {
 }
 
 void SettingsPanel::buildLevels(QWidget* screen) {
-    auto* rangeFrame = host::makeFrame(screen, QStringLiteral("fraInstellen2"), rectTw(3000, 5160, 3015, 2055),
+    auto* rangeFrame = host::makeFrame(screen, QStringLiteral("fraInstellen2"), rectTw(3000, 5160, 3015, 2235),
                                        tr("welk getal ? "), frameFont(), kPanel, kCaption);
     for (const LevelRow& row : kLevelRows) {
         QRadioButton* option = host::makeOption(rangeFrame, QString::fromLatin1(row.name),
                                                 rectTw(120, row.top, row.width, 390), tr(row.text), choiceFont(),
                                                 kChoice, kPanel);
+        if (row.toolTip)
+            option->setToolTip(tr(row.toolTip));
         levelOptions_.push_back({option, row.level});
     }
-    closeButton_ = host::makeButton(rangeFrame, QStringLiteral("cmdInstellen"), rectTw(960, 1440, 1095, 495),
+    closeButton_ = host::makeButton(rangeFrame, QStringLiteral("cmdInstellen"), rectTw(960, 1650, 1095, 495),
                                     tr("Sluiten"), host::font(QStringLiteral("Arial"), 15.75), rgb(0x00FF00));
     connect(closeButton_, &QPushButton::clicked, this, &SettingsPanel::closeClicked);
     frames_.push_back(rangeFrame);

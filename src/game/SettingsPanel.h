@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include "game/Level.h"
+
 #include <vector>
 
 class QCheckBox;
@@ -54,7 +56,7 @@ private:
     // "welk getal ?": one option per level, top to bottom.
     struct LevelOption {
         QRadioButton* button;
-        int level;
+        Level level;
     };
     std::vector<LevelOption> levelOptions_;
     QPushButton* closeButton_ = nullptr;

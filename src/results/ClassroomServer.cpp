@@ -53,7 +53,7 @@ ExerciseRecord recordFrom(const QSqlQuery& query) {
     record.computer = query.value(2).toString();
     record.child = query.value(3).toString();
     record.began = QDateTime::fromMSecsSinceEpoch(query.value(4).toLongLong(), Qt::OffsetFromUTC, query.value(5).toInt());
-    record.level = query.value(6).toInt();
+    record.level = game::levelFromNumber(query.value(6).toInt()).value_or(game::Level::UpTo10);
     record.timed = query.value(7).toBool();
     record.target = query.value(8).toInt();
     const auto cards = numbers(query.value(9).toString());
@@ -147,7 +147,8 @@ QJsonObject toServerJson(const ExerciseRecord& record, const QString& computer) 
                                       ? QJsonValue(record.began.toOffsetFromUtc(offset).toString(Qt::ISODateWithMs))
                                       : QJsonValue()},
         {QStringLiteral("utc_offset_s"), offset},
-        {QStringLiteral("level"), record.level},
+        {QStringLiteral("level"), game::levelNumber(record.level)},
+        {QStringLiteral("summands"), record.summandCount > 0 ? QJsonValue(record.summandCount) : QJsonValue()},
         {QStringLiteral("timed"), record.timed},
         {QStringLiteral("target"), record.target},
         {QStringLiteral("cards"), cards},

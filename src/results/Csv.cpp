@@ -27,7 +27,7 @@ QStringList csvValues(const ExerciseRecord& r) {
         picked << QString::number(p.value);
     return {r.child,
             isoWithOffset(r.began),
-            QString::number(r.level),
+            QString::number(game::levelNumber(r.level)),
             r.timed ? QStringLiteral("ja") : QStringLiteral("nee"),
             QString::number(r.target),
             cards.join(QLatin1Char(' ')),
@@ -116,7 +116,7 @@ template <typename F> void withCsvRow(const ExerciseRecord& e, F&& use) {
     row.child = std::string_view(child.constData(), size_t(child.size()));
     row.beganMs = e.began.toMSecsSinceEpoch();
     row.utcOffsetS = e.began.offsetFromUtc();
-    row.level = e.level;
+    row.level = game::levelNumber(e.level);
     row.timed = e.timed;
     row.target = e.target;
     row.cards = e.cards;

@@ -38,7 +38,7 @@ struct CsvRow {
     std::string_view child;  // UTF-8
     qint64 beganMs = 0;      // since the epoch, UTC
     int utcOffsetS = 0;      // the computer's offset when it began
-    int level = 1;
+    int level = 1;           // as kept: 1, 2, or 3 for the own level (game::levelNumber)
     bool timed = false;
     int target = 0;
     std::array<int, 10> cards{};

@@ -4,6 +4,7 @@
 #include "results/Csv.h"
 #include "results/Libraries.h"
 #include "results/Summaries.h"
+#include "results/RatingsTables.h"
 
 #include <QAtomicInteger>
 #include <QDir>
@@ -135,6 +136,13 @@ std::vector<Step> steps() {
         // The key of a child became the classroom server's: lower case letter
         // by letter where it was case-folded ("Νίκος" no longer "νίκοσ").
         {4, {}, true},
+        {5,
+         {
+             // The number of hidden summands (2..4), what the practice at the
+             // child's level rates besides the target; NULL in exercises kept
+             // before. level 3: the sums were chosen at the child's level.
+             "ALTER TABLE exercise ADD COLUMN summands INTEGER",
+         }},
     };
 }
 
@@ -255,7 +263,7 @@ QVariant textOrNull(const QString& s) {
 
 const char* const kExerciseColumns =
     "SELECT e.uid, s.uid, c.name, e.began_ms, e.utc_offset_s, e.level, e.timed, e.target, e.cards, e.suit,"
-    " e.picks, e.ending, e.duration_ms, e.points, e.computer"
+    " e.picks, e.ending, e.duration_ms, e.points, e.computer, e.summands"
     " FROM exercise e JOIN child c ON c.id = e.child_id JOIN session s ON s.id = e.session_id ";
 
 ExerciseRecord exerciseFrom(const QSqlQuery& q) {
@@ -264,7 +272,7 @@ ExerciseRecord exerciseFrom(const QSqlQuery& q) {
     r.sessionId = q.value(1).toString();
     r.child = q.value(2).toString();
     r.began = QDateTime::fromMSecsSinceEpoch(q.value(3).toLongLong(), Qt::OffsetFromUTC, q.value(4).toInt());
-    r.level = q.value(5).toInt();
+    r.level = game::levelFromNumber(q.value(5).toInt()).value_or(game::Level::UpTo10);
     r.timed = q.value(6).toInt() != 0;
     r.target = q.value(7).toInt();
     const QByteArray cards = q.value(8).toByteArray();
@@ -277,12 +285,15 @@ ExerciseRecord exerciseFrom(const QSqlQuery& q) {
     r.durationMs = q.value(12).toLongLong();
     r.points = q.value(13).toInt();
     r.computer = q.value(14).toString();
+    r.summandCount = q.value(15).toInt();
     return r;
 }
 
 QAtomicInteger<quint64> connectionCounter;
 
 } // namespace
+
+DbResult resultOf(const QSqlError& error) { return fromError(error); }
 
 QString setAsideName(const QString& path) {
     for (int n = 1;; ++n) {
@@ -403,6 +414,8 @@ DbResult Database::openOnce(int busyTimeoutMs, int upToVersion) {
         close();
         return o;
     }
+    readOnly_ = readOnly;
+    ratingsRebuilt_ = false;
     const DbResult o = setUp(upToVersion);
     if (o.ok() && !readOnly)
         return o;
@@ -482,7 +495,8 @@ DbResult Database::setUp(int upToVersion) {
                 " began_ms = min(began_ms, excluded.began_ms) RETURNING id")) &&
             s.exercise.prepare(QStringLiteral(
                 "INSERT INTO exercise (uid, session_id, child_id, began_ms, utc_offset_s, level, timed, target, cards,"
-                " suit, picks, ending, duration_ms, points, computer) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                " suit, picks, ending, duration_ms, points, computer, summands)"
+                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
                 " ON CONFLICT (uid) DO NOTHING")) &&
             s.day.prepare(QStringLiteral(
                 "INSERT INTO day_summary VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET"
@@ -498,6 +512,12 @@ DbResult Database::setUp(int upToVersion) {
                 if (st->lastError().isValid())
                     return fromError(st->lastError());
         }
+        // The practice's ratings, checked and where needed replayed; a file
+        // opened for reading keeps what it has.
+        // Another program's write lock leaves them as they are until the next
+        // opening: the exercises, which the grown-ups read, come first.
+        if (!readOnly_)
+            inTransaction([this] { return ratings::ensure(db_, &ratingsRebuilt_); });
     }
     return DbResult::success();
 }
@@ -662,25 +682,31 @@ DbResult Database::record(const ExerciseRecord& r) {
         if (!o.ok())
             return o;
         int inserted = 0;
-        o = run(s.exercise, {r.id, sessionId, childId, began, r.began.offsetFromUtc(), r.level, int(r.timed), r.target,
+        const int level = game::levelNumber(r.level);
+        o = run(s.exercise, {r.id, sessionId, childId, began, r.began.offsetFromUtc(), level, int(r.timed), r.target,
                              packCards(r.cards), r.suit.isNull() ? QStringLiteral("") : QString(r.suit), packPicks(r.picks),
-                             int(r.ending), r.durationMs, r.points, textOrNull(r.computer)},
+                             int(r.ending), r.durationMs, r.points, textOrNull(r.computer),
+                             r.summandCount > 0 ? QVariant(r.summandCount) : QVariant(QMetaType::fromType<int>())},
                 nullptr, &inserted);
         if (!o.ok() || inserted == 0)
             return o; // an id kept before was counted before
+        const QVariant exerciseId = scalar(QStringLiteral("SELECT last_insert_rowid()"), &o);
+        if (!o.ok())
+            return o;
         const bool finished = r.ending != Ending::Stopped;
         const bool solved = r.ending == Ending::Solved;
         for (const QVariant& summarised : {childId, QVariant(kAllChildren)}) {
-            o = run(s.day, {summarised, localDay(r.began), r.level, int(r.timed), int(finished), int(solved),
+            o = run(s.day, {summarised, localDay(r.began), level, int(r.timed), int(finished), int(solved),
                             int(!finished)});
             if (o.ok() && finished)
-                o = run(s.target, {summarised, r.target, r.level, int(r.timed), int(solved)});
+                o = run(s.target, {summarised, r.target, level, int(r.timed), int(solved)});
             if (o.ok() && solved)
-                o = run(s.solveTime, {summarised, r.level, int(r.timed), r.target, durationBucket(r.durationMs)});
+                o = run(s.solveTime, {summarised, level, int(r.timed), r.target, durationBucket(r.durationMs)});
             if (!o.ok())
                 return o;
         }
-        return o;
+        return ratings::apply(db_, childId.toLongLong(), exerciseId.toLongLong(), localDay(r.began),
+                              ratings::answerOf(r));
     });
 }
 
@@ -766,7 +792,8 @@ DbResult Database::forgetChild(const QString& child) {
         }
         if (!q.exec(QStringLiteral("DELETE FROM child WHERE id = %1").arg(*id)))
             return fromError(q.lastError());
-        return DbResult::success();
+        // What the child's answers taught the sums goes with them.
+        return ratings::rebuild(db_);
     });
 }
 
@@ -985,6 +1012,40 @@ DbResult Database::forEachCsvRow(const std::function<bool(const CsvRow&)>& take)
     }
     sqlite3_finalize(statement);
     return code == SQLITE_DONE ? DbResult::success() : failed(code);
+}
+
+ratings::Snapshot Database::ratings(const QString& child, DbResult* outcome) {
+    DbResult o;
+    ratings::Snapshot s;
+    if (!isOpen()) {
+        o = failure(DbResult::CannotOpen, QStringLiteral("not open"));
+    } else {
+        const std::optional<qint64> id = childId(child, o);
+        if (o.ok())
+            s = ratings::read(db_, id, &o);
+    }
+    if (outcome)
+        *outcome = o;
+    return s;
+}
+
+std::vector<ratings::DayAbility> Database::abilityHistory(const QString& child, DbResult* outcome) {
+    DbResult o;
+    std::vector<ratings::DayAbility> days;
+    if (!isOpen()) {
+        o = failure(DbResult::CannotOpen, QStringLiteral("not open"));
+    } else if (const std::optional<qint64> id = childId(child, o); o.ok() && id) {
+        days = ratings::history(db_, *id, &o);
+    }
+    if (outcome)
+        *outcome = o;
+    return days;
+}
+
+DbResult Database::rebuildRatings() {
+    if (DbResult o = writable(); !o.ok())
+        return o;
+    return inTransaction([this] { return ratings::rebuild(db_); });
 }
 
 QString Database::integrityCheck(DbResult* outcome) {

@@ -7,7 +7,10 @@
 #include "results/ExerciseRecord.h"
 #include "results/Statistics.h"
 
+#include <QDate>
+
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QVariant>
 #include <QStringList>
@@ -20,6 +23,10 @@
 namespace results {
 
 struct CsvRow;
+namespace ratings {
+struct Snapshot;
+struct DayAbility;
+} // namespace ratings
 
 // What became of one step: ok, or SQLite's primary result code (or an
 // error of the file system) and its text.
@@ -37,7 +44,7 @@ struct DbResult {
 class Database {
 public:
     // The schema this code writes; user_version of the file.
-    static constexpr int kVersion = 4;
+    static constexpr int kVersion = 5;
 
     explicit Database(QString path);
     ~Database();
@@ -99,6 +106,14 @@ public:
     // a record made of each row.
     DbResult forEachCsvRow(const std::function<bool(const CsvRow&)>& take);
     QString integrityCheck(DbResult* outcome = nullptr);
+    // The practice's ratings: the sums and the child (a new child where it
+    // has no answers), and the child's ability at the end of each day played.
+    ratings::Snapshot ratings(const QString& child, DbResult* outcome = nullptr);
+    std::vector<ratings::DayAbility> abilityHistory(const QString& child, DbResult* outcome = nullptr);
+    // Whether the last open found the ratings unsound or behind and replayed them.
+    bool ratingsRebuiltAtOpen() const { return ratingsRebuilt_; }
+    // Throws the ratings away and replays every exercise.
+    DbResult rebuildRatings();
     int version(DbResult* outcome = nullptr);
     qint64 exerciseCount(DbResult* outcome = nullptr);
 
@@ -130,9 +145,13 @@ private:
     bool maySetAside_ = true;
     bool openReadOnly_ = false;
     int setAsideCount_ = 0;
+    bool ratingsRebuilt_ = false;
     QString setAsideAs_;
     QString setAsideBecause_;
 };
+
+// An SQL error as an outcome: SQLite's code sorted into its kind.
+DbResult resultOf(const QSqlError& error);
 
 // The file name a damaged file is renamed to: the first of "<path>.bad",
 // "<path>.2.bad", "<path>.3.bad", ... that is free along with its journal files.

@@ -3,6 +3,8 @@
 // export and the classroom server.
 #pragma once
 
+#include "game/Level.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -39,9 +41,10 @@ struct ExerciseRecord {
     QString sessionId;     // the program run it belongs to (UUID)
     QString child;         // the name as typed or picked
     QDateTime began;       // local time with its offset
-    int level = 1;         // 1: up to 10, 2: from 10 to 20
+    game::Level level = game::Level::UpTo10;
     bool timed = false;
     int target = 0;
+    int summandCount = 0;  // hidden summands 2..4; 0 where not known (kept before it was)
     std::array<int, 10> cards{};
     QChar suit;            // the suit letter the board was dealt in
     std::vector<Pick> picks;

@@ -55,6 +55,7 @@ void ExerciseRecorder::begin() {
     r.level = game_.level();
     r.timed = game_.timed();
     r.target = game_.target();
+    r.summandCount = game_.summandCount();
     for (int i = 0; i < game::kCards; ++i)
         r.cards[size_t(i)] = game_.value(i);
     r.suit = game_.suit();

@@ -2,6 +2,7 @@
 // how much and how well, per day, per target number, and the last session.
 #pragma once
 
+#include "adaptive/Growth.h"
 #include "results/ExerciseRecord.h"
 
 #include <QDate>
@@ -40,12 +41,18 @@ struct TargetTally {
 struct Statistics {
     int daysPlayed = 0;
     Tally total;
-    std::array<Tally, 2> perLevel;  // [0]: tot 10, [1]: 10 tot 20
+    std::array<Tally, 3> perLevel;  // by levelIndex: tot 10, 10 tot 20, op jouw niveau
     std::array<Tally, 2> perClock;  // [0]: without the clock, [1]: against the clock
     std::vector<DayTally> days;      // oldest first, only days with exercises
     std::vector<TargetTally> targets; // by target number
     std::vector<ExerciseRecord> lastSession; // the exercises of the last session that has any, in order
+    // Where one child stands in the practice at its own level; only where the
+    // ratings are kept (this computer), only for one child.
+    std::optional<adaptive::Growth> growth;
 };
+
+// Where a level's figures stand in Statistics::perLevel.
+inline size_t levelIndex(game::Level level) { return size_t(game::levelNumber(level) - 1); }
 
 // Solving times are counted in buckets, so a median over a million exercises
 // reads a few thousand counts: 100 ms wide up to a minute, a second wide up to

@@ -1,6 +1,7 @@
 #include "results/Store.h"
 
 #include "results/Database.h"
+#include "results/RatingsTables.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -440,6 +441,41 @@ std::vector<ExerciseRecord> Store::pendingForServer(int limit) {
         std::vector<ExerciseRecord> pending = db->pendingForServer(limit, &o);
         d->afterRead(*db, o);
         return pending;
+    });
+}
+
+void Store::readRatings(const QString& child) {
+    d->push({{}, [this, child](Database* db) {
+                 ratings::Snapshot s;
+                 if (db) {
+                     DbResult o;
+                     s = db->ratings(child, &o);
+                     d->afterRead(*db, o);
+                 }
+                 QMetaObject::invokeMethod(
+                     this, [this, child, s] { emit ratingsRead(child, s); }, Qt::QueuedConnection);
+             }});
+}
+
+ratings::Snapshot Store::ratings(const QString& child) {
+    return d->ask<ratings::Snapshot>([&](Database* db) {
+        if (!db)
+            return ratings::Snapshot{};
+        DbResult o;
+        ratings::Snapshot s = db->ratings(child, &o);
+        d->afterRead(*db, o);
+        return s;
+    });
+}
+
+std::vector<ratings::DayAbility> Store::abilityHistory(const QString& child) {
+    return d->ask<std::vector<ratings::DayAbility>>([&](Database* db) {
+        if (!db)
+            return std::vector<ratings::DayAbility>{};
+        DbResult o;
+        auto days = db->abilityHistory(child, &o);
+        d->afterRead(*db, o);
+        return days;
     });
 }
 

@@ -8,6 +8,7 @@
 #include "results/ExerciseRecord.h"
 #include "results/ExerciseRows.h"
 #include "results/PendingExercises.h"
+#include "results/RatingsTables.h"
 #include "results/Statistics.h"
 #include "results/StoreStatus.h"
 
@@ -105,7 +106,13 @@ public:
     bool forEachCsvRow(const std::function<bool(const CsvRow&)>& take, QString* error = nullptr);
     // How many exercises the file holds; nothing when it cannot be read.
     std::optional<qint64> exerciseCount();
-    // Deletes every exercise, session and summary of the child.
+    // The practice's ratings for the child: ratingsRead() follows, on the
+    // calling object's thread, without waiting here.
+    void readRatings(const QString& child);
+    // The same, waiting; and the child's ability at the end of each day played.
+    ratings::Snapshot ratings(const QString& child);
+    std::vector<ratings::DayAbility> abilityHistory(const QString& child);
+    // Deletes every exercise, session, summary and rating of the child.
     bool forgetChild(const QString& child);
     // Returns once everything queued before it is written (or, when the file
     // cannot take it, kept for a later try).
@@ -116,6 +123,7 @@ signals:
     void knownChildrenChanged(const QStringList& names);
     // An exercise has been committed to the file.
     void exerciseRecorded();
+    void ratingsRead(const QString& child, const results::ratings::Snapshot& ratings);
 
 private:
     struct Impl;

@@ -6,25 +6,26 @@ namespace results {
 
 namespace {
 
-size_t levelIndex(int level) { return size_t(std::clamp(level, 1, 2) - 1); }
+// A level number as kept; one not known counts with the first range.
+size_t levelIndexOf(int level) { return levelIndex(game::levelFromNumber(level).value_or(game::Level::UpTo10)); }
 
 } // namespace
 
 void FiguresFromSummaries::day(qint64 day, int level, bool timed, qint64 exercises, qint64 solved, qint64 stopped) {
-    auto& counts = days_[{day, int(levelIndex(level)), timed ? 1 : 0}];
+    auto& counts = days_[{day, int(levelIndexOf(level)), timed ? 1 : 0}];
     counts[0] += exercises;
     counts[1] += solved;
     counts[2] += stopped;
 }
 
 void FiguresFromSummaries::target(int target, int level, bool timed, qint64 attempts, qint64 solved) {
-    auto& counts = targets_[{target, int(levelIndex(level)), timed ? 1 : 0}];
+    auto& counts = targets_[{target, int(levelIndexOf(level)), timed ? 1 : 0}];
     counts[0] += attempts;
     counts[1] += solved;
 }
 
 void FiguresFromSummaries::solveTime(int level, bool timed, int target, int bucket, qint64 solved) {
-    times_[{int(levelIndex(level)), timed ? 1 : 0, target, bucket}] += solved;
+    times_[{int(levelIndexOf(level)), timed ? 1 : 0, target, bucket}] += solved;
 }
 
 Statistics FiguresFromSummaries::figures() const {
@@ -60,7 +61,8 @@ Statistics FiguresFromSummaries::figures() const {
         t.solved += int(counts[1]);
     }
     std::vector<std::pair<int, qint64>> all;
-    std::array<std::vector<std::pair<int, qint64>>, 2> perLevel, perClock;
+    std::array<std::vector<std::pair<int, qint64>>, 3> perLevel;
+    std::array<std::vector<std::pair<int, qint64>>, 2> perClock;
     std::map<int, std::vector<std::pair<int, qint64>>> ofTarget;
     for (const auto& [key, solved] : times_) {
         const auto& [level, timed, target, bucket] = key;
@@ -70,10 +72,10 @@ Statistics FiguresFromSummaries::figures() const {
         ofTarget[target].emplace_back(bucket, solved);
     }
     st.total.medianSolveMs = medianOfBuckets(all);
-    for (size_t i = 0; i < 2; ++i) {
+    for (size_t i = 0; i < perLevel.size(); ++i)
         st.perLevel[i].medianSolveMs = medianOfBuckets(perLevel[i]);
+    for (size_t i = 0; i < perClock.size(); ++i)
         st.perClock[i].medianSolveMs = medianOfBuckets(perClock[i]);
-    }
     for (auto& [number, tally] : perTarget) {
         if (const auto it = ofTarget.find(number); it != ofTarget.end())
             tally.medianSolveMs = medianOfBuckets(it->second);

@@ -13,7 +13,15 @@ results::ExportResult ResultsSource::exportCsv(const QString&, const results::Ex
 bool ResultsSource::forgetChild(const QString&) { return false; }
 
 results::Statistics StoreSource::statistics(const std::optional<QString>& child) {
-    return store_.statistics(child, &readError_);
+    results::Statistics st = store_.statistics(child, &readError_);
+    if (child) {
+        const results::ratings::Snapshot now = store_.ratings(*child);
+        std::vector<adaptive::AbilityOnDay> days;
+        for (const results::ratings::DayAbility& d : store_.abilityHistory(*child))
+            days.push_back({d.day, d.ability});
+        st.growth = adaptive::growthOf(now.items, now.child, days);
+    }
+    return st;
 }
 
 QStringList StoreSource::children() {

@@ -3,6 +3,7 @@
 #include "host/Controls.h"
 #include "host/Scale.h"
 #include "resultsview/DayChart.h"
+#include "resultsview/GrowthPanel.h"
 #include "resultsview/Format.h"
 #include "resultsview/HeaderPanel.h"
 #include "resultsview/Palette.h"
@@ -49,6 +50,7 @@ ResultsWindow::ResultsWindow(ResultsSource& source, ViewDialogs* dialogs, QWidge
     host::setDesignPlace(targetGrid_, QRect(8, 28, 464, 229));
 
     session_ = new SessionPanel(this);
+    growth_ = new GrowthPanel(this);
 
     // The view's design: the main screen's play area, so at the same window
     // size it has the main screen's scale.
@@ -121,6 +123,7 @@ void ResultsWindow::showFigures() {
     dayChart_->setDays(figures.days);
     targetGrid_->setTargets(figures.targets);
     session_->setSession(figures.lastSession, controller_->child().has_value());
+    growth_->setGrowth(figures.growth, controller_->child().has_value());
     header_->setForgettable(controller_->child());
     showStatus();
 }

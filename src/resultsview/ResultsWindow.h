@@ -30,6 +30,7 @@ class DayChart;
 class HeaderPanel;
 class SessionPanel;
 class SummaryPanel;
+class GrowthPanel;
 class TargetGrid;
 
 class ResultsWindow : public QWidget {
@@ -90,6 +91,7 @@ private:
     QGroupBox* targetFrame_ = nullptr;
     TargetGrid* targetGrid_ = nullptr;
     SessionPanel* session_ = nullptr;
+    GrowthPanel* growth_ = nullptr;
     host::ScaledLayout* layout_ = nullptr;
 };
 

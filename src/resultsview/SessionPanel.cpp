@@ -65,7 +65,8 @@ QString picksText(const results::ExerciseRecord& e) {
 } // namespace
 
 SessionPanel::SessionPanel(QWidget* parent) : QGroupBox(tr("Laatste keer"), parent) {
-    host::setUpFrame(this, QStringLiteral("sessionFrame"), QRect(496, 306, 313, 263), viewFont(14.25), palette::kPanel,
+    // Below the growth panel.
+    host::setUpFrame(this, QStringLiteral("sessionFrame"), QRect(496, 402, 313, 167), viewFont(14.25), palette::kPanel,
                      palette::kText);
     when_ = viewLabel(this, QStringLiteral("sessionWhen"), QRect(10, 26, 295, 20), QString(), 9.75, false,
                       palette::kText);
@@ -73,7 +74,7 @@ SessionPanel::SessionPanel(QWidget* parent) : QGroupBox(tr("Laatste keer"), pare
     list_->setObjectName(QStringLiteral("sessionList"));
     list_->setAccessibleName(tr("Oefeningen van de laatste keer"));
     list_->setFont(viewFont(9.75));
-    host::setDesignPlace(list_, QRect(8, 48, 297, 207));
+    host::setDesignPlace(list_, QRect(8, 48, 297, 111));
     list_->setHorizontalHeaderLabels(
         //: The columns of the last session's list: the number asked, the cards picked, how it ended, the time.
         {tr("Getal"), tr("Gekozen"), tr("Uitkomst"), tr("Tijd")});

@@ -17,12 +17,14 @@ struct RowText {
     const char* key;
     const char* caption;
 };
-// The rows of the table under the figures: the two ranges, then with and
-// without the clock.
+// The rows of the table under the figures: the levels (by levelIndex), then
+// with and without the clock.
 constexpr RowText kRows[] = {{"level1", QT_TRANSLATE_NOOP("resultsview::SummaryPanel", "tot 10")},
                              {"level2", QT_TRANSLATE_NOOP("resultsview::SummaryPanel", "10 tot 20")},
+                             {"level3", QT_TRANSLATE_NOOP("resultsview::SummaryPanel", "op jouw niveau")},
                              {"noClock", QT_TRANSLATE_NOOP("resultsview::SummaryPanel", "zonder klok")},
                              {"clock", QT_TRANSLATE_NOOP("resultsview::SummaryPanel", "tegen de tijd")}};
+constexpr size_t kLevelRows = 3;
 
 // The figures' captions, and the table's columns.
 constexpr const char* kDaysPlayed = QT_TRANSLATE_NOOP("resultsview::SummaryPanel", "speeldagen");
@@ -31,7 +33,7 @@ constexpr const char* kSolved = QT_TRANSLATE_NOOP("resultsview::SummaryPanel", "
 constexpr const char* kTimePerSum = QT_TRANSLATE_NOOP("resultsview::SummaryPanel", "tijd per som");
 
 const results::Tally& rowTally(const results::Statistics& st, size_t row) {
-    return row < 2 ? st.perLevel[row] : st.perClock[row - 2];
+    return row < kLevelRows ? st.perLevel[row] : st.perClock[row - kLevelRows];
 }
 
 } // namespace
@@ -71,13 +73,13 @@ SummaryPanel::SummaryPanel(QWidget* parent) : QGroupBox(tr("Hoeveel en hoe goed"
                   QRect(columns[c], 84, columns[c + 1] - columns[c], 18), tr(headers[c]), 9.75, false,
                   palette::kText, Qt::AlignCenter);
     for (size_t r = 0; r < rows_.size(); ++r) {
-        const int y = 104 + int(r) * 24 + (r >= 2 ? 8 : 0);
+        const int y = 102 + int(r) * 20 + (r >= kLevelRows ? 6 : 0);
         const QString key = QString::fromLatin1(kRows[r].key);
-        viewLabel(this, key, QRect(12, y, 108, 22), tr(kRows[r].caption), 11.25, true, palette::kText);
+        viewLabel(this, key, QRect(12, y, 108, 20), tr(kRows[r].caption), 11.25, true, palette::kText);
         QLabel** cells[] = {&rows_[r].exercises, &rows_[r].solved, &rows_[r].time};
         for (int c = 0; c < 3; ++c)
             *cells[c] = viewLabel(this, key + QString::fromLatin1(keys[c]),
-                                  QRect(columns[c], y, columns[c + 1] - columns[c], 22), QStringLiteral("–"), 11.25,
+                                  QRect(columns[c], y, columns[c + 1] - columns[c], 20), QStringLiteral("–"), 11.25,
                                   false, Qt::black, Qt::AlignCenter);
     }
 }

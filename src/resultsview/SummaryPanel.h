@@ -31,7 +31,7 @@ private:
     QLabel* exercises_ = nullptr;
     QLabel* shareSolved_ = nullptr;
     QLabel* medianTime_ = nullptr;
-    std::array<Row, 4> rows_; // up to 10, 10 to 20, without and with the clock
+    std::array<Row, 5> rows_; // up to 10, 10 to 20, at the own level, without and with the clock
     double scale_ = 1.0;
 };
 

@@ -6,8 +6,8 @@ namespace settings {
 
 GameSettings::GameSettings(QObject* parent) : QObject(parent) {}
 
-void GameSettings::setLevel(int level) {
-    if (isLocked(Setting::Level) || level_ == level || (level != kLowLevel && level != kHighLevel))
+void GameSettings::setLevel(game::Level level) {
+    if (isLocked(Setting::Level) || level_ == level)
         return;
     level_ = level;
     emit levelChanged(level_);

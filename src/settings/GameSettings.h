@@ -4,6 +4,8 @@
 // configuration): it keeps its value and the panel shows it greyed out.
 #pragma once
 
+#include "game/Level.h"
+
 #include <QObject>
 #include <QString>
 
@@ -16,21 +18,17 @@ enum class Setting { Level, Timed, ReadAloud, Language };
 class GameSettings : public QObject {
     Q_OBJECT
 public:
-    // 1: numbers "tussen 1 en 10", 2: "tussen 10 en 20".
-    static constexpr int kLowLevel = 1;
-    static constexpr int kHighLevel = 2;
-
     explicit GameSettings(QObject* parent = nullptr);
 
-    int level() const { return level_; }
+    game::Level level() const { return level_; }
     bool timed() const { return timed_; }
     bool readAloud() const { return readAloud_; }
     // The code of the language the game speaks ("nl", "en", ...).
     const QString& language() const { return language_; }
 
-    // Each setter leaves a locked setting as it is; a level other than the
-    // two is ignored. A change is signalled, an equal value is not.
-    void setLevel(int level);
+    // Each setter leaves a locked setting as it is. A change is signalled, an
+    // equal value is not.
+    void setLevel(game::Level level);
     void setTimed(bool timed);
     void setReadAloud(bool on);
     // A code the game does not speak is ignored.
@@ -40,14 +38,14 @@ public:
     void setLocked(Setting setting, bool locked);
 
 signals:
-    void levelChanged(int level);
+    void levelChanged(game::Level level);
     void timedChanged(bool timed);
     void readAloudChanged(bool on);
     void languageChanged(const QString& code);
     void lockChanged(settings::Setting setting, bool locked);
 
 private:
-    int level_ = kLowLevel;
+    game::Level level_ = game::kDefaultLevel;
     bool timed_ = true;
     bool readAloud_ = true;
     QString language_ = QStringLiteral("nl");

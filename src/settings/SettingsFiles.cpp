@@ -101,13 +101,11 @@ std::optional<bool> parseBool(const QString& text) {
 // The value as the game uses it, or nothing with the reason it is refused.
 std::optional<QVariant> parseValue(Key key, const QString& text, QString* reason) {
     switch (key) {
-    case Key::Level: {
-        const QString word = text.trimmed();
-        if (word == u"1" || word == u"2")
-            return QVariant(word.toInt());
-        *reason = QStringLiteral("not 1 or 2");
+    case Key::Level:
+        if (const auto level = game::levelFromSettingText(text))
+            return QVariant(game::levelSettingText(*level));
+        *reason = QStringLiteral("not 1, 2 or adaptive");
         return std::nullopt;
-    }
     case Key::ResultsDatabase:
         // Qt's PostgreSQL driver takes key=value words, not a URI.
         if (text.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive) ||
@@ -275,7 +273,7 @@ QString formerLockName(Key key) { return key == Key::Kiosk ? QStringLiteral("loc
 
 QVariant defaultValue(Key key) {
     switch (key) {
-    case Key::Level: return 1;
+    case Key::Level: return game::levelSettingText(game::kDefaultLevel);
     case Key::Timed: return true;
     case Key::ReadAloud: return true;
     case Key::MusicAtStart: return true;
@@ -339,6 +337,10 @@ SettingsFiles::SettingsFiles(QStringList systemFolders, QString userFolder) : us
 
 QVariant SettingsFiles::value(Key key) const { return entry(key).value; }
 
+game::Level SettingsFiles::level() const {
+    return game::levelFromSettingText(value(Key::Level).toString()).value_or(game::kDefaultLevel);
+}
+
 SettingsFiles::Origin SettingsFiles::origin(Key key) const { return entry(key).origin; }
 
 bool SettingsFiles::isLocked(Key key) const { return entry(key).locked; }
@@ -356,11 +358,11 @@ SettingsFiles::Write SettingsFiles::store(Key key, const QVariant& value) {
             return Write::Invalid;
         usable = *parsed;
     } else if (key == Key::Level) {
-        bool ok = false;
-        const int level = value.toInt(&ok);
-        if (!ok || (level != 1 && level != 2))
+        // The word, or the number 1 or 2 that is the same word.
+        const auto level = value.canConvert<QString>() ? game::levelFromSettingText(value.toString()) : std::nullopt;
+        if (!level)
             return Write::Invalid;
-        usable = level;
+        usable = game::levelSettingText(*level);
     } else {
         if (value.typeId() != QMetaType::Bool)
             return Write::Invalid;

@@ -3,6 +3,8 @@
 // settings a school has locked kept out of the player's reach.
 #pragma once
 
+#include "game/Level.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -12,7 +14,7 @@
 namespace settings {
 
 enum class Key {
-    Level,           // game/level: 1 (up to 10) or 2 (from 10 to 20)
+    Level,           // game/level: 1 (up to 10), 2 (from 10 to 20) or adaptive (the child's level)
     Timed,           // game/timed: against the clock
     ReadAloud,       // voice/readAloud
     MusicAtStart,    // music/playAtStart
@@ -59,7 +61,8 @@ public:
     explicit SettingsFiles(QStringList systemFolders = SettingsFiles::systemFolders(),
                            QString userFolder = SettingsFiles::userFolder());
 
-    int level() const { return value(Key::Level).toInt(); }
+    // Kept as its word in the files (game::levelSettingText).
+    game::Level level() const;
     bool timed() const { return value(Key::Timed).toBool(); }
     bool readAloud() const { return value(Key::ReadAloud).toBool(); }
     bool musicAtStart() const { return value(Key::MusicAtStart).toBool(); }

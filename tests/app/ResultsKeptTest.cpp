@@ -180,7 +180,7 @@ TEST_F(ResultsKept, ASolvedExerciseAndOneLeftByQuittingAreKeptAsPlayed) {
     EXPECT_FALSE(solved.id.isEmpty());
     EXPECT_TRUE(solved.began >= before && solved.began <= after);
     EXPECT_EQ(solved.began.offsetFromUtc(), before.offsetFromUtc());
-    EXPECT_EQ(solved.level, 1);
+    EXPECT_EQ(solved.level, game::Level::UpTo10);
     EXPECT_EQ(solved.timed, program->settings().timed());
     EXPECT_EQ(solved.target, 7);
     EXPECT_EQ(solved.cards, kBoard);

@@ -111,7 +111,7 @@ protected:
 };
 
 struct Shown {
-    int level = 1;
+    game::Level level = game::Level::UpTo10;
     bool levelLocked = false;
     bool timed = true;
     bool timedLocked = false;
@@ -136,7 +136,7 @@ const std::vector<Case> kCases = {
      {"[game]\nlevel=2\ntimed=false\n[voice]\nreadAloud=false\n[music]\nplayAtStart=false\n"
       "[results]\ndatabase=service=klas3a\n"},
      std::nullopt,
-     {.level = 2, .timed = false, .readAloud = false, .musicPlays = false, .database = "service=klas3a"}},
+     {.level = game::Level::From10To20, .timed = false, .readAloud = false, .musicPlays = false, .database = "service=klas3a"}},
     {"ThePlayerChangesWhatIsNotLocked",
      {"[game]\nlevel=2\ntimed=false\n[voice]\nreadAloud=false\n[music]\nplayAtStart=false\n"},
      "[game]\nlevel=1\ntimed=true\n[voice]\nreadAloud=true\n[music]\nplayAtStart=true\n",
@@ -145,7 +145,7 @@ const std::vector<Case> kCases = {
      {"[game]\nlevel=2\ntimed=false\n[voice]\nreadAloud=false\n[music]\nplayAtStart=false\n"
       "[locked]\nlevel=true\ntimed=true\nreadAloud=true\nplayAtStart=true\n"},
      "[game]\nlevel=1\ntimed=true\n[voice]\nreadAloud=true\n[music]\nplayAtStart=true\n",
-     {.level = 2,
+     {.level = game::Level::From10To20,
       .levelLocked = true,
       .timed = false,
       .timedLocked = true,
@@ -156,6 +156,11 @@ const std::vector<Case> kCases = {
      {"[locked]\nlevel=true\n"},
      "[game]\nlevel=2\n[locked]\nlevel=false\n",
      {.levelLocked = true}},
+    {"TheSchoolLocksTheChildsLevel",
+     {"[game]\nlevel=adaptive\n[locked]\nlevel=true\n"},
+     "[game]\nlevel=2\n",
+     {.level = game::Level::Adaptive, .levelLocked = true}},
+    {"ThePlayersOwnLevel", {std::nullopt}, "[game]\nlevel=adaptive\n", {.level = game::Level::Adaptive}},
     {"TheSchoolPutsTheGameInKioskMode", {"[school]\nkiosk=true\n"}, std::nullopt, {.kioskMode = true}},
     {"ThePlayerCannotLeaveKioskMode",
      {"[school]\nkiosk=true\n[locked]\nkiosk=true\n"},
@@ -171,7 +176,7 @@ const std::vector<Case> kCases = {
     {"AnEarlierFolderWinsAndAMissingOneIsSkipped",
      {std::nullopt, "[game]\nlevel=2\n", "[game]\nlevel=1\ntimed=false\n"},
      std::nullopt,
-     {.level = 2, .timed = false}},
+     {.level = game::Level::From10To20, .timed = false}},
     {"BadValuesLeaveTheDefaults",
      {"[game]\nlevel=3\ntimed=maybe\n[music]\nplayAtStart=loud\n[locked]\nlevel=sure\n"},
      "[voice]\nreadAloud=perhaps\n[school]\nlocked=2\n[results]\ndatabase=postgresql://school/telkiran\n",
@@ -197,12 +202,16 @@ TEST_P(SchoolSettingsCase, TheGameAndThePanelShowThem) {
     // The panel as a grown-up opens it.
     auto* low = control<QRadioButton>(*program, "opt1");
     auto* high = control<QRadioButton>(*program, "opt2");
+    auto* own = control<QRadioButton>(*program, "opt3");
     auto* timed = control<QCheckBox>(*program, "chkTijd");
     auto* readAloud = control<QCheckBox>(*program, "chkVoorlezen");
-    EXPECT_EQ(high->isChecked(), want.level == 2);
-    EXPECT_EQ(low->isChecked(), want.level == 1);
+    EXPECT_EQ(high->isChecked(), want.level == game::Level::From10To20);
+    EXPECT_EQ(low->isChecked(), want.level == game::Level::UpTo10);
     EXPECT_EQ(low->isEnabled(), !want.levelLocked);
     EXPECT_EQ(high->isEnabled(), !want.levelLocked);
+    EXPECT_EQ(own->isChecked(), want.level == game::Level::Adaptive);
+    EXPECT_EQ(own->isEnabled(), !want.levelLocked);
+    EXPECT_EQ(own->text(), QStringLiteral("op jouw niveau"));
     EXPECT_EQ(timed->isChecked(), want.timed);
     EXPECT_EQ(timed->isEnabled(), !want.timedLocked);
     EXPECT_EQ(readAloud->isChecked(), want.readAloud);
@@ -230,7 +239,7 @@ TEST_F(SchoolSettings, ThePanelKeepsOnlyTheVoiceAndLeavesTheRestOfTheFile) {
         click(control<QRadioButton>(*program, "opt2"));
         click(control<QCheckBox>(*program, "chkTijd"));
         click(control<QCheckBox>(*program, "chkVoorlezen"));
-        EXPECT_EQ(program->settings().level(), 2);
+        EXPECT_EQ(program->settings().level(), game::Level::From10To20);
         EXPECT_FALSE(program->settings().timed());
         EXPECT_FALSE(voice->isEnabled());
     }
@@ -242,7 +251,7 @@ TEST_F(SchoolSettings, ThePanelKeepsOnlyTheVoiceAndLeavesTheRestOfTheFile) {
     const auto program = startProgram();
     EXPECT_FALSE(voice->isEnabled());
     EXPECT_FALSE(control<QCheckBox>(*program, "chkVoorlezen")->isChecked());
-    EXPECT_EQ(program->game().level(), 1);
+    EXPECT_EQ(program->game().level(), game::Level::UpTo10);
     EXPECT_TRUE(program->game().timed());
     EXPECT_EQ(program->settingsFiles().resultsDatabase(),
               QStringLiteral("host=db1,db2 dbname=telkiran password=50%off"));

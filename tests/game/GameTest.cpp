@@ -1,5 +1,6 @@
 // The game's state on its own: whole games played without a window.
 #include "game/Game.h"
+#include "game/SumChooser.h"
 #include "host/Random.h"
 
 #include <QSignalSpy>
@@ -9,6 +10,7 @@
 #include <set>
 
 using game::Game;
+using game::Level;
 using game::Verdict;
 
 namespace {
@@ -52,7 +54,7 @@ protected:
 TEST_F(GameModel, AWholeGamePlaysOnTheModelAlone) {
     QSignalSpy solvedSpy(&game, &Game::solved);
     QSignalSpy endedSpy(&game, &Game::exerciseEnded);
-    game.reset(1);
+    game.reset(Level::UpTo10);
     EXPECT_EQ(game.phase(), Game::Phase::Idle);
     game.pick(0);
     EXPECT_EQ(game.total(), 0) << "no board before the start";
@@ -104,13 +106,14 @@ TEST_F(GameModel, AWholeGamePlaysOnTheModelAlone) {
 
 TEST_F(GameModel, PointsFollowLevelAndClockAtTheMomentOfSolving) {
     struct Case {
-        int level;
+        Level level;
         bool timedAtDeal;
         bool timedAtSolve;
         int points;
     };
-    const Case cases[] = {{1, false, false, 1}, {2, false, false, 2}, {1, true, true, 2},
-                          {2, true, true, 3},   {1, false, true, 2},  {2, true, false, 2}};
+    constexpr Level one = Level::UpTo10, two = Level::From10To20;
+    const Case cases[] = {{one, false, false, 1}, {two, false, false, 2}, {one, true, true, 2},
+                          {two, true, true, 3},   {one, false, true, 2},  {two, true, false, 2}};
     for (const Case& c : cases) {
         game.setTimed(c.timedAtDeal);
         game.reset(c.level);
@@ -119,8 +122,8 @@ TEST_F(GameModel, PointsFollowLevelAndClockAtTheMomentOfSolving) {
         game.setTimed(c.timedAtSolve);
         solve();
         game.endExercise();
-        EXPECT_EQ(game.score(), c.points) << "level " << c.level << " timed " << c.timedAtSolve;
-        if (c.level == 2) {
+        EXPECT_EQ(game.score(), c.points) << "level " << game::levelNumber(c.level) << " timed " << c.timedAtSolve;
+        if (c.level == two) {
             EXPECT_GE(game.target(), 10);
             EXPECT_LE(game.target(), 20);
         }
@@ -129,7 +132,7 @@ TEST_F(GameModel, PointsFollowLevelAndClockAtTheMomentOfSolving) {
 
 // The game keeps its own time: with no screen the seconds run down.
 TEST_F(GameModel, TheGamesOwnClockCountsDown) {
-    game.reset(1);
+    game.reset(Level::UpTo10);
     game.start();
     QSignalSpy seconds(&game, &Game::secondsChanged);
     ASSERT_TRUE(seconds.wait(5000));
@@ -138,7 +141,7 @@ TEST_F(GameModel, TheGamesOwnClockCountsDown) {
 }
 
 TEST_F(GameModel, APickedCardCountsAgainAndThePausedClockKeepsItsSeconds) {
-    game.reset(1);
+    game.reset(Level::UpTo10);
     game.start();
     game.setBoardForTesting(7, {2, 9, 9, 9, 9, 9, 9, 9, 9, 9});
     game.tick();
@@ -158,14 +161,14 @@ TEST_F(GameModel, APickedCardCountsAgainAndThePausedClockKeepsItsSeconds) {
 }
 
 TEST_F(GameModel, ResetKeepsTheLastTargetAndSecondsButClearsTheCounters) {
-    game.reset(1);
+    game.reset(Level::UpTo10);
     game.start();
     game.tick();
     solve();
     game.endExercise();
     const int target = game.target();
     game.tick();
-    game.reset(2);
+    game.reset(Level::From10To20);
     EXPECT_EQ(game.phase(), Game::Phase::Idle);
     EXPECT_EQ(game.score(), 0);
     EXPECT_EQ(game.exerciseCount(), 0);
@@ -173,13 +176,13 @@ TEST_F(GameModel, ResetKeepsTheLastTargetAndSecondsButClearsTheCounters) {
     EXPECT_EQ(game.target(), target);
     EXPECT_EQ(game.secondsLeft(), 9);
     EXPECT_FALSE(game.clockRunning());
-    EXPECT_EQ(game.level(), 2);
+    EXPECT_EQ(game.level(), Level::From10To20);
 }
 
 TEST_F(GameModel, BackgroundNumberIsOneToFiveAndAllOccur) {
     std::set<int> seen;
     for (int i = 0; i < 200; ++i) {
-        game.reset(1);
+        game.reset(Level::UpTo10);
         ASSERT_GE(game.backgroundNumber(), 1);
         ASSERT_LE(game.backgroundNumber(), 5);
         seen.insert(game.backgroundNumber());
@@ -189,11 +192,39 @@ TEST_F(GameModel, BackgroundNumberIsOneToFiveAndAllOccur) {
 
 TEST_F(GameModel, TheExerciseCounterStopsAtItsLargestValue) {
     game.setTimed(false);
-    game.reset(1);
+    game.reset(Level::UpTo10);
     game.start();
     for (int i = 1; i < 32767 + 3; ++i) {
         overshoot();
         game.endExercise();
     }
     EXPECT_EQ(game.exerciseCount(), 32767);
+}
+
+// At the child's level the range point comes with a target of 10 or more,
+// and the top ten files the game under the second range from the first such
+// sum solved (under the first range before).
+TEST_F(GameModel, AnAdaptiveGameEarnsTheRangePointAndTheSecondTopTenLevelFromTen) {
+    struct Dealer : game::SumChooser {
+        std::vector<game::Sum> sums;
+        size_t next = 0;
+        game::Sum nextSum(host::Random&) override { return sums[next++ % sums.size()]; }
+    } dealer;
+    dealer.sums = {{6, 2}, {10, 3}, {4, 2}};
+    game.setSumChooser(&dealer);
+    QSignalSpy solved(&game, &Game::solved);
+    game.setTimed(false);
+    game.reset(Level::Adaptive);
+    game.start();
+    const int points[] = {1, 3, 4};
+    const int topTen[] = {1, 2, 2};
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_EQ(game.target(), dealer.sums[size_t(n)].target);
+        solve();
+        game.endExercise();
+        EXPECT_EQ(game.score(), points[n]);
+        ASSERT_EQ(solved.size(), n + 1);
+        EXPECT_EQ(solved.at(n).at(1).toInt(), topTen[n]);
+    }
 }

@@ -123,15 +123,15 @@ TEST_F(MainScreen, SettingsStopTheCountdownAndTheLevelChangesAtTheirClose) {
     EXPECT_TRUE(shown(child("fraInstellen2")));
     EXPECT_FALSE(game.clockRunning());
     click("opt2");
-    EXPECT_EQ(settings.level(), 2);
-    EXPECT_EQ(game.level(), 1);
+    EXPECT_EQ(settings.level(), game::Level::From10To20);
+    EXPECT_EQ(game.level(), game::Level::UpTo10);
     // Cards stay clickable while the panel is open.
     target7();
     click(card(0));
     EXPECT_EQ(label("lblAntwoord")->text(), QStringLiteral("3"));
     click("cmdInstellen");
     EXPECT_FALSE(shown(child("fraInstellen2")));
-    EXPECT_EQ(game.level(), 2);
+    EXPECT_EQ(game.level(), game::Level::From10To20);
     EXPECT_EQ(game.exerciseCount(), 0);
     EXPECT_TRUE(shown(child("cmdStarten")));
     EXPECT_FALSE(shown(card(0)));
@@ -434,15 +434,15 @@ TEST_F(MainScreen, ThePanelShowsAndEditsTheSettingsAndTheGameFollows) {
     EXPECT_TRUE(low->isChecked());
 
     settings.setTimed(false);
-    settings.setLevel(2);
+    settings.setLevel(game::Level::From10To20);
     EXPECT_FALSE(timed->isChecked());
     EXPECT_TRUE(high->isChecked());
     EXPECT_FALSE(low->isChecked());
     EXPECT_FALSE(game.timed());
-    EXPECT_EQ(game.level(), 1) << "the level changes at the next start screen";
+    EXPECT_EQ(game.level(), game::Level::UpTo10) << "the level changes at the next start screen";
     click("imgInstellen");
     click("cmdInstellen");
-    EXPECT_EQ(game.level(), 2);
+    EXPECT_EQ(game.level(), game::Level::From10To20);
     click("cmdStarten");
     EXPECT_GE(game.target(), 10);
     EXPECT_FALSE(game.clockRunning());
@@ -453,8 +453,20 @@ TEST_F(MainScreen, ThePanelShowsAndEditsTheSettingsAndTheGameFollows) {
     EXPECT_TRUE(settings.timed());
     EXPECT_TRUE(game.timed());
     QTest::mouseClick(low, Qt::LeftButton, {}, QPoint(8, low->height() / 2));
-    EXPECT_EQ(settings.level(), 1);
+    EXPECT_EQ(settings.level(), game::Level::UpTo10);
     EXPECT_FALSE(high->isChecked());
+
+    // The third choice: the game chooses the sums, from the next start screen on.
+    auto* own = child<QRadioButton>(QStringLiteral("opt3"));
+    QTest::mouseClick(own, Qt::LeftButton, {}, QPoint(8, own->height() / 2));
+    EXPECT_EQ(settings.level(), game::Level::Adaptive);
+    EXPECT_FALSE(low->isChecked());
+    EXPECT_FALSE(high->isChecked());
+    click("cmdInstellen");
+    EXPECT_EQ(game.level(), game::Level::Adaptive);
+    click("cmdStarten");
+    EXPECT_GE(game.target(), 2);
+    EXPECT_LE(game.target(), 20);
 }
 
 // A locked setting: its control greyed out at every scale, and it keeps its value.
@@ -468,7 +480,8 @@ TEST_F(MainScreen, ALockedSettingIsGreyedOutAndKeepsItsValue) {
     const Case cases[] = {
         {settings::Setting::Timed, "chkTijd", [&] { return QVariant(settings.timed()); }},
         {settings::Setting::ReadAloud, "chkVoorlezen", [&] { return QVariant(settings.readAloud()); }},
-        {settings::Setting::Level, "opt2", [&] { return QVariant(settings.level()); }},
+        {settings::Setting::Level, "opt2", [&] { return QVariant(game::levelNumber(settings.level())); }},
+        {settings::Setting::Level, "opt3", [&] { return QVariant(game::levelNumber(settings.level())); }},
     };
     // Grey text, none of the red the free controls wear.
     const auto greyedOut = [](QWidget* control) {
@@ -501,7 +514,7 @@ TEST_F(MainScreen, ALockedSettingIsGreyedOutAndKeepsItsValue) {
         control->click();
         settings.setTimed(!settings.timed());
         settings.setReadAloud(!settings.readAloud());
-        settings.setLevel(3 - settings.level());
+        settings.setLevel(settings.level() == game::Level::UpTo10 ? game::Level::From10To20 : game::Level::UpTo10);
         EXPECT_EQ(c.value(), before);
         settings.setLocked(c.setting, false);
         EXPECT_TRUE(control->isEnabled());

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -44,7 +46,7 @@ TEST_F(TargetsDistribution, LevelOneDrawsEachSummandCountAThirdOfTheTime) {
     std::map<int, int> targets, counts;
     std::map<int, double> attempts;
     for (int i = 0; i < kCalls; ++i) {
-        const TargetDraw d = makeTarget(1, random);
+        const TargetDraw d = makeTarget(Level::UpTo10, random);
         ASSERT_GE(d.target, 2);
         ASSERT_LE(d.target, 10);
         int sum = 0, inUse = 0;
@@ -80,7 +82,7 @@ TEST_F(TargetsDistribution, LevelTwoSpreadsTenToTwenty) {
     constexpr int kCalls = 60000;
     std::map<int, int> targets;
     for (int i = 0; i < kCalls; ++i) {
-        const TargetDraw d = makeTarget(2, random);
+        const TargetDraw d = makeTarget(Level::From10To20, random);
         ASSERT_GE(d.target, 10);
         ASSERT_LE(d.target, 20);
         if (d.summandCount == 2)
@@ -102,7 +104,7 @@ TEST_F(Deals, EveryDealKeepsItsPromises) {
     int summandCards = 0;
     constexpr int kDeals = 20000;
     for (int i = 0; i < kDeals; ++i) {
-        const int level = 1 + i % 2;
+        const Level level = i % 2 ? Level::From10To20 : Level::UpTo10;
         const TargetDraw t = makeTarget(level, random);
         const Deal deal = dealCards(t.target, t.summands, random);
         ++suits[deal.suit];
@@ -168,14 +170,69 @@ TEST_F(Deals, LastPatternOneWithFourSummandsPutsThemOnCards1579) {
     EXPECT_EQ(found, 20);
 }
 
+// Sums chosen at the child's level: exactly the chosen target and number of
+// summands, and over many draws every tuple adding up to it about equally
+// often, as the ranges' own rule gives them.
+TEST_F(TargetsDistribution, AChosenSumIsDealtWithEveryTupleEquallyLikely) {
+    struct Chosen {
+        int target;
+        int count;
+        int tuples; // of numbers 1..9 with that sum
+    };
+    const Chosen cases[] = {{2, 2, 1}, {10, 2, 9}, {18, 2, 1}, {4, 4, 1}, {7, 3, 15}, {20, 3, 36}, {20, 4, 489}};
+    for (const Chosen& c : cases) {
+        SCOPED_TRACE(std::to_string(c.target) + " in " + std::to_string(c.count));
+        ASSERT_TRUE(isDrawableSum(c.target, c.count));
+        std::map<std::array<int, 4>, int> seen;
+        const int draws = std::min(c.tuples * 200, 20000);
+        for (int i = 0; i < draws; ++i) {
+            const TargetDraw d = makeSum(c.target, c.count, random);
+            ASSERT_EQ(d.target, c.target);
+            ASSERT_EQ(d.summandCount, c.count);
+            int sum = 0;
+            for (int k = 0; k < 4; ++k) {
+                if (k < c.count) {
+                    ASSERT_GE(d.summands[size_t(k)], 1);
+                    ASSERT_LE(d.summands[size_t(k)], 9);
+                } else {
+                    ASSERT_EQ(d.summands[size_t(k)], 0);
+                }
+                sum += d.summands[size_t(k)];
+            }
+            ASSERT_EQ(sum, c.target);
+            ++seen[d.summands];
+        }
+        EXPECT_EQ(int(seen.size()), c.tuples);
+        const double expected = double(draws) / c.tuples;
+        for (const auto& [tuple, n] : seen)
+            EXPECT_NEAR(n, expected, 5 * std::sqrt(expected) + 1);
+    }
+    EXPECT_FALSE(isDrawableSum(19, 2));
+    EXPECT_FALSE(isDrawableSum(3, 4));
+    EXPECT_FALSE(isDrawableSum(21, 3));
+    EXPECT_FALSE(isDrawableSum(5, 1));
+}
+
 TEST(Play, CheckTotalPointsAndWords) {
     EXPECT_EQ(checkTotal(7, 3), Verdict::Open);
     EXPECT_EQ(checkTotal(7, 7), Verdict::Solved);
     EXPECT_EQ(checkTotal(7, 9), Verdict::Failed);
-    EXPECT_EQ(pointsFor(1, false), 1);
-    EXPECT_EQ(pointsFor(1, true), 2);
-    EXPECT_EQ(pointsFor(2, false), 2);
-    EXPECT_EQ(pointsFor(2, true), 3);
+    struct Points {
+        Level level;
+        int target;
+        bool timed;
+        int points;
+    };
+    // A target of 10 earns the range's point in the range 10..20 and at the
+    // child's level, not in the range up to 10.
+    const Points points[] = {
+        {Level::UpTo10, 7, false, 1},      {Level::UpTo10, 10, true, 2},      {Level::From10To20, 10, false, 2},
+        {Level::From10To20, 20, true, 3},  {Level::Adaptive, 9, false, 1},    {Level::Adaptive, 9, true, 2},
+        {Level::Adaptive, 10, false, 2},   {Level::Adaptive, 18, true, 3},
+    };
+    for (const Points& p : points)
+        EXPECT_EQ(pointsFor(p.level, p.target, p.timed), p.points)
+            << levelNumber(p.level) << " " << p.target << " " << p.timed;
     EXPECT_EQ(secondsWords(2), QStringLiteral("seconden over"));
     EXPECT_EQ(secondsWords(1), QStringLiteral("seconde over"));
     EXPECT_EQ(secondsWords(0), QStringLiteral("seconden over"));

@@ -23,7 +23,7 @@ ExerciseRecord exercise(const QString& child) {
     r.id = QStringLiteral("x");
     r.child = child;
     r.began = QDateTime(QDate(2025, 1, 6), QTime(9, 7, 3), Qt::OffsetFromUTC, 3600);
-    r.level = 1;
+    r.level = game::Level::UpTo10;
     r.target = 7;
     r.cards = {3, 4, 1, 2, 5, 6, 7, 8, 9, 10};
     r.picks = {{0, 3, 1200}, {1, 4, 2345}};
@@ -43,7 +43,7 @@ QByteArray csvOf(const std::vector<ExerciseRecord>& records) {
 TEST(Csv, LinesSaySoWhatTheExerciseWas) {
     ExerciseRecord summer = exercise(QStringLiteral("Bram"));
     summer.began = QDateTime(QDate(2025, 7, 1), QTime(23, 5, 0), Qt::OffsetFromUTC, -(3 * 3600 + 1800));
-    summer.level = 2;
+    summer.level = game::Level::From10To20;
     summer.timed = true;
     summer.target = 18;
     summer.cards = {10, 8, 1, 1, 2, 3, 4, 5, 6, 7};

@@ -23,9 +23,16 @@ inline results::ExerciseRecord playedExercise(std::mt19937& rng, int n, const QS
     r.sessionId = session;
     r.child = child;
     r.began = began;
-    r.level = std::uniform_int_distribution<int>(1, 2)(rng);
+    const int range = std::uniform_int_distribution<int>(1, 2)(rng);
+    r.level = range == 1 ? game::Level::UpTo10 : game::Level::From10To20;
     r.timed = std::bernoulli_distribution(0.4)(rng);
-    r.target = r.level == 1 ? std::uniform_int_distribution<int>(2, 10)(rng) : std::uniform_int_distribution<int>(10, 20)(rng);
+    r.target = range == 1 ? std::uniform_int_distribution<int>(2, 10)(rng) : std::uniform_int_distribution<int>(10, 20)(rng);
+    // Two, three or four hidden summands, as many as the target allows.
+    r.summandCount = 2 + n % 3;
+    if (r.target < r.summandCount)
+        r.summandCount = 2;
+    if (r.target > 9 * r.summandCount)
+        r.summandCount = 3;
     for (int& card : r.cards)
         card = std::uniform_int_distribution<int>(1, 10)(rng);
     r.suit = QChar(u"hrsk"[std::uniform_int_distribution<int>(0, 3)(rng)]);
@@ -40,7 +47,7 @@ inline results::ExerciseRecord playedExercise(std::mt19937& rng, int n, const QS
         r.picks.push_back({card, r.cards[size_t(card)], at});
     }
     r.durationMs = r.ending == Ending::TimeUp ? 10'000 : at + std::uniform_int_distribution<int>(0, 400)(rng);
-    r.points = r.ending == Ending::Solved ? 1 + (r.level == 2) + r.timed : 0;
+    r.points = r.ending == Ending::Solved ? 1 + (range == 2) + r.timed : 0;
     return r;
 }
 

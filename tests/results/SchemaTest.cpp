@@ -94,6 +94,11 @@ TEST(Schema, AFileOthersCouldReadBecomesTheUsersAlone) {
     EXPECT_EQ(modeOf(path), 0600);
 }
 
+// What version 4 brought: the summands, and the practice's ratings beside them.
+const char* const kNoRatings[] = {"ALTER TABLE exercise DROP COLUMN summands", "DROP TABLE rating_item",
+                                  "DROP TABLE rating_child", "DROP TABLE rating_day",
+                                  "DELETE FROM meta WHERE key LIKE 'ratings%'"};
+
 // A file of an older version, made from a new one by taking away what came after.
 struct Older {
     const char* name;
@@ -145,11 +150,16 @@ TEST_P(OlderFile, IsUpgradedWithTheExercisesItHoldsAndTheirMarks) {
 INSTANTIATE_TEST_SUITE_P(
     Versions, OlderFile,
     ::testing::Values(
+        // Version 3 did not keep the summands, and had no ratings.
+        Older{"Three", {kNoRatings[0], kNoRatings[1], kNoRatings[2], kNoRatings[3], kNoRatings[4],
+                        "PRAGMA user_version = 3"}},
         // Version 2 had no refusals by the classroom server.
-        Older{"Two", {"ALTER TABLE exercise DROP COLUMN refused_ms", "PRAGMA user_version = 2"}},
+        Older{"Two", {kNoRatings[0], kNoRatings[1], kNoRatings[2], kNoRatings[3], kNoRatings[4],
+                      "ALTER TABLE exercise DROP COLUMN refused_ms", "PRAGMA user_version = 2"}},
         // Version 1 had the exercises but no summaries either.
         Older{"One",
-              {"ALTER TABLE exercise DROP COLUMN refused_ms", "DROP TABLE day_summary", "DROP TABLE target_summary",
+              {kNoRatings[0], kNoRatings[1], kNoRatings[2], kNoRatings[3], kNoRatings[4],
+               "ALTER TABLE exercise DROP COLUMN refused_ms", "DROP TABLE day_summary", "DROP TABLE target_summary",
                "DROP TABLE solve_time", "PRAGMA user_version = 1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -74,9 +74,10 @@ TEST_F(StoreTest, KeepsEveryFieldOfAnExercise) {
     r.child = QStringLiteral("Zoë \"Z\"; ü");
     // Summer time, with milliseconds, on a day whose offset differs from winter.
     r.began = QDateTime(QDate(2025, 6, 30), QTime(23, 59, 58, 765), Qt::OffsetFromUTC, 7200);
-    r.level = 2;
+    r.level = game::Level::From10To20;
     r.timed = true;
     r.target = 17;
+    r.summandCount = 3;
     r.cards = {10, 7, 1, 9, 3, 3, 8, 2, 6, 5};
     r.suit = QLatin1Char('k');
     r.picks = {{0, 10, 1234}, {1, 7, 2500}, {1, 7, 300000}, {9, 5, 5'000'000'000LL}};
@@ -242,12 +243,12 @@ void expectTally(const results::Tally& t, const Counted& c, const std::string& w
 
 void expectStatistics(const Statistics& st, const std::vector<ExerciseRecord>& played, const std::string& what) {
     SCOPED_TRACE(what);
-    Counted total, perLevel[2], perClock[2];
+    Counted total, perLevel[3], perClock[2];
     std::map<QDate, Counted> perDay;
     std::map<int, Counted> perTarget;
     for (const ExerciseRecord& r : played) {
         total.add(r);
-        perLevel[r.level - 1].add(r);
+        perLevel[results::levelIndex(r.level)].add(r);
         perClock[r.timed].add(r);
         perDay[r.began.date()].add(r);
         if (r.ending != Ending::Stopped)
@@ -255,10 +256,10 @@ void expectStatistics(const Statistics& st, const std::vector<ExerciseRecord>& p
     }
     EXPECT_EQ(st.daysPlayed, int(total.days.size()));
     expectTally(st.total, total, "total");
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i)
         expectTally(st.perLevel[size_t(i)], perLevel[i], "level " + std::to_string(i + 1));
+    for (int i = 0; i < 2; ++i)
         expectTally(st.perClock[size_t(i)], perClock[i], "clock " + std::to_string(i));
-    }
     std::vector<results::DayTally> days;
     for (const auto& [day, c] : perDay)
         if (c.exercises > 0)

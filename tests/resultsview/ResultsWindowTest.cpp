@@ -104,7 +104,7 @@ void fill(results::Store& store) {
         r.sessionId = session;
         r.child = QString::fromLatin1(p.child);
         r.began = at(p.day, 9, p.minute);
-        r.level = p.level;
+        r.level = *game::levelFromNumber(p.level);
         r.timed = p.timed;
         r.target = p.target;
         r.cards = {1, 2, 3, 4, 5, 6, 10, 4, 5, 2};
@@ -346,7 +346,7 @@ TEST(ResultsWindowOfASchool, OffersEveryChildFoundByAPartOfTheName) {
         r.sessionId = QStringLiteral("30000000-0000-4000-8000-%1").arg(n, 12, 10, QLatin1Char('0'));
         r.child = QStringLiteral("Kind %1").arg(n, 4, 10, QLatin1Char('0'));
         r.began = at(0, 8, 0).addSecs(n);
-        r.level = 1;
+        r.level = game::Level::UpTo10;
         r.target = 7;
         r.cards = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
         r.suit = QLatin1Char('h');

@@ -1,5 +1,7 @@
 #include "school/SchoolTestSupport.h"
 
+#include "game/Play.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSqlError>
@@ -94,16 +96,20 @@ results::ExerciseRecord makeRecord(const QString& idName, const QString& child, 
     r.child = child;
     const QDateTime start(QDate(2024, 3, 11), QTime(9, 0), QTimeZone(3600));
     r.began = start.addMSecs(qint64(sequence) * 3000 + 7);
-    r.level = 1 + sequence % 2;
+    // Every level; at the child's level targets from 2 to 20.
+    r.level = game::kAllLevels[sequence % 3];
     r.timed = sequence % 3 == 0;
-    r.target = r.level == 1 ? 2 + sequence % 9 : 10 + sequence % 11;
+    r.target = r.level == game::Level::UpTo10       ? 2 + sequence % 9
+               : r.level == game::Level::From10To20 ? 10 + sequence % 11
+                                                    : 2 + sequence % 19;
+    r.summandCount = r.target < 4 ? 2 : 2 + sequence % 3;
     for (size_t i = 0; i < r.cards.size(); ++i)
         r.cards[i] = 1 + int((i * 7 + size_t(sequence)) % 10);
     r.suit = QLatin1Char("hrsk"[sequence % 4]);
     r.picks = {{3, r.cards[3], 900}, {7, r.cards[7], 1700 + sequence % 50}};
     r.ending = static_cast<results::Ending>(sequence % 4);
     r.durationMs = 1700 + sequence % 50;
-    r.points = r.ending == results::Ending::Solved ? 1 + (r.level == 2) + r.timed : 0;
+    r.points = r.ending == results::Ending::Solved ? game::pointsFor(r.level, r.target, r.timed) : 0;
     return r;
 }
 

@@ -140,7 +140,7 @@ TEST_F(ServerSenderTest, ARefusedExerciseHoldsUpNothing) {
     for (int i = 0; i < 10; ++i) {
         ExerciseRecord record = makeRecord(QStringLiteral("refused %1").arg(i), QStringLiteral("Gijs"), i);
         if (i == 3)
-            record.level = 3;
+            record.target = 25;
         if (i == 7)
             record.id = QStringLiteral("not-a-uuid");
         (i == 3 || i == 7 ? bad << record.id : (good.push_back(record.id), bad));

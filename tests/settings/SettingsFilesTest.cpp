@@ -81,7 +81,7 @@ const std::vector<Case> kCases = {
      {"[game]\nlevel=2\ntimed=false\n[voice]\nreadAloud=false\n[music]\nplayAtStart=false\n"
       "[school]\nlocked=true\n[results]\ndatabase=service=telkiran\n"},
      std::nullopt,
-     {{Key::Level, 2, Origin::System},
+     {{Key::Level, "2", Origin::System},
       {Key::Timed, false, Origin::System},
       {Key::ReadAloud, false, Origin::System},
       {Key::MusicAtStart, false, Origin::System},
@@ -90,11 +90,11 @@ const std::vector<Case> kCases = {
     {"UserOverridesWhatIsNotLocked",
      {"[game]\nlevel=2\ntimed=false\n"},
      "[game]\nlevel=1\n[voice]\nreadAloud=false\n",
-     {{Key::Level, 1, Origin::User}, {Key::Timed, false, Origin::System}, {Key::ReadAloud, false, Origin::User}}},
+     {{Key::Level, "1", Origin::User}, {Key::Timed, false, Origin::System}, {Key::ReadAloud, false, Origin::User}}},
     {"LockKeepsTheSchoolsValue",
      {"[game]\nlevel=2\n[voice]\nreadAloud=false\n[locked]\nlevel=true\nreadAloud=true\n"},
      "[game]\nlevel=1\ntimed=false\n[voice]\nreadAloud=true\n",
-     {{Key::Level, 2, Origin::System, true},
+     {{Key::Level, "2", Origin::System, true},
       {Key::ReadAloud, false, Origin::System, true},
       {Key::Timed, false, Origin::User}}},
     {"LockWithoutValueKeepsTheDefault",
@@ -116,7 +116,19 @@ const std::vector<Case> kCases = {
     {"EarlierFolderWins",
      {"[game]\nlevel=2\n[locked]\nlevel=false\n", "[game]\nlevel=1\ntimed=false\n[locked]\nlevel=true\ntimed=true\n"},
      "[game]\nlevel=1\ntimed=true\n",
-     {{Key::Level, 1, Origin::User}, {Key::Timed, false, Origin::System, true}}},
+     {{Key::Level, "1", Origin::User}, {Key::Timed, false, Origin::System, true}}},
+    {"TheChildsLevelFromTheSchool",
+     {"[game]\nlevel=adaptive\n"},
+     std::nullopt,
+     {{Key::Level, "adaptive", Origin::System}}},
+    {"TheChildsLevelFromThePlayer",
+     {"[game]\nlevel=2\n"},
+     "[game]\nlevel=Adaptive\n",
+     {{Key::Level, "adaptive", Origin::User}}},
+    {"TheChildsLevelLocked",
+     {"[game]\nlevel=adaptive\n[locked]\nlevel=true\n"},
+     "[game]\nlevel=1\n",
+     {{Key::Level, "adaptive", Origin::System, true}}},
     {"MissingFoldersAreSkipped",
      {std::nullopt, "[music]\nplayAtStart=off\n", std::nullopt},
      std::nullopt,
@@ -124,7 +136,7 @@ const std::vector<Case> kCases = {
     {"BadValuesAreLeftOutWithOneLineEach",
      {"[game]\nlevel=3\ntimed=maybe\n[locked]\nlevel=sure\n", "[game]\nlevel=2\n"},
      "[voice]\nreadAloud=loud\n[music]\nplayAtStart=yes\n",
-     {{Key::Level, 2, Origin::System}, {Key::MusicAtStart, true, Origin::User}},
+     {{Key::Level, "2", Origin::System}, {Key::MusicAtStart, true, Origin::User}},
      {{0, "game/level=\"3\""},
       {0, "game/timed=\"maybe\""},
       {0, "locked/level=\"sure\""},
@@ -142,7 +154,7 @@ const std::vector<Case> kCases = {
     {"LocksInTheUsersFileAreNotRead",
      {"[game]\nlevel=2\n"},
      "[game]\nlevel=1\n[locked]\nlevel=true\n",
-     {{Key::Level, 1, Origin::User}}},
+     {{Key::Level, "1", Origin::User}}},
     {"TheLanguageASchoolPinsAndLocks",
      {"[game]\nlanguage=uk\n[locked]\nlanguage=true\n"},
      "[game]\nlanguage=de\n",
@@ -160,7 +172,7 @@ const std::vector<Case> kCases = {
      {"; the school's settings\n# level 2 for group 3\n[Game]\n  Level = 2  \nTIMED=No\r\n"
       "[results]\ndatabase=\"host=db1,db2 dbname=telkiran sslmode=require\"\n"},
      std::nullopt,
-     {{Key::Level, 2, Origin::System},
+     {{Key::Level, "2", Origin::System},
       {Key::Timed, false, Origin::System},
       {Key::ResultsDatabase, "host=db1,db2 dbname=telkiran sslmode=require", Origin::System}}},
 };
@@ -232,7 +244,7 @@ TEST(SettingsFiles, AFolderInPlaceOfAFileIsOneLineAndTheDefaults) {
     QDir().mkpath(SettingsFiles::fileIn(system)); // a folder named telkiran.conf
     LogCapture log;
     const SettingsFiles files({system}, dir.filePath(QStringLiteral("home")));
-    EXPECT_EQ(files.level(), 1);
+    EXPECT_EQ(files.level(), game::Level::UpTo10);
     EXPECT_FALSE(files.isLocked(Key::Level));
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(log.lines()[0].contains(SettingsFiles::fileIn(system)));
@@ -303,7 +315,7 @@ TEST_F(SettingsStore, KeepsTheValueAndEveryOtherLineOfTheFile) {
               "# written by hand\n[voice]\nreadAloud=false\n\n[results]\ndatabase=service=home\n\n"
               "[game]\nlevel=2\ntimed=false\n");
     const SettingsFiles again({system()}, home());
-    EXPECT_EQ(again.level(), 2);
+    EXPECT_EQ(again.level(), game::Level::From10To20);
     EXPECT_FALSE(again.timed());
     EXPECT_FALSE(again.readAloud());
     EXPECT_EQ(again.resultsDatabase(), QStringLiteral("service=home"));
@@ -317,21 +329,32 @@ TEST_F(SettingsStore, KeepsTheLanguageAsItsCode) {
     EXPECT_EQ(SettingsFiles({system()}, home()).language(), QStringLiteral("pl"));
 }
 
+TEST_F(SettingsStore, KeepsTheChildsLevelAsItsWord) {
+    SettingsFiles files({system()}, home());
+    EXPECT_EQ(files.store(Key::Level, game::levelSettingText(game::Level::Adaptive)), SettingsFiles::Write::Stored);
+    EXPECT_EQ(readFile(userFile()), "[game]\nlevel=adaptive\n");
+    EXPECT_EQ(SettingsFiles({system()}, home()).level(), game::Level::Adaptive);
+    EXPECT_EQ(files.store(Key::Level, 1), SettingsFiles::Write::Stored);
+    EXPECT_EQ(SettingsFiles({system()}, home()).level(), game::Level::UpTo10);
+}
+
 TEST_F(SettingsStore, RefusesALockedSettingAndLeavesTheFileAlone) {
     writeFile(SettingsFiles::fileIn(system()), "[game]\nlevel=2\n[locked]\nlevel=true\n");
     SettingsFiles files({system()}, home());
     EXPECT_EQ(files.store(Key::Level, 1), SettingsFiles::Write::Locked);
-    EXPECT_EQ(files.level(), 2);
+    EXPECT_EQ(files.store(Key::Level, QStringLiteral("adaptive")), SettingsFiles::Write::Locked);
+    EXPECT_EQ(files.level(), game::Level::From10To20);
     EXPECT_FALSE(QFile::exists(userFile()));
 }
 
 TEST_F(SettingsStore, RefusesAValueOutOfRange) {
     SettingsFiles files({system()}, home());
     EXPECT_EQ(files.store(Key::Level, 3), SettingsFiles::Write::Invalid);
+    EXPECT_EQ(files.store(Key::Level, QStringLiteral("adaptief")), SettingsFiles::Write::Invalid);
     EXPECT_EQ(files.store(Key::Timed, QStringLiteral("maybe")), SettingsFiles::Write::Invalid);
     EXPECT_EQ(files.store(Key::ResultsDatabase, QStringLiteral("postgres://x/y")), SettingsFiles::Write::Invalid);
     EXPECT_EQ(files.store(Key::Language, QStringLiteral("tlh")), SettingsFiles::Write::Invalid);
-    EXPECT_EQ(files.level(), 1);
+    EXPECT_EQ(files.level(), game::Level::UpTo10);
     EXPECT_FALSE(QFile::exists(userFile()));
 }
 
