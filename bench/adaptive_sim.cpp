@@ -96,7 +96,7 @@ struct Child {
     }
 };
 
-struct Outcome {
+struct Played {
     int solved21to100 = 0;
     int exercisesToKnowAll = Learner::kCap; // kCap: not within the cap
 };
@@ -104,8 +104,8 @@ struct Outcome {
 using Chooser = std::function<Item(int n, const Child&, host::Random&)>;
 using Told = std::function<void(const Item&, bool, std::int64_t)>;
 
-Outcome play(Child child, host::Random& random, std::mt19937_64& rng, const Chooser& chooser, const Told& told) {
-    Outcome o;
+Played play(Child child, host::Random& random, std::mt19937_64& rng, const Chooser& chooser, const Told& told) {
+    Played o;
     std::uniform_real_distribution<double> u(0, 1);
     std::normal_distribution<double> jitter(0, 600);
     for (int n = 1; n <= Learner::kCap; ++n) {
@@ -149,7 +149,7 @@ template <typename MakeChooser> Figures run(const Kind& kind, int children, std:
     for (int c = 0; c < children; ++c) {
         Child child(kind.start, rng);
         auto [chooser, told] = make();
-        const Outcome o = play(child, random, rng, chooser, told);
+        const Played o = play(child, random, rng, chooser, told);
         solved += o.solved21to100;
         toAll.push_back(o.exercisesToKnowAll);
         f.notThere += o.exercisesToKnowAll >= Learner::kCap;

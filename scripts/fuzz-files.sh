@@ -18,7 +18,8 @@ qt_sql=$(pkg-config --cflags --libs Qt6Core Qt6Sql)
 
 # Qt is built position independent, so its users must be too (-fPIC).
 # shellcheck disable=SC2086
-clang++ "${flags[@]}" "$fuzz/fuzz_settings_reader.cpp" "$root/src/settings/SettingsFiles.cpp" "$root/src/language/Languages.cpp" $qt_core \
+clang++ "${flags[@]}" "$fuzz/fuzz_settings_reader.cpp" "$root/src/settings/SettingsFiles.cpp" "$root/src/language/Languages.cpp" \
+  "$root/src/game/Level.cpp" $qt_core \
   -o "$work/fuzz_settings_reader" &
 settings_build=$!
 moc=$(pkg-config --variable=libexecdir Qt6Core)/moc
@@ -33,7 +34,9 @@ soname() {
 clang++ "${flags[@]}" "$fuzz/fuzz_record_open.cpp" "$work/moc_Store.cpp" \
   "$root/src/results/Store.cpp" "$root/src/results/Database.cpp" "$root/src/results/Csv.cpp" \
   "$root/src/results/ChildKey.cpp" "$root/src/results/Statistics.cpp" "$root/src/results/Summaries.cpp" \
-  "$root/src/results/ExerciseRecord.cpp" "$root/src/results/Libraries.cpp" $(pkg-config --cflags libpq sqlite3) \
+  "$root/src/results/ExerciseRecord.cpp" "$root/src/results/Libraries.cpp" "$root/src/results/RatingsTables.cpp" \
+  "$root/src/adaptive/Ratings.cpp" "$root/src/game/Level.cpp" "$root/src/host/Random.cpp" \
+  $(pkg-config --cflags libpq sqlite3) \
   -DTELKIRAN_LIBPQ_SONAME="\"$(soname libpq pq)\"" -DTELKIRAN_SQLITE_SONAME="\"$(soname sqlite3 sqlite3)\"" \
   $qt_sql -o "$work/fuzz_record_open"
 # A target that fails to build fails the run.

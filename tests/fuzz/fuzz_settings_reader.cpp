@@ -1,6 +1,7 @@
 // libFuzzer target for the settings files: any bytes in the player's file are
 // read without harm into usable values, and a value kept through store()
 // reads back as kept while every other value stays as it was.
+#include "game/Level.h"
 #include "settings/SettingsFiles.h"
 
 #include <QDir>
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const QStringList noSchool{folder.filePath(QStringLiteral("no-school"))};
     const settings::SettingsFiles before(noSchool, user);
-    if (before.level() != 1 && before.level() != 2)
+    if (!game::levelFromNumber(game::levelNumber(before.level())))
         std::abort();
     for (const settings::Key key : settings::kAllKeys)
         if (before.isLocked(key)) // the player's own file locks nothing
@@ -35,8 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
 
     settings::SettingsFiles kept(noSchool, user);
-    const int level = before.level() == 1 ? 2 : 1;
-    if (kept.store(settings::Key::Level, level) != settings::SettingsFiles::Write::Stored)
+    // The next of the three levels, written as the word the files keep.
+    const game::Level level = *game::levelFromNumber(game::levelNumber(before.level()) % 3 + 1);
+    if (kept.store(settings::Key::Level, game::levelSettingText(level)) != settings::SettingsFiles::Write::Stored)
         std::abort();
     const settings::SettingsFiles after(noSchool, user);
     if (after.level() != level)

@@ -150,7 +150,10 @@ TEST_P(OlderFile, IsUpgradedWithTheExercisesItHoldsAndTheirMarks) {
 INSTANTIATE_TEST_SUITE_P(
     Versions, OlderFile,
     ::testing::Values(
-        // Version 3 did not keep the summands, and had no ratings.
+        // Version 4 did not keep the summands, and had no ratings.
+        Older{"Four", {kNoRatings[0], kNoRatings[1], kNoRatings[2], kNoRatings[3], kNoRatings[4],
+                       "PRAGMA user_version = 4"}},
+        // Version 3 made the child keys by another rule (see below).
         Older{"Three", {kNoRatings[0], kNoRatings[1], kNoRatings[2], kNoRatings[3], kNoRatings[4],
                         "PRAGMA user_version = 3"}},
         // Version 2 had no refusals by the classroom server.
@@ -178,7 +181,8 @@ TEST(Schema, AnUpgradeMakesTheChildKeysAgainByTheServersRule) {
     }
     ASSERT_EQ(sql(path, {"SELECT key FROM child"}).toString(), QStringLiteral("νίκος"));
     // As version 3 wrote it: the final sigma folded.
-    sql(path, {"UPDATE child SET key = 'νίκοσ'", "PRAGMA user_version = 3"});
+    sql(path, {"UPDATE child SET key = 'νίκοσ'", kNoRatings[0], kNoRatings[1], kNoRatings[2], kNoRatings[3],
+               kNoRatings[4], "PRAGMA user_version = 3"});
     auto store = storeAt(path);
     const Statistics found = store->statistics(QStringLiteral("νίκος\t"));
     EXPECT_EQ(found.total.exercises + found.total.stopped, 1);
@@ -205,7 +209,7 @@ TEST(Schema, AnUpgradeKeepsTwoChildrenWhoseNewKeysWouldMeet) {
         store->waitForWrites();
     }
     // The second child as version 3 wrote it: its own key, a dotted capital kept.
-    sql(path, {"PRAGMA user_version = 3"});
+    sql(path, {kNoRatings[0], kNoRatings[1], kNoRatings[2], kNoRatings[3], kNoRatings[4], "PRAGMA user_version = 3"});
     sql(path, {"UPDATE child SET key = 'İlayda', name = 'İlayda' WHERE id = (SELECT max(id) FROM child)"});
     sql(path, {"UPDATE child SET key = 'ilayda' WHERE id = (SELECT min(id) FROM child)"});
     ASSERT_EQ(sql(path, {"SELECT count(*) FROM child"}).toInt(), 2);
