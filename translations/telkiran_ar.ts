@@ -1040,6 +1040,10 @@ Dit kan niet ongedaan gemaakt worden. Wilt u ze bewaren, kies dan eerst &apos;Ex
         <extracomment>A row and a column of the table, for a screen reader: &quot;tot 10, oefeningen&quot;.</extracomment>
         <translation>%1، %2</translation>
     </message>
+    <message>
+        <source>op jouw niveau</source>
+        <translation>على مستواك</translation>
+    </message>
 </context>
 <context>
     <name>resultsview::TargetGrid</name>

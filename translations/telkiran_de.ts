@@ -997,6 +997,10 @@ Das kann nicht rückgängig gemacht werden. Wenn Sie sie behalten möchten, wäh
         <extracomment>A row and a column of the table, for a screen reader: &quot;tot 10, oefeningen&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>op jouw niveau</source>
+        <translation>dein Niveau</translation>
+    </message>
 </context>
 <context>
     <name>resultsview::TargetGrid</name>

@@ -997,6 +997,10 @@ This cannot be undone. To keep them, choose &apos;Export (CSV)&apos; first.</tra
         <extracomment>A row and a column of the table, for a screen reader: &quot;tot 10, oefeningen&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>op jouw niveau</source>
+        <translation>at your level</translation>
+    </message>
 </context>
 <context>
     <name>resultsview::TargetGrid</name>

@@ -997,6 +997,10 @@ Cela ne peut pas être annulé. Pour les garder, choisissez d&apos;abord « Expo
         <extracomment>A row and a column of the table, for a screen reader: &quot;tot 10, oefeningen&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>op jouw niveau</source>
+        <translation>à ton niveau</translation>
+    </message>
 </context>
 <context>
     <name>resultsview::TargetGrid</name>

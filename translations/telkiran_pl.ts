@@ -1008,6 +1008,10 @@ Tego nie można cofnąć. Aby je zachować, najpierw wybierz „Eksportuj (CSV)�
         <extracomment>A row and a column of the table, for a screen reader: &quot;tot 10, oefeningen&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>op jouw niveau</source>
+        <translation>twój poziom</translation>
+    </message>
 </context>
 <context>
     <name>resultsview::TargetGrid</name>

@@ -986,6 +986,10 @@ Bu işlem geri alınamaz. Saklamak istiyorsanız önce &apos;Dışa aktar (CSV)&
         <extracomment>A row and a column of the table, for a screen reader: &quot;tot 10, oefeningen&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>op jouw niveau</source>
+        <translation>senin seviyen</translation>
+    </message>
 </context>
 <context>
     <name>resultsview::TargetGrid</name>

@@ -43,8 +43,8 @@ QString GrowthPanel::greenLine(const adaptive::Growth& g) {
 
 QString GrowthPanel::nextLine(const adaptive::Growth& g) {
     if (g.answers == 0)
-        return QStringLiteral("Op jouw niveau begint het spel met kleine sommen.");
-    return QStringLiteral("Op jouw niveau oefent het spel nu: %1").arg(adaptive::sumText(g.next));
+        return QStringLiteral("Het spel begint met kleine sommen.");
+    return QStringLiteral("Het spel oefent nu: %1").arg(adaptive::sumText(g.next));
 }
 
 void GrowthPanel::setGrowth(const std::optional<adaptive::Growth>& growth, bool childPicked) {

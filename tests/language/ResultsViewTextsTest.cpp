@@ -69,7 +69,7 @@ void fill(results::Store& store) {
         r.sessionId = session;
         r.child = QString::fromLatin1(p.child);
         r.began = began;
-        r.level = p.target > 10 ? 2 : 1;
+        r.level = p.target > 10 ? game::Level::From10To20 : game::Level::UpTo10;
         r.timed = p.ending == Ending::TimeUp;
         r.target = p.target;
         r.cards = {1, 2, 3, 4, 5, 6, 10, 4, 5, 2};
