@@ -50,15 +50,19 @@ SettingsPanel::SettingsPanel(QWidget* screen, settings::GameSettings& settings)
 }
 
 void SettingsPanel::buildClockAndVoice(QWidget* screen) {
-    auto* timedFrame = host::makeFrame(screen, QStringLiteral("fraInstellen"), rectTw(1680, 4440, 3015, 855),
+    // Both frames end where "welk getal ?" begins, and each box fills its
+    // frame below the caption: an Arabic tail or a mark above a letter
+    // reaches well past the Latin letters, and the level frame, stacked
+    // above these two, would hide what hangs into it.
+    auto* timedFrame = host::makeFrame(screen, QStringLiteral("fraInstellen"), rectTw(1680, 4305, 3015, 855),
                                        tr("tegen de tijd "), frameFont(), kPanel, kCaption);
-    timedCheck_ = host::makeCheck(timedFrame, QStringLiteral("chkTijd"), rectTw(120, 480, 2415, 255), tr("10 seconden"),
+    timedCheck_ = host::makeCheck(timedFrame, QStringLiteral("chkTijd"), rectTw(120, 330, 2415, 510), tr("10 seconden"),
                                   choiceFont(), kChoice, kPanel);
     // Reading aloud, in the panel's look beside "tegen de tijd"; below
     // "welk getal ?" as that one is.
-    voiceFrame_ = host::makeFrame(screen, QStringLiteral("fraVoorlezen"), rectTw(4815, 4440, 2535, 855), tr("de stem "),
+    voiceFrame_ = host::makeFrame(screen, QStringLiteral("fraVoorlezen"), rectTw(4815, 4305, 2535, 855), tr("de stem "),
                                   frameFont(), kPanel, kCaption);
-    readAloudCheck_ = host::makeCheck(voiceFrame_, QStringLiteral("chkVoorlezen"), rectTw(120, 480, 2295, 255),
+    readAloudCheck_ = host::makeCheck(voiceFrame_, QStringLiteral("chkVoorlezen"), rectTw(120, 330, 2295, 510),
                                       tr("voorlezen"), choiceFont(), kChoice, kPanel);
     frames_.push_back(timedFrame);
     frames_.push_back(voiceFrame_);
