@@ -4,11 +4,16 @@
 #include "host/Twips.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 #include <type_traits>
 
@@ -80,18 +85,39 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QRect& place, c
     return frame;
 }
 
+namespace {
+// How far a caption's glyphs rise above the line the frame gives it, in
+// design pixels. Marks over Arabic letters (a hamza, a shadda) come from a
+// fallback font and reach past the caption font's ascent; at the frame's
+// top edge they would be cut off. Latin and Cyrillic captions stay below.
+int captionRise(const QString& caption, const QFont& font) {
+    if (caption.isEmpty())
+        return 0;
+    QTextLayout layout(caption, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(caption);
+    return std::max(0, qCeil(-ink.top() - line.ascent()));
+}
+} // namespace
+
 void setUpFrame(QGroupBox* frame, const QString& name, const QRect& place, const QFont& captionFont,
                 const QColor& back, const QColor& captionColor) {
     frame->setObjectName(name);
     frame->setGeometry(place);
     frame->setFont(captionFont);
     setDesignPlace(frame, place);
+    // A caption whose marks rise above its line goes down by as much.
+    const int rise = captionRise(frame->title(), captionFont);
     setDesignStyleSheet(frame, QStringLiteral("QGroupBox#%1{background-color:%2;border:[[1]]px solid #808080;"
                                               "margin-top:[[%4]]px;}"
                                               "QGroupBox#%1::title{color:%3;subcontrol-origin:margin;left:[[6]]px;"
-                                              "padding:0 [[2]]px;background-color:%2;}")
+                                              "%5padding:0 [[2]]px;background-color:%2;}")
                                    .arg(name, back.name(), captionColor.name())
-                                   .arg(captionFont.pixelSize() / 2));
+                                   .arg(captionFont.pixelSize() / 2)
+                                   .arg(rise > 0 ? QStringLiteral("top:[[%1]]px;").arg(rise) : QString()));
 }
 
 namespace {

@@ -15,6 +15,15 @@
 namespace music {
 
 namespace {
+// Substituted at start-up (host::substituteFonts) by a narrow sans that
+// keeps the captions inside their option boxes.
+QFont optionFont() { return host::font(QStringLiteral("MS Sans Serif"), 12); }
+// The smallest a caption gets to fit its frame.
+constexpr int kLeastOptionPixels = 11;
+constexpr int kOptionLeft = 120;
+
+int designedWidth(int index) { return host::px((index == 0 || index == 2) ? 1935 : 1815); }
+
 struct OptionLayout {
     int top;
     int index;
@@ -39,19 +48,15 @@ MusicChooser::MusicChooser(QWidget* mainScreen, host::ScaledLayout* layout, QWid
     frame_ = host::makeFrame(mainScreen, QStringLiteral("fraMuziek"), host::rectTw(240, 3840, 2295, 3495),
                              tr(" Kies de muziek :"), host::font(QStringLiteral("Arial"), 12, true), back,
                              host::rgb(0x000080));
-    // Substituted at start-up (host::substituteFonts) by a narrow sans that
-    // keeps the captions inside their option boxes.
-    const QFont optionFont = host::font(QStringLiteral("MS Sans Serif"), 12);
     // The frame's style sheet would otherwise paint the options in the default grey.
     frame_->setStyleSheet(frame_->styleSheet() +
                           QStringLiteral("QGroupBox#fraMuziek QRadioButton{background-color:%1;color:#000000;}")
                               .arg(back.name()));
     for (const OptionLayout& layout : kOptions) {
-        const int width = (layout.index == 0 || layout.index == 2) ? 1935 : 1815;
-        QRadioButton* option = host::makeOption(
-            frame_, QStringLiteral("optMuziek(%1)").arg(layout.index), host::rectTw(120, layout.top, width, 345),
-            tr(layout.caption), optionFont, host::rgb(0x000000), back);
-        fitCaption(option);
+        QRadioButton* option =
+            host::makeOption(frame_, QStringLiteral("optMuziek(%1)").arg(layout.index),
+                             host::rectTw(kOptionLeft, layout.top, 1815, 345), tr(layout.caption), optionFont(),
+                             host::rgb(0x000000), back);
         option->setChecked(false);
         const int track = layout.track;
         connect(option, &QRadioButton::clicked, this, [this, option, track] {
@@ -60,8 +65,9 @@ MusicChooser::MusicChooser(QWidget* mainScreen, host::ScaledLayout* layout, QWid
         });
         options_[static_cast<size_t>(layout.index)] = option;
     }
+    fitCaptions();
     okButton_ = host::makeButton(frame_, QStringLiteral("cmdMuziekKeuze"), host::rectTw(720, 3000, 855, 375),
-                                 tr("O.K."), optionFont);
+                                 tr("O.K."), optionFont());
     // The language can change while the main screen is open.
     frame_->installEventFilter(this);
     connect(okButton_, &QPushButton::clicked, this, &MusicChooser::confirm);
@@ -71,11 +77,32 @@ MusicChooser::MusicChooser(QWidget* mainScreen, host::ScaledLayout* layout, QWid
         layout->relayout();
 }
 
-void MusicChooser::fitCaption(QRadioButton* option) {
-    // The designed width is the least: with the metric twin of the old font a
-    // caption can need a pixel more, and must not lose its last letter.
-    option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
-    host::setDesignPlace(option, option->geometry());
+void MusicChooser::fitCaptions() {
+    // In design pixels: the frame's inside, the options' margin on both sides.
+    const int room = host::designPlace(frame_).width() - 2 * host::px(kOptionLeft);
+    const auto widest = [this](const QFont& font) {
+        int need = 0;
+        for (QRadioButton* option : options_) {
+            option->setFont(font);
+            need = std::max(need, option->sizeHint().width());
+        }
+        return need;
+    };
+    QFont font = optionFont();
+    while (font.pixelSize() > kLeastOptionPixels && widest(font) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    for (size_t index = 0; index < options_.size(); ++index) {
+        QRadioButton* option = options_[index];
+        option->setFont(font);
+        host::setDesignFont(option, font);
+        // The designed width is the least: with the metric twin of the old
+        // font a caption can need a pixel more, and must not lose its last letter.
+        const QRect place = host::designPlace(option);
+        const int width = std::min(std::max(designedWidth(static_cast<int>(index)), option->sizeHint().width()),
+                                   room);
+        option->resize(width, place.height());
+        host::setDesignPlace(option, QRect(place.topLeft(), QSize(width, place.height())));
+    }
 }
 
 void MusicChooser::retranslate() {

@@ -40,8 +40,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // At least as wide as designed, and as wide as its caption needs.
-    static void fitCaption(QRadioButton* option);
+    // Each option at least as wide as designed and as wide as its caption
+    // needs, within the frame; where a language's captions do not fit in
+    // it, all of them a little smaller. At the design scale, before the
+    // chooser is laid out.
+    void fitCaptions();
     // The captions in the language now in use.
     void retranslate();
     // "O.K.": hides the chooser and plays the chosen tune.

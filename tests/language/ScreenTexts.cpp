@@ -12,7 +12,12 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QImage>
+#include <QPainter>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace languagetest {
 namespace {
@@ -65,6 +70,116 @@ QString elementText(QXmlStreamReader& xml) {
             break;
     }
     return text;
+}
+
+// Where text laid into room by flags leaves ink, in the control's
+// coordinates: drawn as the style draws it (QPainter::drawText) but
+// unclipped, on a canvas with room around the laid lines for what reaches
+// beyond them (an Arabic tail, a mark above a letter). The font's metrics
+// do not tell: a fallback font's glyphs, and marks set by the shaper, go
+// past its ascent and descent.
+QRect inkIn(const QWidget* w, const QRect& room, int flags, const QString& text) {
+    const QFontMetrics metrics(w->font());
+    const QRect block = metrics.boundingRect(room, flags, text);
+    const int margin = metrics.height();
+    const QRect canvas = block.adjusted(-margin, -margin, margin, margin);
+    QImage image(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(w->font());
+        painter.setLayoutDirection(w->layoutDirection());
+        painter.setPen(Qt::black);
+        painter.translate(-canvas.topLeft());
+        painter.drawText(room, flags | Qt::TextDontClip, text);
+    }
+    // Ink a reader sees: darker than a quarter grey.
+    int top = image.height(), bottom = -1, left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(line[x]) < 192) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    if (bottom < 0)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(canvas.topLeft());
+}
+
+int visual(const QWidget* w, Qt::Alignment align) { return int(QStyle::visualAlignment(w->layoutDirection(), align)); }
+
+// The control's text and its ink, as its style draws it; no ink for a
+// control that shows no text of its own.
+QRect inkOf(const QWidget* w, QString* text) {
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
+            return {};
+        *text = label->text();
+        const int m = label->margin();
+        const QRect room = label->contentsRect().marginsRemoved(QMargins(m, m, m, m));
+        return inkIn(w, room, visual(w, label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), *text);
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+        *text = withoutAccelerator(button->text());
+        if (text->isEmpty())
+            return {};
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const bool check = qobject_cast<const QCheckBox*>(w) != nullptr;
+        if (check || qobject_cast<const QRadioButton*>(w)) {
+            const QRect room = w->style()->subElementRect(
+                check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, w);
+            return inkIn(w, room, visual(w, Qt::AlignLeft | Qt::AlignVCenter), *text);
+        }
+        const QRect room = w->style()->subElementRect(QStyle::SE_PushButtonContents, &option, w);
+        return inkIn(w, room, Qt::AlignCenter | (text->size() > 30 ? Qt::TextWordWrap : 0), *text);
+    }
+    if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
+        *text = withoutAccelerator(box->title());
+        if (text->isEmpty())
+            return {};
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.lineWidth = 1;
+        option.textAlignment = box->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect room = w->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, w);
+        return inkIn(w, room, visual(w, box->alignment()) | Qt::AlignVCenter, *text);
+    }
+    return {};
+}
+
+// The part of w its parents leave to be seen, in window coordinates.
+QRect seenPart(const QWidget* w, const QWidget* window) {
+    QRect seen(w->mapTo(window, QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        seen &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    return seen & window->rect();
+}
+
+// Whether upper is painted over lower: a child over its parent, and of two
+// children of one parent the later over the earlier (raise() moves a child
+// to the end).
+bool paintedOver(const QWidget* upper, const QWidget* lower) {
+    if (lower->isAncestorOf(upper))
+        return true;
+    if (upper->isAncestorOf(lower))
+        return false;
+    for (const QWidget* a = upper; a->parentWidget(); a = a->parentWidget()) {
+        const QWidget* parent = a->parentWidget();
+        for (const QWidget* b = lower; b->parentWidget(); b = b->parentWidget()) {
+            if (b->parentWidget() == parent)
+                return parent->children().indexOf(a) > parent->children().indexOf(b);
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -170,6 +285,45 @@ std::vector<Problem> overflowing(const QWidget* window) {
     return out;
 }
 
+std::vector<Problem> hiddenInk(const QWidget* window, const QList<const QWidget*>& onTop) {
+    std::vector<Problem> out;
+    QList<const QWidget*> all;
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        if (w->window() == window && w->isVisibleTo(window) && w->width() > 0 && w->height() > 0)
+            all << w;
+    for (const QWidget* w : all) {
+        const auto holds = [w](const QWidget* overlay) { return overlay == w || overlay->isAncestorOf(w); };
+        if (!onTop.isEmpty() && std::none_of(onTop.begin(), onTop.end(), holds))
+            continue;
+        QString text;
+        const QRect ownInk = inkOf(w, &text);
+        if (ownInk.isNull())
+            continue;
+        const QRect ink = ownInk.translated(w->mapTo(window, QPoint(0, 0)));
+        const QRect seen = seenPart(w, window);
+        // Across, a text wider than its own control is overflowing()'s.
+        const QRect own(w->mapTo(window, QPoint(0, 0)), w->size());
+        const int above = seen.top() - ink.top(), below = ink.bottom() - seen.bottom();
+        const int left = std::max(seen.left(), own.left()) - std::max(ink.left(), own.left());
+        const int right = std::min(ink.right(), own.right()) - std::min(seen.right(), own.right());
+        if (above > kSlack || below > kSlack || left > kSlack || right > kSlack)
+            out.push_back({describe(w), text,
+                           QStringLiteral("ink cut off by its control or frame: %1 px above, %2 below, %3 left, %4 right")
+                               .arg(above).arg(below).arg(left).arg(right)});
+        const QRect shows = ink & seen;
+        for (const QWidget* other : all) {
+            if (other == w || !paintedOver(other, w))
+                continue;
+            const QRect under = shows & seenPart(other, window);
+            if (under.width() > kSlack && under.height() > kSlack)
+                out.push_back({describe(w), text,
+                               QStringLiteral("ink hidden under %1 by %2 x %3 px")
+                                   .arg(describe(other)).arg(under.width()).arg(under.height())});
+        }
+    }
+    return out;
+}
+
 std::vector<Problem> dutchLeftIn(const QWidget* window, const QHash<QString, QString>& sources) {
     std::vector<Problem> out;
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
@@ -194,3 +348,4 @@ std::vector<Problem> dutchLeftIn(const QWidget* window, const QHash<QString, QSt
 }
 
 } // namespace languagetest
+

@@ -31,6 +31,15 @@ QStringList visibleTexts(const QWidget* window);
 // group box title), by the control's font.
 std::vector<Problem> overflowing(const QWidget* window);
 
+// Texts of window whose ink, the pixels the control's font draws for the
+// text where the control lays it out (tails below the line and marks above
+// it included), is cut off: outside the control's height or its frames, or
+// under another control of the window that shows at the same time and lies
+// above it. Only shown controls count. An overlay opened on demand hides
+// what lies beneath it by design: then only the texts inside onTop are
+// measured, against every shown control of the window.
+std::vector<Problem> hiddenInk(const QWidget* window, const QList<const QWidget*>& onTop = {});
+
 // Texts of window that are (or hold a line, or a sentence of) a Dutch source
 // text of sources.
 std::vector<Problem> dutchLeftIn(const QWidget* window, const QHash<QString, QString>& sources);

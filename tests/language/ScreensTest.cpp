@@ -83,12 +83,16 @@ protected:
         language::apply(QStringLiteral("nl"));
     }
 
-    // The window's texts fit, and none is left in Dutch.
-    void check(const QWidget* window, const char* what) {
+    // The window's texts fit, none is hidden, and none is left in Dutch. An
+    // overlay opened on demand (onTop) may hide what lies beneath it, not
+    // its own texts.
+    void check(const QWidget* window, const char* what, const QList<const QWidget*>& onTop = {}) {
         ASSERT_NE(window, nullptr) << what;
         SCOPED_TRACE(what);
         const std::vector<Problem> over = languagetest::overflowing(window);
         EXPECT_TRUE(over.empty()) << GetParam() << " " << what << ":" << report(over);
+        const std::vector<Problem> hidden = languagetest::hiddenInk(window, onTop);
+        EXPECT_TRUE(hidden.empty()) << GetParam() << " " << what << ":" << report(hidden);
         if (code == QLatin1String("nl"))
             return;
         const std::vector<Problem> dutch = languagetest::dutchLeftIn(window, sources);
@@ -137,11 +141,16 @@ TEST_P(Screens, TheScreensAroundTheGame) {
     check(main, "the main screen");
     program->game().start();
     check(main, "the main screen in play");
+    // The panel opens over the table; its own texts must all show.
     main->openSettingsPanel();
-    check(main, "the settings panel");
+    QList<const QWidget*> panel;
+    for (const char* frame : {"fraInstellen", "fraVoorlezen", "fraInstellen2", "fraTaal"})
+        panel << main->findChild<QGroupBox*>(QLatin1String(frame));
+    ASSERT_FALSE(panel.contains(nullptr));
+    check(main, "the settings panel", panel);
     if (auto* chooser = main->findChild<music::MusicChooser*>()) {
         chooser->open();
-        check(main, "the music chooser");
+        check(main, "the music chooser", {main->findChild<QGroupBox*>(QStringLiteral("fraMuziek"))});
     }
 
     QPointer<app::InfoScreen> info = app::openInfoScreen(main);
@@ -156,7 +165,7 @@ TEST_P(Screens, TheScreensAroundTheGame) {
     random.seedForTesting(7);
     auto* grownUp = new app::GrownUpCheck(main, main->scaledLayout(), random);
     grownUp->show();
-    check(main, "the grown-ups' question");
+    check(main, "the grown-ups' question", {grownUp});
     delete grownUp;
 
     scores::TopTenScreen topTen;
