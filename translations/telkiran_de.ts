@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="nl">
 <context>
+    <name>adaptive::Growth</name>
+    <message>
+        <source>%1 met twee getallen</source>
+        <extracomment>A sum the game deals: the target, made with two of the cards (hidden numbers).</extracomment>
+        <translation>%1 mit zwei Zahlen</translation>
+    </message>
+    <message>
+        <source>%1 met drie getallen</source>
+        <extracomment>A sum the game deals: the target, made with three of the cards (hidden numbers).</extracomment>
+        <translation>%1 mit drei Zahlen</translation>
+    </message>
+    <message>
+        <source>%1 met vier getallen</source>
+        <extracomment>A sum the game deals: the target, made with four of the cards (hidden numbers).</extracomment>
+        <translation>%1 mit vier Zahlen</translation>
+    </message>
+    <message>
+        <source>nog niet gespeeld</source>
+        <extracomment>Where a child stands in the practice at its own level, for its parents.</extracomment>
+        <translation>noch nicht gespielt</translation>
+    </message>
+    <message>
+        <source>zeker tot 20: alles</source>
+        <extracomment>Every target from 2 to 20 is solved with certainty.</extracomment>
+        <translation>sicher bis 20: alles</translation>
+    </message>
+    <message>
+        <source>zeker tot %1</source>
+        <extracomment>Every target from 2 up to %1 is solved with certainty.</extracomment>
+        <translation>sicher bis %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>zeker tot %1, bezig met %2</source>
+        <extracomment>%1: every target up to it is sure; %2: the one to three targets just above it the child is learning now (&quot;9 en 10&quot;); the plural follows how many there are.</extracomment>
+        <translation>
+            <numerusform>sicher bis %1, übt %2</numerusform>
+            <numerusform>sicher bis %1, übt %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nog niets zeker</source>
+        <extracomment>Not even the target 2 is solved with certainty yet.</extracomment>
+        <translation>noch nichts sicher</translation>
+    </message>
+    <message numerus="yes">
+        <source>nog niets zeker, bezig met %1</source>
+        <extracomment>No target is sure yet; %1: the one to three targets the child is learning now (&quot;2, 3 en 4&quot;).</extracomment>
+        <translation>
+            <numerusform>noch nichts sicher, übt %1</numerusform>
+            <numerusform>noch nichts sicher, übt %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>app::CommandLine</name>
     <message>
         <source>Telkiran, an arithmetic card game for young children.</source>
@@ -657,6 +711,47 @@ Das Programm endet.</translation>
     <message>
         <source>H:mm</source>
         <translation>H:mm</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::GrowthPanel</name>
+    <message>
+        <source>Groei</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Groen geworden: %1</source>
+        <extracomment>The targets the child became sure of since its first day (&quot;8, 9 en 10&quot;); the plural follows how many there are.</extracomment>
+        <translation>
+            <numerusform>Grün geworden: %1</numerusform>
+            <numerusform>Grün geworden: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>De eerste dag ook al zeker tot %1</source>
+        <extracomment>Nothing new turned green: every target up to %1 was sure on the child&apos;s first day already.</extracomment>
+        <translation>Schon am ersten Tag sicher bis %1</translation>
+    </message>
+    <message>
+        <source>Nog geen getal groen geworden</source>
+        <translation>Noch keine Zahl grün geworden</translation>
+    </message>
+    <message>
+        <source>Het spel begint met kleine sommen.</source>
+        <translation>Das Spiel beginnt mit kleinen Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Het spel oefent nu: %1</source>
+        <extracomment>%1: the sum the game deals the child next, such as &quot;11 met drie getallen&quot;.</extracomment>
+        <translation>Das Spiel übt jetzt: %1</translation>
+    </message>
+    <message>
+        <source>Te zien op de computer waar het kind speelt.</source>
+        <translation>Zu sehen am Computer, an dem das Kind spielt.</translation>
+    </message>
+    <message>
+        <source>Kies een kind: dan staat hier hoe het groeit.</source>
+        <translation>Wählen Sie ein Kind: hier steht sein Fortschritt.</translation>
     </message>
 </context>
 <context>

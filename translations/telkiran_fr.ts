@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="nl">
 <context>
+    <name>adaptive::Growth</name>
+    <message>
+        <source>%1 met twee getallen</source>
+        <extracomment>A sum the game deals: the target, made with two of the cards (hidden numbers).</extracomment>
+        <translation>%1 avec deux nombres</translation>
+    </message>
+    <message>
+        <source>%1 met drie getallen</source>
+        <extracomment>A sum the game deals: the target, made with three of the cards (hidden numbers).</extracomment>
+        <translation>%1 avec trois nombres</translation>
+    </message>
+    <message>
+        <source>%1 met vier getallen</source>
+        <extracomment>A sum the game deals: the target, made with four of the cards (hidden numbers).</extracomment>
+        <translation>%1 avec quatre nombres</translation>
+    </message>
+    <message>
+        <source>nog niet gespeeld</source>
+        <extracomment>Where a child stands in the practice at its own level, for its parents.</extracomment>
+        <translation>pas encore joué</translation>
+    </message>
+    <message>
+        <source>zeker tot 20: alles</source>
+        <extracomment>Every target from 2 to 20 is solved with certainty.</extracomment>
+        <translation>tout est acquis jusqu’à 20</translation>
+    </message>
+    <message>
+        <source>zeker tot %1</source>
+        <extracomment>Every target from 2 up to %1 is solved with certainty.</extracomment>
+        <translation>acquis jusqu’à %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>zeker tot %1, bezig met %2</source>
+        <extracomment>%1: every target up to it is sure; %2: the one to three targets just above it the child is learning now (&quot;9 en 10&quot;); the plural follows how many there are.</extracomment>
+        <translation>
+            <numerusform>acquis jusqu’à %1, apprend %2</numerusform>
+            <numerusform>acquis jusqu’à %1, apprend %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nog niets zeker</source>
+        <extracomment>Not even the target 2 is solved with certainty yet.</extracomment>
+        <translation>rien d’acquis encore</translation>
+    </message>
+    <message numerus="yes">
+        <source>nog niets zeker, bezig met %1</source>
+        <extracomment>No target is sure yet; %1: the one to three targets the child is learning now (&quot;2, 3 en 4&quot;).</extracomment>
+        <translation>
+            <numerusform>rien d’acquis, apprend %1</numerusform>
+            <numerusform>rien d’acquis, apprend %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>app::CommandLine</name>
     <message>
         <source>Telkiran, an arithmetic card game for young children.</source>
@@ -657,6 +711,47 @@ Le programme s&apos;arrête.</translation>
     <message>
         <source>H:mm</source>
         <translation>H:mm</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::GrowthPanel</name>
+    <message>
+        <source>Groei</source>
+        <translation>Progrès</translation>
+    </message>
+    <message numerus="yes">
+        <source>Groen geworden: %1</source>
+        <extracomment>The targets the child became sure of since its first day (&quot;8, 9 en 10&quot;); the plural follows how many there are.</extracomment>
+        <translation>
+            <numerusform>Passé au vert : %1</numerusform>
+            <numerusform>Passés au vert : %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>De eerste dag ook al zeker tot %1</source>
+        <extracomment>Nothing new turned green: every target up to %1 was sure on the child&apos;s first day already.</extracomment>
+        <translation>Acquis jusqu’à %1 dès le premier jour</translation>
+    </message>
+    <message>
+        <source>Nog geen getal groen geworden</source>
+        <translation>Aucun nombre encore passé au vert</translation>
+    </message>
+    <message>
+        <source>Het spel begint met kleine sommen.</source>
+        <translation>Le jeu commence par de petits calculs.</translation>
+    </message>
+    <message>
+        <source>Het spel oefent nu: %1</source>
+        <extracomment>%1: the sum the game deals the child next, such as &quot;11 met drie getallen&quot;.</extracomment>
+        <translation>À travailler maintenant : %1</translation>
+    </message>
+    <message>
+        <source>Te zien op de computer waar het kind speelt.</source>
+        <translation>Visible sur l’ordinateur où l’enfant joue.</translation>
+    </message>
+    <message>
+        <source>Kies een kind: dan staat hier hoe het groeit.</source>
+        <translation>Choisissez un enfant pour voir ici ses progrès.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="nl">
 <context>
+    <name>adaptive::Growth</name>
+    <message numerus="yes">
+        <source>zeker tot %1, bezig met %2</source>
+        <extracomment>%1: every target up to it is sure; %2: the one to three targets just above it the child is learning now (&quot;9 en 10&quot;); the plural follows how many there are.</extracomment>
+        <translation>
+            <numerusform>zeker tot %1, bezig met %2</numerusform>
+            <numerusform>zeker tot %1, bezig met %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nog niets zeker, bezig met %1</source>
+        <extracomment>No target is sure yet; %1: the one to three targets the child is learning now (&quot;2, 3 en 4&quot;).</extracomment>
+        <translation>
+            <numerusform>nog niets zeker, bezig met %1</numerusform>
+            <numerusform>nog niets zeker, bezig met %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>app::CommandLine</name>
     <message numerus="yes">
         <source>%1 exercises written to %2</source>
@@ -41,6 +60,17 @@
 %2 oefening, %3 opgelost</numerusform>
             <numerusform>%1
 %2 oefeningen, %3 opgelost</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::GrowthPanel</name>
+    <message numerus="yes">
+        <source>Groen geworden: %1</source>
+        <extracomment>The targets the child became sure of since its first day (&quot;8, 9 en 10&quot;); the plural follows how many there are.</extracomment>
+        <translation>
+            <numerusform>Groen geworden: %1</numerusform>
+            <numerusform>Groen geworden: %1</numerusform>
         </translation>
     </message>
 </context>

@@ -2,6 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr" sourcelanguage="nl">
 <context>
+    <name>adaptive::Growth</name>
+    <message>
+        <source>%1 met twee getallen</source>
+        <extracomment>A sum the game deals: the target, made with two of the cards (hidden numbers).</extracomment>
+        <translation>iki sayıyla %1</translation>
+    </message>
+    <message>
+        <source>%1 met drie getallen</source>
+        <extracomment>A sum the game deals: the target, made with three of the cards (hidden numbers).</extracomment>
+        <translation>üç sayıyla %1</translation>
+    </message>
+    <message>
+        <source>%1 met vier getallen</source>
+        <extracomment>A sum the game deals: the target, made with four of the cards (hidden numbers).</extracomment>
+        <translation>dört sayıyla %1</translation>
+    </message>
+    <message>
+        <source>nog niet gespeeld</source>
+        <extracomment>Where a child stands in the practice at its own level, for its parents.</extracomment>
+        <translation>henüz oynamadı</translation>
+    </message>
+    <message>
+        <source>zeker tot 20: alles</source>
+        <extracomment>Every target from 2 to 20 is solved with certainty.</extracomment>
+        <translation>2–20 arası hepsi sağlam</translation>
+    </message>
+    <message>
+        <source>zeker tot %1</source>
+        <extracomment>Every target from 2 up to %1 is solved with certainty.</extracomment>
+        <translation>2–%1 sağlam</translation>
+    </message>
+    <message numerus="yes">
+        <source>zeker tot %1, bezig met %2</source>
+        <extracomment>%1: every target up to it is sure; %2: the one to three targets just above it the child is learning now (&quot;9 en 10&quot;); the plural follows how many there are.</extracomment>
+        <translation>
+            <numerusform>2–%1 sağlam, şimdi %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nog niets zeker</source>
+        <extracomment>Not even the target 2 is solved with certainty yet.</extracomment>
+        <translation>henüz sağlam sayı yok</translation>
+    </message>
+    <message numerus="yes">
+        <source>nog niets zeker, bezig met %1</source>
+        <extracomment>No target is sure yet; %1: the one to three targets the child is learning now (&quot;2, 3 en 4&quot;).</extracomment>
+        <translation>
+            <numerusform>henüz sağlam yok, şimdi %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>app::CommandLine</name>
     <message>
         <source>Telkiran, an arithmetic card game for young children.</source>
@@ -652,6 +704,46 @@ Program kapanıyor.</translation>
     <message>
         <source>H:mm</source>
         <translation>HH:mm</translation>
+    </message>
+</context>
+<context>
+    <name>resultsview::GrowthPanel</name>
+    <message>
+        <source>Groei</source>
+        <translation>Gelişim</translation>
+    </message>
+    <message numerus="yes">
+        <source>Groen geworden: %1</source>
+        <extracomment>The targets the child became sure of since its first day (&quot;8, 9 en 10&quot;); the plural follows how many there are.</extracomment>
+        <translation>
+            <numerusform>Yeşile dönenler: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>De eerste dag ook al zeker tot %1</source>
+        <extracomment>Nothing new turned green: every target up to %1 was sure on the child&apos;s first day already.</extracomment>
+        <translation>İlk günden beri 2–%1 sağlam</translation>
+    </message>
+    <message>
+        <source>Nog geen getal groen geworden</source>
+        <translation>Henüz yeşile dönen sayı yok</translation>
+    </message>
+    <message>
+        <source>Het spel begint met kleine sommen.</source>
+        <translation>Oyun küçük toplamalarla başlar.</translation>
+    </message>
+    <message>
+        <source>Het spel oefent nu: %1</source>
+        <extracomment>%1: the sum the game deals the child next, such as &quot;11 met drie getallen&quot;.</extracomment>
+        <translation>Oyun şimdi çalıştırıyor: %1</translation>
+    </message>
+    <message>
+        <source>Te zien op de computer waar het kind speelt.</source>
+        <translation>Çocuğun oynadığı bilgisayarda görünür.</translation>
+    </message>
+    <message>
+        <source>Kies een kind: dan staat hier hoe het groeit.</source>
+        <translation>Bir çocuk seçin, gelişimi burada görünür.</translation>
     </message>
 </context>
 <context>

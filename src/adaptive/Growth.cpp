@@ -1,5 +1,9 @@
 #include "adaptive/Growth.h"
 
+#include "language/Languages.h"
+#include "language/Translation.h"
+
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -65,30 +69,66 @@ QString numbersText(const std::vector<int>& numbers) {
     QStringList words;
     for (int n : numbers)
         words << QString::number(n);
-    if (words.size() < 2)
-        return words.join(QString());
-    const QString last = words.takeLast();
-    return words.join(QStringLiteral(", ")) + QStringLiteral(" en ") + last;
+    // "8, 9 en 10", "8, 9 und 10", "8, 9 ve 10": the language's own way.
+    return language::locale(language::current()).createSeparatedList(words);
+}
+
+QString runsText(const std::vector<int>& numbers) {
+    QStringList words;
+    for (size_t i = 0; i < numbers.size();) {
+        size_t end = i + 1;
+        while (end < numbers.size() && numbers[end] == numbers[end - 1] + 1)
+            ++end;
+        if (end - i >= 3) {
+            words << QString::number(numbers[i]) + QChar(0x2013) + QString::number(numbers[end - 1]);
+        } else {
+            for (size_t k = i; k < end; ++k)
+                words << QString::number(numbers[k]);
+        }
+        i = end;
+    }
+    return language::locale(language::current()).createSeparatedList(words);
 }
 
 QString sumText(const Item& item) {
-    static const char* const kCounts[] = {"twee", "drie", "vier"};
+    static const char* const kSums[] = {
+        //: A sum the game deals: the target, made with two of the cards (hidden numbers).
+        QT_TRANSLATE_NOOP("adaptive::Growth", "%1 met twee getallen"),
+        //: A sum the game deals: the target, made with three of the cards (hidden numbers).
+        QT_TRANSLATE_NOOP("adaptive::Growth", "%1 met drie getallen"),
+        //: A sum the game deals: the target, made with four of the cards (hidden numbers).
+        QT_TRANSLATE_NOOP("adaptive::Growth", "%1 met vier getallen"),
+    };
     if (item.summands < 2 || item.summands > 4)
         return QString::number(item.target);
-    return QStringLiteral("%1 met %2 getallen").arg(item.target).arg(QLatin1String(kCounts[item.summands - 2]));
+    return QCoreApplication::translate("adaptive::Growth", kSums[item.summands - 2]).arg(item.target);
 }
 
 QString standingText(const Growth& g) {
     if (g.answers == 0)
-        return QStringLiteral("nog niet gespeeld");
-    QString text = g.sureUpTo >= 2 ? QStringLiteral("zeker tot %1").arg(g.sureUpTo) : QStringLiteral("nog niets zeker");
+        //: Where a child stands in the practice at its own level, for its parents.
+        return QCoreApplication::translate("adaptive::Growth", "nog niet gespeeld");
     if (g.sureUpTo >= 20)
-        return QStringLiteral("zeker tot 20: alles");
+        //: Every target from 2 to 20 is solved with certainty.
+        return QCoreApplication::translate("adaptive::Growth", "zeker tot 20: alles");
     // A few targets only: what it is busy with now, not all that lies ahead.
     std::vector<int> busy(g.busyWith.begin(), g.busyWith.begin() + std::min<size_t>(g.busyWith.size(), 3));
-    if (!busy.empty())
-        text += QStringLiteral(", bezig met ") + numbersText(busy);
-    return text;
+    const int n = int(busy.size());
+    if (g.sureUpTo >= 2 && busy.empty())
+        //: Every target from 2 up to %1 is solved with certainty.
+        return QCoreApplication::translate("adaptive::Growth", "zeker tot %1").arg(g.sureUpTo);
+    if (g.sureUpTo >= 2)
+        //: %1: every target up to it is sure; %2: the one to three targets just above it the child is
+        //: learning now ("9 en 10"); the plural follows how many there are.
+        return QCoreApplication::translate("adaptive::Growth", "zeker tot %1, bezig met %2", nullptr, n)
+            .arg(g.sureUpTo)
+            .arg(numbersText(busy));
+    if (busy.empty())
+        //: Not even the target 2 is solved with certainty yet.
+        return QCoreApplication::translate("adaptive::Growth", "nog niets zeker");
+    //: No target is sure yet; %1: the one to three targets the child is learning now ("2, 3 en 4").
+    return QCoreApplication::translate("adaptive::Growth", "nog niets zeker, bezig met %1", nullptr, n)
+        .arg(numbersText(busy));
 }
 
 } // namespace adaptive

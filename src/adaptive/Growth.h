@@ -40,8 +40,11 @@ Growth growthOf(const ItemRatings& items, const ChildRating& child, const std::v
 
 // "zeker tot 8, bezig met 9 en 10"; "nog niet gespeeld" before any answer.
 QString standingText(const Growth& growth);
+// The words are in the language of the game (the Dutch ones are the source).
 // "8, 9 en 10"
 QString numbersText(const std::vector<int>& numbers);
+// The same with three or more numbers in a row as one run: "2–9, 12 en 14".
+QString runsText(const std::vector<int>& numbers);
 // "11 met drie getallen"
 QString sumText(const Item& item);
 

@@ -24,12 +24,14 @@ public:
     // source without ratings such as the classroom server).
     void setGrowth(const std::optional<adaptive::Growth>& growth, bool childPicked);
 
-    // The three lines, as shown.
+    // The three lines, whole (one too long for its place is shown cut short).
     static QString standingLine(const adaptive::Growth& growth);
     static QString greenLine(const adaptive::Growth& growth);
     static QString nextLine(const adaptive::Growth& growth);
 
 private:
+    static void showLine(QLabel* label, const QString& text);
+
     QLabel* standing_ = nullptr;
     QLabel* green_ = nullptr;
     QLabel* next_ = nullptr;

@@ -75,7 +75,8 @@ SummaryPanel::SummaryPanel(QWidget* parent) : QGroupBox(tr("Hoeveel en hoe goed"
     for (size_t r = 0; r < rows_.size(); ++r) {
         const int y = 102 + int(r) * 20 + (r >= kLevelRows ? 6 : 0);
         const QString key = QString::fromLatin1(kRows[r].key);
-        viewLabel(this, key, QRect(12, y, 108, 20), tr(kRows[r].caption), 11.25, true, palette::kText);
+        // From the frame's inner edge: "op jouw niveau" takes all of it.
+        viewLabel(this, key, QRect(6, y, 114, 20), tr(kRows[r].caption), 11.25, true, palette::kText);
         QLabel** cells[] = {&rows_[r].exercises, &rows_[r].solved, &rows_[r].time};
         for (int c = 0; c < 3; ++c)
             *cells[c] = viewLabel(this, key + QString::fromLatin1(keys[c]),

@@ -69,6 +69,22 @@ TEST(Growth, TheTargetsThatTurnedGreenSinceTheFirstDay) {
     EXPECT_EQ(numbersText(g.turnedGreen), QStringLiteral("2, 3, 4, 5, 6, 7, 8 en 9"));
 }
 
+TEST(Growth, RowsOfThreeOrMoreNumbersAreRuns) {
+    const struct {
+        std::vector<int> numbers;
+        const char* text;
+    } cases[] = {
+        {{}, ""},
+        {{7}, "7"},
+        {{8, 9}, "8 en 9"},
+        {{2, 3, 4, 5, 6, 7, 8, 9}, "2\u20139"},
+        {{2, 3, 5, 6, 7, 9, 11, 12, 13, 14}, "2, 3, 5\u20137, 9 en 11\u201314"},
+        {{2, 4, 6}, "2, 4 en 6"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(runsText(c.numbers), QString::fromUtf8(c.text)) << c.text;
+}
+
 TEST(Growth, ANewChildHasNotPlayed) {
     const ItemRatings items = priorItems();
     const Growth g = growthOf(items, newChild(items), {});

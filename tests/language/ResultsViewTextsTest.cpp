@@ -8,10 +8,12 @@
 #include "language/Translation.h"
 #include "results/Store.h"
 #include "resultsview/DayChart.h"
+#include "resultsview/GrowthPanel.h"
 #include "resultsview/ResultsWindow.h"
 #include "resultsview/TargetGrid.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -229,6 +231,95 @@ TEST_P(ResultsViewTexts, EveryStateOfTheView) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         ASSERT_TRUE(window.findChild<QWidget*>(QStringLiteral("statusMessage"))->isVisibleTo(&window));
         check(window, "a record that cannot keep results");
+    }
+}
+
+// The growth panel in each of its states, as the view shows it for one child:
+// each line in the language (none left as the Dutch line), within its place.
+struct GrowthState {
+    const char* name;
+    std::optional<adaptive::Growth> growth;
+    bool childPicked = true;
+    // A row of numbers too long for its line: shown cut short, never overflowing.
+    bool mayBeCut = false;
+};
+
+std::vector<GrowthState> growthStates() {
+    const auto growth = [](int answers, int sureUpTo, std::vector<int> busy, std::vector<int> green,
+                           std::vector<int> daySure, adaptive::Item next) {
+        adaptive::Growth g;
+        g.answers = answers;
+        g.sureUpTo = sureUpTo;
+        g.busyWith = std::move(busy);
+        g.turnedGreen = std::move(green);
+        for (size_t d = 0; d < daySure.size(); ++d)
+            g.days.push_back({QDate(2026, 9, 1).addDays(qint64(d)), daySure[d]});
+        g.next = next;
+        return g;
+    };
+    return {
+        {"no child picked", std::nullopt, false},
+        {"a child of another computer", std::nullopt, true},
+        {"a child that has not played", growth(0, 0, {}, {}, {}, {4, 2})},
+        {"nothing sure, busy with three", growth(12, 0, {2, 3, 4}, {}, {0}, {3, 2})},
+        {"nothing sure, busy with one", growth(5, 0, {2}, {}, {0}, {2, 2})},
+        {"nothing sure, nothing within reach", growth(5, 0, {}, {}, {0}, {2, 2})},
+        {"sure to 8, busy with three", growth(140, 8, {9, 10, 11}, {5, 6, 7, 8}, {4, 6, 8}, {11, 3})},
+        {"sure to 12, busy with two", growth(300, 12, {13, 14}, {9, 10, 11, 12}, {8, 12}, {14, 4})},
+        {"sure to 15, busy with one", growth(400, 15, {16}, {13, 14, 15}, {12, 15}, {16, 2})},
+        {"sure to 9 from the first day", growth(60, 9, {}, {}, {9, 9}, {12, 3})},
+        {"everything, all turned green", growth(2000, 20, {}, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                                             19, 20}, {0, 20}, {19, 4})},
+        {"one turned green", growth(80, 6, {7, 8}, {6}, {5, 6}, {7, 2})},
+        {"two turned green", growth(90, 7, {8, 9}, {6, 7}, {5, 7}, {8, 3})},
+        {"a scattered row turned green", growth(900, 2, {3}, {2, 4, 6, 8, 10, 12, 14, 16, 18, 20}, {0, 2}, {3, 2}), true,
+         true},
+    };
+}
+
+QStringList growthLines(const resultsview::GrowthPanel& panel) {
+    QStringList lines{panel.title()};
+    for (const char* name : {"growthStanding", "growthGreen", "growthNext"}) {
+        const auto* label = panel.findChild<QLabel*>(QString::fromLatin1(name));
+        lines << (label->toolTip().isEmpty() ? label->text() : label->toolTip());
+    }
+    return lines;
+}
+
+TEST_P(ResultsViewTexts, EveryStateOfTheGrowthPanel) {
+    QWidget window;
+    window.resize(820, 420);
+    auto* panel = new resultsview::GrowthPanel(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const GrowthState& state : growthStates()) {
+        SCOPED_TRACE(state.name);
+        // The lines in Dutch, then in the language under test.
+        language::apply(QStringLiteral("nl"));
+        panel->setTitle(resultsview::GrowthPanel::tr("Groei"));
+        panel->setGrowth(state.growth, state.childPicked);
+        const QStringList dutch = growthLines(*panel);
+        ASSERT_EQ(language::apply(code), code);
+        panel->setTitle(resultsview::GrowthPanel::tr("Groei"));
+        panel->setGrowth(state.growth, state.childPicked);
+        const QStringList shown = growthLines(*panel);
+
+        const std::vector<Problem> over = languagetest::overflowing(&window);
+        EXPECT_TRUE(over.empty()) << GetParam() << " " << state.name << ":" << report(over);
+        for (const char* name : {"growthStanding", "growthGreen", "growthNext"}) {
+            const auto* label = panel->findChild<QLabel*>(QString::fromLatin1(name));
+            if (!state.mayBeCut)
+                EXPECT_TRUE(label->toolTip().isEmpty())
+                    << GetParam() << " " << state.name << ": \"" << label->toolTip().toStdString() << "\" is cut short";
+        }
+        if (code == QLatin1String("nl"))
+            continue;
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            if (!dutch[i].isEmpty())
+                EXPECT_NE(shown[i], dutch[i]) << GetParam() << " " << state.name << ": \"" << dutch[i].toStdString()
+                                              << "\" is Dutch";
+        const std::vector<Problem> left = languagetest::dutchLeftIn(&window, sources);
+        EXPECT_TRUE(left.empty()) << GetParam() << " " << state.name << ":" << report(left);
     }
 }
 
