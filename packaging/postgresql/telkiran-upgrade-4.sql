@@ -38,10 +38,11 @@ ALTER TABLE telkiran.exercises ADD CONSTRAINT exercises_level_check CHECK (level
 ALTER TABLE telkiran.exercises ADD COLUMN summands smallint CHECK (summands BETWEEN 2 AND 4);
 
 -- How hard each sum is for the class: the computers learn from it which sums
--- to offer a child. Counts only, over the caller's own class, and only of
--- sums at least three children answered, so no child's answers show.
+-- to offer a child. Counts only, over the caller's own class, per level it
+-- was played at, and only of sums at least three children answered there, so
+-- no child's answers show.
 CREATE VIEW telkiran.sum_difficulty WITH (security_barrier) AS
-SELECT e.target, e.summands,
+SELECT e.level, e.target, e.summands,
        count(*) AS answers,
        count(*) FILTER (WHERE e.ending = 'solved') AS solved,
        count(*) FILTER (WHERE e.ending = 'solved' AND e.duration_ms < 5000) AS solved_fast
@@ -49,7 +50,7 @@ FROM telkiran.exercises e
 JOIN telkiran.classes c ON c.name = e.class
 WHERE current_user IN (c.computers_role, c.teacher_role)
   AND e.summands IS NOT NULL AND e.ending <> 'stopped'
-GROUP BY e.target, e.summands
+GROUP BY e.level, e.target, e.summands
 HAVING count(DISTINCT telkiran.child_key(e.child)) >= 3;
 
 RESET ROLE;

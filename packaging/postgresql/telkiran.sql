@@ -12,7 +12,7 @@
 --       runs the game, so it can do only what the game needs: hand in
 --       exercises through telkiran.add_exercises (for its own class, however
 --       it is called), read the names of its own class's children, and read
---       telkiran.sum_difficulty: per sum (target and number of hidden
+--       telkiran.sum_difficulty: per sum (level, target and number of hidden
 --       summands) how often its class answered it and solved it, counted only
 --       where at least three children answered it. It cannot read, change or
 --       delete any exercise, nor see another class.
@@ -107,10 +107,11 @@ CREATE TABLE telkiran.exercises (
 CREATE INDEX exercises_class_began ON telkiran.exercises (class, began);
 
 -- How hard each sum is for the class: the computers learn from it which sums
--- to offer a child. Counts only, over the caller's own class, and only of
--- sums at least three children answered, so no child's answers show.
+-- to offer a child. Counts only, over the caller's own class, per level it
+-- was played at, and only of sums at least three children answered there, so
+-- no child's answers show.
 CREATE VIEW telkiran.sum_difficulty WITH (security_barrier) AS
-SELECT e.target, e.summands,
+SELECT e.level, e.target, e.summands,
        count(*) AS answers,
        count(*) FILTER (WHERE e.ending = 'solved') AS solved,
        count(*) FILTER (WHERE e.ending = 'solved' AND e.duration_ms < 5000) AS solved_fast
@@ -118,7 +119,7 @@ FROM telkiran.exercises e
 JOIN telkiran.classes c ON c.name = e.class
 WHERE current_user IN (c.computers_role, c.teacher_role)
   AND e.summands IS NOT NULL AND e.ending <> 'stopped'
-GROUP BY e.target, e.summands
+GROUP BY e.level, e.target, e.summands
 HAVING count(DISTINCT telkiran.child_key(e.child)) >= 3;
 
 RESET ROLE;

@@ -4,6 +4,7 @@
 // only, never the record.
 #pragma once
 
+#include "adaptive/ClassDifficulty.h"
 #include "adaptive/Ratings.h"
 #include "game/SumChooser.h"
 
@@ -27,18 +28,28 @@ public:
     void load(const QString& child, const ItemRatings& items, const ChildRating& rating);
     // An exercise of the current child ended (or was left).
     void answered(const Answer& answer);
+    // What the class's computers learnt (from the classroom server): the
+    // choice uses the sums' difficulties reshaped by it from now on.
+    void setClass(const ClassCounts& counts);
 
     game::Sum nextSum(host::Random& random) override;
 
     const QString& childName() const { return name_; }
     const ChildRating& child() const { return child_; }
+    // The sums as the choice sees them: this computer's ratings reshaped by the class's.
     const ItemRatings& items() const { return items_; }
+    // This computer's own ratings of the sums, as the record keeps them.
+    const ItemRatings& ownItems() const { return own_; }
     bool loaded() const { return loaded_; }
 
 private:
     QString name_;
-    ItemRatings items_ = priorItems();
-    ChildRating child_ = newChild(items_);
+    // The child and the sums move as in the record, on this computer's
+    // ratings only: the class's counts change the choice, never what is kept.
+    ItemRatings own_ = priorItems();
+    ClassCounts class_;
+    ItemRatings items_ = own_;
+    ChildRating child_ = newChild(own_);
     bool loaded_ = false;
     // Answers since startChild, until load().
     std::vector<Answer> sinceStart_;

@@ -208,6 +208,9 @@ void Program::startClassroomServer() {
         classNames_ = names;
         emit classNamesChanged(names);
     });
+    // The class's counts per sum reshape the difficulties the choice uses.
+    connect(sender_.get(), &results::ServerSender::classCounts, this,
+            [this](const adaptive::ClassCounts& counts) { practice_.setClass(counts); });
     sender_->start();
 }
 

@@ -325,6 +325,31 @@ void ServerSender::run(std::shared_ptr<Shared> shared, SenderOptions options, Pe
             names = now;
             shared->withOwner([&] { emit self->childNames(now); });
         };
+        std::optional<adaptive::ClassCounts> counts;
+        std::optional<std::chrono::steady_clock::time_point> countsRead;
+        // Only counts per sum: the computers' login may read no exercise.
+        const auto readClassCounts = [&] {
+            const auto now = std::chrono::steady_clock::now();
+            if (countsRead && now - *countsRead < options.classCountsEvery)
+                return;
+            countsRead = now;
+            adaptive::ClassCounts read;
+            const auto number = [](PGresult* result, int row, int column) {
+                return QByteArray(PQgetvalue(result, row, column)).toLongLong();
+            };
+            if (db.exec("SELECT level, target, summands, answers, solved FROM telkiran.sum_difficulty"
+                        " WHERE level IN (1, 2) ORDER BY level, target, summands",
+                        {}, [&](PGresult* result, int row) {
+                            read.push_back({int(number(result, row, 0)), int(number(result, row, 1)),
+                                            int(number(result, row, 2)), number(result, row, 3),
+                                            number(result, row, 4)});
+                        }))
+                return; // a server of an older schema: the practice goes on with this computer's own
+            if (counts == read)
+                return;
+            counts = read;
+            shared->withOwner([&] { emit self->classCounts(read); });
+        };
         // One statement, one transaction: the server keeps all of the batch or none.
         const auto send = [&](const std::vector<ExerciseRecord>& batch) -> std::optional<CallError> {
             QJsonArray array;
@@ -347,6 +372,7 @@ void ServerSender::run(std::shared_ptr<Shared> shared, SenderOptions options, Pe
                     continue;
                 }
                 readNames();
+                readClassCounts();
             }
 
             std::vector<ExerciseRecord> batch;
@@ -354,8 +380,10 @@ void ServerSender::run(std::shared_ptr<Shared> shared, SenderOptions options, Pe
                 break;
             if (batch.empty()) {
                 shared->waitForWork(options.idleLook);
-                if (db.isOpen() && !shared->isStopping())
+                if (db.isOpen() && !shared->isStopping()) {
                     readNames();
+                    readClassCounts();
+                }
                 continue;
             }
 

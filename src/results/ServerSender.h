@@ -4,6 +4,7 @@
 // is sent when the server answers again.
 #pragma once
 
+#include "adaptive/ClassDifficulty.h"
 #include "results/PendingExercises.h"
 
 #include <QByteArray>
@@ -32,6 +33,10 @@ struct SenderOptions {
     std::chrono::milliseconds stopWait{500};
     // How many of the class's names childNames carries.
     int namesLimit = 50;
+    // How often the class's counts per sum are read again while connected
+    // (they change slowly, and counting them costs the server a pass over
+    // the class's exercises).
+    std::chrono::milliseconds classCountsEvery{std::chrono::minutes(15)};
     // The PostgreSQL client library to open; empty: the one of the build.
     QByteArray clientLibrary;
 };
@@ -59,6 +64,9 @@ signals:
     void unreachable(const QString& reason);                     // an attempt failed; a later one follows
     void refused(const QStringList& ids, const QString& reason); // kept locally, not sent again
     void childNames(const QStringList& names); // the class's names, most recent first, when they change
+    // How the class did on each sum in the ranges (telkiran.sum_difficulty),
+    // once connected and when it changes; an older server without it sends none.
+    void classCounts(const adaptive::ClassCounts& counts);
 
 private:
     struct Shared;
