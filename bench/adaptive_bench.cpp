@@ -93,6 +93,37 @@ void BM_TakeInAnEnding(benchmark::State& state) {
 }
 BENCHMARK(BM_TakeInAnEnding)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(100000);
 
+// The same on a computer of a class whose server counted every sum in both
+// ranges: each ending also lays the class's counts on the moved ratings.
+// Needs no file: the cost does not depend on the record.
+void BM_TakeInAnEndingWithTheClass(benchmark::State& state) {
+    adaptive::Practice practice;
+    practice.startChild(QStringLiteral("Sanne"));
+    adaptive::ClassCounts counts;
+    for (int level = 1; level <= 2; ++level)
+        for (int i = 0; i < adaptive::kItems; ++i) {
+            const adaptive::Item item = adaptive::itemAt(i);
+            counts.push_back({level, item.target, item.summands, 400 + i, 250 + i});
+        }
+    practice.setClass(counts);
+    host::Random random;
+    std::vector<double> us;
+    int n = 0;
+    for (auto _ : state) {
+        const game::Sum sum = practice.nextSum(random);
+        const adaptive::Answer a{sum.target, sum.summandCount,
+                                 ++n % 4 ? adaptive::Result::Solved : adaptive::Result::NotSolved, 4000};
+        const auto begin = Clock::now();
+        practice.answered(a);
+        const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+        state.SetIterationTime(seconds);
+        us.push_back(seconds * 1e6);
+    }
+    percentiles(state, us);
+    state.counters["class_rows"] = double(counts.size());
+}
+BENCHMARK(BM_TakeInAnEndingWithTheClass)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(100000);
+
 // What the name prompt asks of the store's thread: one child's ratings.
 void BM_ReadAChildsRatings(benchmark::State& state) {
     if (!needYearFile(state))
