@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -131,6 +133,13 @@ void InfoScreen::buildAgreement() {
     agreement_->setObjectName(QStringLiteral("Text2"));
     agreement_->setGeometry(rectTw(360, 3360, 11535, 3735));
     agreement_->setPlainText(agreementText());
+    // Right to left the lines start at the right edge; the plain text box
+    // would keep them at the left.
+    if (isRightToLeft()) {
+        QTextOption option = agreement_->document()->defaultTextOption();
+        option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+        agreement_->document()->setDefaultTextOption(option);
+    }
     agreement_->setReadOnly(true);
     agreement_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     agreement_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

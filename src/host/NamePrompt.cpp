@@ -4,6 +4,7 @@
 #include "host/Scale.h"
 
 #include <QDialogButtonBox>
+#include <QIcon>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -102,6 +103,14 @@ NamePrompt::NamePrompt(const QString& text, const QStringList& names, double sca
     QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
     ok->setText(tr("OK"));
     cancel->setText(tr("Annuleren"));
+    // Right to left, Qt's style draws the word of a button with an icon
+    // against the button's far edge, away from its icon (it aligns the word
+    // right and the painter mirrors that): there the words stand alone, in
+    // the middle, as on the other boxes' buttons.
+    if (isRightToLeft()) {
+        ok->setIcon(QIcon());
+        cancel->setIcon(QIcon());
+    }
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

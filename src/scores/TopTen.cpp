@@ -240,7 +240,13 @@ QString listLine(const Entry& entry, int k) {
     if (name.size() > kNameColumn)
         name = cut(name, kNameColumn - 1) + QChar(0x2026);
     QString line = QString::number(k) + (k < 10 ? QStringLiteral(". ") : QStringLiteral("."));
-    line += name;
+    // A name in a right-to-left script (Arabic) is set apart: digits after
+    // it would otherwise join its run and be drawn before it, out of their
+    // columns. The marks take no room.
+    const bool rightToLeft = std::any_of(name.cbegin(), name.cend(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
+    line += rightToLeft ? QChar(0x2068) + name + QChar(0x2069) : name;
     if (name.size() < kNameColumn)
         line += QString(kNameColumn - name.size(), QLatin1Char(' '));
     line += QStringLiteral("  ") + numberQText(entry.score) + QStringLiteral("    ") + QString::number(entry.level);

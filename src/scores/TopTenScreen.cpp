@@ -51,6 +51,9 @@ TopTenScreen::TopTenScreen(const host::ScreenScale* scales, QWidget* parent)
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setUniformItemSizes(true);
+    // A grid of fixed-width columns under headings that stay in place: left
+    // to right in every language.
+    list_->setLayoutDirection(Qt::LeftToRight);
     QPalette pal = list_->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         // Disabled is how it always is, so it must not look greyed.
@@ -60,8 +63,11 @@ TopTenScreen::TopTenScreen(const host::ScreenScale* scales, QWidget* parent)
     list_->setPalette(pal);
 
     heading(this, "Label3", host::rectTw(600, 120, 1935, 375), tr("Gebruikers :"));
-    heading(this, "Label5", host::rectTw(4800, 120, 255, 375), tr("S", "the heading of the scores: the first letter of the word in the legend"));
-    heading(this, "Label6", host::rectTw(5520, 120, 495, 375), tr("N", "the heading of the levels: the first letter of the word in the legend"));
+    // Over their columns, which stay left to right.
+    for (QLabel* columnHeading :
+         {heading(this, "Label5", host::rectTw(4800, 120, 255, 375), tr("S", "the heading of the scores: the first letter of the word in the legend")),
+          heading(this, "Label6", host::rectTw(5520, 120, 495, 375), tr("N", "the heading of the levels: the first letter of the word in the legend"))})
+        columnHeading->setAlignment(columnHeading->alignment() | Qt::AlignAbsolute);
     legend(this, "Label2", host::rectTw(360, 3480, 2055, 375), tr("S = Score"));
     legend(this, "Label4", host::rectTw(360, 3840, 2775, 375), tr("N = Niveau"));
 

@@ -4,6 +4,8 @@
 
 #include "ScoresTestUtil.h"
 
+#include <QTextLayout>
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -293,3 +295,30 @@ TEST(ReadBound, TheLongestTableTheWriterMakesFitsTheBound) {
 }
 
 } // namespace
+
+// Where a character of a line shows, from the left, laid out left to right
+// as the list lays its lines.
+qreal shownAt(const QString& line, qsizetype index) {
+    QTextLayout layout(line);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine text = layout.createLine();
+    layout.endLayout();
+    return text.cursorToX(static_cast<int>(index));
+}
+
+TEST(ListLine, AnArabicNameKeepsTheNumbersInTheirColumns) {
+    const QString name = QString::fromUtf8("سارة");
+    const QString line = scores::listLine({name, 12, 3}, 1);
+    const qsizetype nameAt = line.indexOf(name), scoreAt = line.indexOf(QLatin1String("12")),
+                    levelAt = line.lastIndexOf(QLatin1Char('3'));
+    ASSERT_GE(nameAt, 0);
+    // Rank, name, score and level from left to right.
+    EXPECT_LT(shownAt(line, 0), shownAt(line, nameAt));
+    EXPECT_LT(shownAt(line, nameAt), shownAt(line, scoreAt));
+    EXPECT_LT(shownAt(line, scoreAt), shownAt(line, levelAt));
+    // The score starts in the same column as after a Latin name.
+    EXPECT_EQ(line.mid(scoreAt), scores::listLine({QStringLiteral("Sara"), 12, 3}, 1).mid(30));
+}
