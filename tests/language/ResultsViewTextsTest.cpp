@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -178,6 +179,24 @@ protected:
         }
     }
 
+    // The words of Dutch sources with places (%1, %n) that a line holds where
+    // the translation of that source does not have them.
+    QStringList dutchFragmentsIn(const QString& line) const {
+        static const QRegularExpression place(QStringLiteral("%[0-9n]"));
+        QStringList found;
+        for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
+            if (!it.key().contains(place))
+                continue;
+            for (const QString& piece : it.key().split(place, Qt::SkipEmptyParts)) {
+                const QString words = piece.trimmed();
+                if (words.size() >= 6 && line.contains(words, Qt::CaseInsensitive) &&
+                    !it.value().contains(words, Qt::CaseInsensitive))
+                    found << words;
+            }
+        }
+        return found;
+    }
+
     QString code;
     QHash<QString, QString> sources;
     QTemporaryDir dir;
@@ -320,6 +339,11 @@ TEST_P(ResultsViewTexts, EveryStateOfTheGrowthPanel) {
                                               << "\" is Dutch";
         const std::vector<Problem> left = languagetest::dutchLeftIn(&window, sources);
         EXPECT_TRUE(left.empty()) << GetParam() << " " << state.name << ":" << report(left);
+        // A Dutch sentence with a number or a list filled in ("Het spel oefent nu: %1").
+        for (const QString& line : shown)
+            for (const QString& fragment : dutchFragmentsIn(line))
+                ADD_FAILURE() << GetParam() << " " << state.name << ": \"" << line.toStdString() << "\" holds \""
+                              << fragment.toStdString() << "\" of a Dutch text";
     }
 }
 
