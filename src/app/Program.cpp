@@ -83,7 +83,7 @@ Program::Program(Options options, QObject* parent)
 
 Program::~Program() {
     // A score still waiting for another game's lock is written first.
-    scores::waitForTopTenUpdates();
+    topTenUpdater_.waitForAll();
     // Windows first, while the music and the game they show still exist.
     for (help::HelpScreen* screen : helpScreens_.screens())
         delete screen;
@@ -368,11 +368,11 @@ void Program::showFarewellScreen() { showScreen(&farewellScreen()); }
 
 void Program::updateTopTen(qint64 score, int level) {
     topTenRead_ = true;
-    scores::updateTopTen(topTen_, playerName_, static_cast<double>(score), level,
-                         [self = QPointer<Program>(this)](const scores::TopTen& table) {
-                             if (self)
-                                 self->showTopTen(table);
-                         });
+    topTenUpdater_.update(topTen_, playerName_, static_cast<double>(score), level,
+                          [self = QPointer<Program>(this)](const scores::TopTen& table) {
+                              if (self)
+                                  self->showTopTen(table);
+                          });
 }
 
 void Program::showTopTen(const scores::TopTen& table) {

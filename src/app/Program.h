@@ -15,6 +15,7 @@
 #include "host/Scale.h"
 #include "scores/TopTen.h"
 #include "scores/TopTenScreen.h"
+#include "scores/TopTenUpdate.h"
 #include "settings/GameSettings.h"
 #include "settings/SettingsFiles.h"
 #include "voice/SpeakingDialogs.h"
@@ -110,6 +111,9 @@ public:
     game::GameScreen* mainScreen() const { return main_; }
     // The top ten as last read or updated.
     const scores::TopTen& topTen() const { return topTen_; }
+    // Writes each solved exercise's score; what waits for another game's
+    // lock is written before the program goes.
+    scores::TopTenUpdater& topTenUpdater() { return topTenUpdater_; }
     // Made at the quit question's yes, showing the top ten.
     bool kiosk() const { return kiosk_; }
     // The grown-up's question of a kiosk game, while it is open.
@@ -196,6 +200,7 @@ private:
     game::Game game_;
     adaptive::Practice practice_;
     scores::TopTen topTen_;
+    scores::TopTenUpdater topTenUpdater_;
     // Whether topTen_ holds the file yet (the first update reads it too).
     bool topTenRead_ = false;
     std::unique_ptr<results::Store> results_;

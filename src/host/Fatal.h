@@ -18,7 +18,8 @@ void fatal(const QString& message);
 bool fatalRaised();
 
 // A handler takes the place of all of that: tests record the message and
-// carry on. An empty handler restores the default.
+// carry on. An empty handler restores the default. The handler and whether a
+// fatal error happened are kept by the application object, so they need one.
 void setFatalHandler(std::function<void(const QString&)> handler);
 
 } // namespace host

@@ -1,8 +1,6 @@
 #include "host/Scale.h"
 
-#include <QCoreApplication>
 #include <QEvent>
-#include <QHash>
 #include <QLinearGradient>
 #include <QGuiApplication>
 #include <QPainter>
@@ -17,7 +15,13 @@
 namespace host {
 namespace {
 
-struct Design {
+// What a widget was designed as, kept in a small object the widget owns, so
+// it goes with the widget and no table outside the widgets holds it. Found
+// among the widget's direct children only: a relayout stays cheap.
+class Design : public QObject {
+public:
+    explicit Design(QWidget* widget) : QObject(widget) {}
+
     QRect place;
     bool hasPlace = false;
     int fontPx = 0;
@@ -26,21 +30,16 @@ struct Design {
     QString sheetAwayFromOne;
 };
 
-// Kept beside the widgets rather than in dynamic properties: a relayout reads
-// every entry and must stay cheap.
-QHash<const QWidget*, Design>& designs() {
-    static QHash<const QWidget*, Design> d;
-    return d;
+Design* findDesign(const QWidget* widget) {
+    for (QObject* child : widget->children())
+        if (auto* design = dynamic_cast<Design*>(child))
+            return design;
+    return nullptr;
 }
 
 Design& designOf(QWidget* widget) {
-    auto it = designs().find(widget);
-    if (it == designs().end()) {
-        it = designs().insert(widget, Design());
-        QObject::connect(widget, &QObject::destroyed, QCoreApplication::instance(),
-                         [widget] { designs().remove(widget); });
-    }
-    return *it;
+    Design* found = findDesign(widget);
+    return found ? *found : *new Design(widget);
 }
 
 QString sheetAt(const QString& sheetTemplate, double scale) {
@@ -76,15 +75,15 @@ void setDesignFont(QWidget* widget, const QFont& font) {
 }
 
 QRect designPlace(const QWidget* widget) {
-    const auto it = designs().constFind(widget);
-    return it == designs().constEnd() || !it->hasPlace ? QRect() : it->place;
+    const Design* design = findDesign(widget);
+    return design && design->hasPlace ? design->place : QRect();
 }
 
 void setDesignAutoSize(QWidget* widget, bool on) { designOf(widget).autoSize = on; }
 
 bool designAutoSize(const QWidget* widget) {
-    const auto it = designs().constFind(widget);
-    return it != designs().constEnd() && it->autoSize;
+    const Design* design = findDesign(widget);
+    return design && design->autoSize;
 }
 
 void setDesignStyleSheet(QWidget* widget, const QString& sheetTemplate, const QString& awayFromOne) {
@@ -116,10 +115,10 @@ QRect scaledRect(const QRect& r, double scale) {
 void applyScale(QWidget* root, double scale, QPoint offset) {
     const QList<QWidget*> widgets = root->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
-        const auto it = designs().constFind(widget);
-        if (it == designs().constEnd())
+        const Design* design = findDesign(widget);
+        if (!design)
             continue;
-        const Design& d = *it;
+        const Design& d = *design;
         if (!d.sheet.isEmpty()) {
             QString sheet = sheetAt(d.sheet, scale);
             if (scale != 1.0)

@@ -4,9 +4,6 @@
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QThreadPool>
-
-#include <atomic>
 
 Q_LOGGING_CATEGORY(lcScores, "telkiran.scores")
 
@@ -101,62 +98,46 @@ FileUpdate updateFiles(const Entry& entry, TopTen& table, int waitMs, bool lastT
     return shared == FileUpdate::Lost ? updatePersonal(entry, table, waitMs, lastTry, reason) : shared;
 }
 
-QThreadPool& background() {
-    static QThreadPool* pool = [] {
-        auto* p = new QThreadPool;
-        p->setMaxThreadCount(1);  // one after another, in the order of the game
-        return p;
-    }();
-    return *pool;
-}
-
-// Updates handed to the background and not yet shown; later ones queue behind.
-std::atomic<int> pendingUpdates{0};
-
-void showResult(const TopTen& table, const std::function<void(const TopTen&)>& shown) {
-    if (shown)
-        shown(table);
-    --pendingUpdates;
-}
-
 } // namespace
 
-void updateTopTen(TopTen& table, const QString& playerName, double score, int level,
-                  std::function<void(const TopTen&)> shown) {
+TopTenUpdater::TopTenUpdater() {
+    background_.setMaxThreadCount(1);  // one after another, in the order of the game
+}
+
+TopTenUpdater::~TopTenUpdater() { waitForAll(); }
+
+void TopTenUpdater::update(TopTen& table, const QString& playerName, double score, int level,
+                           std::function<void(const TopTen&)> shown) {
     const Entry entry = newEntry(playerName, score, level);
-    if (pendingUpdates == 0 && updateFiles(entry, table, kFrameLockWaitMs, false) != FileUpdate::Busy) {
+    if (pending_ == 0 && updateFiles(entry, table, kFrameLockWaitMs, false) != FileUpdate::Busy) {
         if (shown)
             shown(table);
         return;
     }
     // Another game holds the lock: the update waits for it off this thread,
     // and meanwhile the list shows the top ten as read, with the new score.
-    ++pendingUpdates;
+    ++pending_;
     TopTen base = table;
     readScoreFile(table);
     insertEntry(table, entry.name, entry.score, entry.level);
     if (shown)
         shown(table);
-    static const bool waitAtQuit = [] {
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { waitForTopTenUpdates(); });
-        return true;
-    }();
-    Q_UNUSED(waitAtQuit);
-    background().start([entry, base, shown]() mutable {
+    background_.start([this, entry, base, shown]() mutable {
         updateFiles(entry, base, kBackgroundLockWaitMs, true);
-        if (QCoreApplication* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, [base, shown] { showResult(base, shown); }, Qt::QueuedConnection);
-        else
-            --pendingUpdates;
+        QMetaObject::invokeMethod(
+            &shownHere_,
+            [this, base, shown] {
+                if (shown)
+                    shown(base);
+                --pending_;
+            },
+            Qt::QueuedConnection);
     });
 }
 
-bool topTenUpdatesPending() { return pendingUpdates > 0; }
-
-void waitForTopTenUpdates() {
-    background().waitForDone();
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QCoreApplication::sendPostedEvents(app, QEvent::MetaCall);
+void TopTenUpdater::waitForAll() {
+    background_.waitForDone();
+    QCoreApplication::sendPostedEvents(&shownHere_, QEvent::MetaCall);
 }
 
 } // namespace scores

@@ -4,6 +4,7 @@
 
 #include "app/Program.h"
 #include "host/Controls.h"
+#include "scores/ScoreFile.h"
 #include "scores/TopTenScreen.h"
 #include "support/TestSupport.h"
 #include "support/Wait.h"
@@ -181,5 +182,47 @@ TEST_F(WholeGame, AKeyAfterAClickOnTheLoudspeakerStartsTheGame) {
         EXPECT_EQ(withMusic.game().phase(), game::Game::Phase::Playing) << key;
         EXPECT_EQ(heard->state, music::MediaPlayer::kStopped) << key;
         EXPECT_EQ(heard->plays, 1) << key;
+    }
+}
+
+// A score that waits for another game's lock when the player quits is
+// written before the program goes: in the shared top ten when the other game
+// lets go first, else in the player's own.
+TEST(TopTenAtQuit, AScoreWaitingForAnotherGamesLockIsWrittenBeforeTheProgramGoes) {
+    struct Case {
+        const char* what;
+        bool otherGameLetsGoBeforeQuit;
+    };
+    for (const Case& c : {Case{"let go before quit", true}, Case{"held through quit", false}}) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempProgramFolder folder;
+        testsupport::ScriptedDialogs dialogs;
+        const QString personal = scores::personalScoreFilePath();
+        QFile::remove(personal);
+        const auto bytesOf = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray sharedBefore = bytesOf(scores::scoreFilePath());
+        auto otherGame = std::make_unique<scores::ScoreFileLock>();
+        ASSERT_TRUE(otherGame->locked());
+
+        app::Program::Options options;
+        options.makePlayer = [] { return std::make_unique<apptest::SilentPlayer>(std::make_shared<apptest::Heard>()); };
+        options.dialogs = &dialogs;
+        auto program = std::make_unique<app::Program>(std::move(options));
+        program->setPlayerName(QStringLiteral("Roos"));
+        emit program->game().solved(5, 1);
+        ASSERT_TRUE(program->topTenUpdater().pending());
+        EXPECT_EQ(program->topTen()[0], (scores::Entry{QStringLiteral("Roos"), 5, 1})) << "shown meanwhile";
+        if (c.otherGameLetsGoBeforeQuit)
+            otherGame.reset();
+        program.reset();
+
+        const QByteArray landed = bytesOf(c.otherGameLetsGoBeforeQuit ? scores::scoreFilePath() : personal);
+        EXPECT_TRUE(landed.startsWith("\"Roos\",5,1\r\n")) << landed.constData();
+        if (!c.otherGameLetsGoBeforeQuit)
+            EXPECT_EQ(bytesOf(scores::scoreFilePath()), sharedBefore) << "the other game's file is left to it";
+        QFile::remove(personal);
     }
 }

@@ -127,9 +127,10 @@ TEST(ScoresChild, UpdatesInALoop) {
     while (!QFileInfo::exists(dir + "/go") && !deadline.hasExpired())
         QThread::msleep(1);
     TopTen t;
+    scores::TopTenUpdater updater;
     for (const QString& score : points)
-        scores::updateTopTen(t, name, score.toDouble(), level);
-    scores::waitForTopTenUpdates();
+        updater.update(t, name, score.toDouble(), level);
+    updater.waitForAll();
 }
 
 TEST(ScoreFileLock, TwoGamesUpdatingAtOnceLoseNothing) {
@@ -220,7 +221,7 @@ TEST(ScoreFileLock, ALockLeftByACrashedGameIsTakenOver) {
         EXPECT_TRUE(lock.locked());
     }
     TopTen t;
-    scores::updateTopTen(t, "Anna", 5, 1);
+    scores::TopTenUpdater().update(t, "Anna", 5, 1);
     EXPECT_EQ(readBytes(scores::scoreFilePath()), scores::scoreFileBytes(table({{"Anna", 5, 1}})));
     EXPECT_FALSE(QFileInfo::exists(lockPath));
 }

@@ -42,18 +42,19 @@ int update(int argc, char** argv) {
     auto screen = std::make_unique<scores::TopTenScreen>();
     const auto show = [&screen](const scores::TopTen& shown) { screen->showTable(shown); };
     scores::TopTen table;
+    scores::TopTenUpdater updater;
     qint64 longest = 0;
     bool first = true;
     for (const QString& caption : QString::fromUtf8(argv[3]).split(QLatin1Char(','))) {
         QElapsedTimer onUiThread;
         onUiThread.start();
-        scores::updateTopTen(table, player, scores::leadingNumber(caption), 1, show);
+        updater.update(table, player, scores::leadingNumber(caption), 1, show);
         longest = std::max(longest, onUiThread.nsecsElapsed());
-        if (first && scores::topTenUpdatesPending())
+        if (first && updater.pending())
             std::printf("pending\n");
         first = false;
     }
-    scores::waitForTopTenUpdates();
+    updater.waitForAll();
     std::printf("ui-us %lld\n", static_cast<long long>(longest / 1000));
     const QListWidget* list = screen->findChild<QListWidget*>(QStringLiteral("lstScores"));
     for (int i = 0; i < list->count(); ++i)

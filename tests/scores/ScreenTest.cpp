@@ -159,7 +159,8 @@ TEST_F(TopTenScreen, TheFileReadsIntoTheTableAndTheScreenListsIt) {
 TEST_F(TopTenScreen, UpdateInsertsSavesAndRefreshes) {
     writeBytes(scores::scoreFilePath(), threeRecords_);
     TopTen t;
-    scores::updateTopTen(t, QString(), 7, 2);  // a player who typed no name
+    scores::TopTenUpdater updater;
+    updater.update(t, QString(), 7, 2);  // a player who typed no name
     const TopTen expected = table({{"Anna", 12, 1}, {"Bram", 7, 2}, {"vriendje", 7, 2}, {"Cas", 3, 1}});
     EXPECT_EQ(t, expected);
     EXPECT_EQ(readBytes(scores::scoreFilePath()), scores::scoreFileBytes(expected));
@@ -173,13 +174,13 @@ TEST_F(TopTenScreen, UpdateInsertsSavesAndRefreshes) {
 
     // A score that does not beat entry 10 leaves the file's ten records as they were.
     const QByteArray before = readBytes(scores::scoreFilePath());
-    scores::updateTopTen(t, "Dirk", 0, 1);
+    updater.update(t, "Dirk", 0, 1);
     EXPECT_EQ(readBytes(scores::scoreFilePath()), before);
 }
 
 TEST_F(TopTenScreen, UpdateWithoutDataFolderCreatesTheFile) {
     TopTen t;
-    scores::updateTopTen(t, "Eva", 1, 1);
+    scores::TopTenUpdater().update(t, "Eva", 1, 1);
     EXPECT_EQ(readBytes(scores::scoreFilePath()), scores::scoreFileBytes(table({{"Eva", 1, 1}})));
 }
 
