@@ -109,20 +109,28 @@ int DayChart::dayAt(const QPoint& point) const {
 void DayChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QFontMetrics fm(font());
-    const int p = fm.height();
     if (days_.empty()) {
         painter.setPen(palette::kQuiet);
         painter.drawText(rect(), Qt::AlignCenter, tr("Nog geen oefeningen"));
         return;
     }
     const Frame f = frame();
-    const QRect plot = f.plot;
-
     legend(&painter);
-
-    // Grid and the two axes: counts on the left, the share on the right.
+    // Straight lines and bars on whole pixels; only the line of shares is smoothed.
     painter.setRenderHint(QPainter::Antialiasing, false);
+    paintGridAndAxes(painter, f);
+    paintBars(painter, f);
+    paintDayLabels(painter, f);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintSolvedLine(painter, f);
+}
+
+double DayChart::slotWidth(const Frame& f) const { return double(f.plot.width()) / double(days_.size()); }
+
+// The grid and the two axes: counts on the left, the share on the right.
+void DayChart::paintGridAndAxes(QPainter& painter, const Frame& f) const {
+    const int p = QFontMetrics(font()).height();
+    const QRect plot = f.plot;
     for (int v = 0; v <= f.top; v += f.step) {
         const int y = plot.bottom() - int(std::lround(double(v) / f.top * plot.height()));
         painter.setPen(v == 0 ? palette::kAxis : palette::kGrid);
@@ -136,17 +144,27 @@ void DayChart::paintEvent(QPaintEvent*) {
         painter.drawText(QRect(plot.right() + p / 4, y - p / 2, width() - plot.right(), p),
                          Qt::AlignLeft | Qt::AlignVCenter, percentText(share / 100.0));
     }
+}
 
-    const int n = int(days_.size());
-    const double slot = double(plot.width()) / n;
+// A bar per day: the exercises done.
+void DayChart::paintBars(QPainter& painter, const Frame& f) const {
+    const QRect plot = f.plot;
+    const double slot = slotWidth(f);
     const double barWidth = slot >= 4 ? slot * 0.72 : slot;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < int(days_.size()); ++i) {
         const double h = double(days_[size_t(i)].exercises) / f.top * plot.height();
         const double left = plot.left() + i * slot + (slot - barWidth) / 2;
         painter.fillRect(QRectF(left, plot.bottom() + 1 - h, std::max(1.0, barWidth), h), palette::kBars);
     }
+}
 
-    // The days' labels: each day while they fit, else where a month begins.
+// The days' labels: each day while they fit, else where a month begins.
+void DayChart::paintDayLabels(QPainter& painter, const Frame& f) const {
+    const QFontMetrics fm(font());
+    const int p = fm.height();
+    const QRect plot = f.plot;
+    const int n = int(days_.size());
+    const double slot = slotWidth(f);
     painter.setPen(palette::kText);
     const int labelY = plot.bottom() + p / 4;
     const int dayLabel = fm.horizontalAdvance(QStringLiteral("30/12")) + p / 2;
@@ -168,24 +186,29 @@ void DayChart::paintEvent(QPaintEvent*) {
         for (int i = 0; i < n; i += every)
             //: A day under the chart's bars (QDate's format): d the day, M the month.
             label(i, viewLocale().toString(days_[size_t(i)].day, tr("d/M")), true);
-    } else {
-        // Where a month begins; the year with the first month and with January.
-        const bool years = days_.front().day.year() != days_.back().day.year();
-        for (int i = 0; i < n; ++i) {
-            const QDate d = days_[size_t(i)].day;
-            if (i > 0 && d.month() == days_[size_t(i - 1)].day.month() && d.year() == days_[size_t(i - 1)].day.year())
-                continue;
-            QString month = viewLocale().toString(d, QStringLiteral("MMM"));
-            month.remove(QLatin1Char('.'));
-            if (!(years && (i == 0 || d.month() == 1) && label(i, month + QLatin1Char(' ') + viewLocale().toString(d, QStringLiteral("yyyy")), false)))
-                label(i, month, false);
-        }
+        return;
     }
-
-    // The share solved, a point per day.
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath line;
+    // Where a month begins; the year with the first month and with January.
+    const bool years = days_.front().day.year() != days_.back().day.year();
     for (int i = 0; i < n; ++i) {
+        const QDate d = days_[size_t(i)].day;
+        if (i > 0 && d.month() == days_[size_t(i - 1)].day.month() && d.year() == days_[size_t(i - 1)].day.year())
+            continue;
+        QString month = viewLocale().toString(d, QStringLiteral("MMM"));
+        month.remove(QLatin1Char('.'));
+        if (!(years && (i == 0 || d.month() == 1) &&
+              label(i, month + QLatin1Char(' ') + viewLocale().toString(d, QStringLiteral("yyyy")), false)))
+            label(i, month, false);
+    }
+}
+
+// The share solved: a point per day, joined by a line.
+void DayChart::paintSolvedLine(QPainter& painter, const Frame& f) const {
+    const int p = QFontMetrics(font()).height();
+    const QRect plot = f.plot;
+    const double slot = slotWidth(f);
+    QPainterPath line;
+    for (int i = 0; i < int(days_.size()); ++i) {
         const results::DayTally& d = days_[size_t(i)];
         const double share = d.exercises > 0 ? double(d.solved) / d.exercises : 0.0;
         const QPointF at(plot.left() + (i + 0.5) * slot, plot.bottom() - share * plot.height());

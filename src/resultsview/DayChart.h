@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 #include <vector>
 
 namespace resultsview {
@@ -36,6 +38,12 @@ private:
     Frame frame() const;
     // Draws the legend when given a painter; returns where it ends.
     int legend(QPainter* painter) const;
+    // The width each day has in the plot.
+    double slotWidth(const Frame& f) const;
+    void paintGridAndAxes(QPainter& painter, const Frame& f) const;
+    void paintBars(QPainter& painter, const Frame& f) const;
+    void paintDayLabels(QPainter& painter, const Frame& f) const;
+    void paintSolvedLine(QPainter& painter, const Frame& f) const;
 
     std::vector<results::DayTally> days_;
     int mostInADay_ = 0;
