@@ -1,5 +1,7 @@
 #include "results/Libraries.h"
 
+#include "host/LibraryFunctions.h"
+
 #include <QHash>
 #include <QStringList>
 
@@ -21,13 +23,6 @@ QString dlopenError(const QByteArray& soname) {
     return why ? QString::fromLocal8Bit(why) : QStringLiteral("%1 cannot be opened").arg(QString::fromUtf8(soname));
 }
 
-// Resolves every function of a table into `found`; the names missing, if any.
-template <typename Function> void resolve(void* library, const char* name, Function& found, QStringList& missing) {
-    found = reinterpret_cast<Function>(dlsym(library, name));
-    if (!found)
-        missing << QString::fromLatin1(name);
-}
-
 } // namespace
 
 QString openLibpq(const QByteArray& wanted) {
@@ -46,7 +41,7 @@ QString openLibpq(const QByteArray& wanted) {
 #undef TELKIRAN_FIELD
         } found;
         QStringList missing;
-#define TELKIRAN_RESOLVE(name) resolve(library, #name, found.name, missing);
+#define TELKIRAN_RESOLVE(name) host::resolveFunction(library, #name, found.name, missing);
         TELKIRAN_LIBPQ_FUNCTIONS(TELKIRAN_RESOLVE)
 #undef TELKIRAN_RESOLVE
         if (!missing.isEmpty()) {
@@ -78,7 +73,7 @@ QString openSqlite() {
     if (!library)
         return QStringLiteral("Qt's SQLite driver has not loaded %1").arg(QLatin1String(TELKIRAN_SQLITE_SONAME));
     QStringList missing;
-#define TELKIRAN_RESOLVE(name) resolve(library, #name, name, missing);
+#define TELKIRAN_RESOLVE(name) host::resolveFunction(library, #name, name, missing);
     TELKIRAN_SQLITE_FUNCTIONS(TELKIRAN_RESOLVE)
 #undef TELKIRAN_RESOLVE
     if (!missing.isEmpty())

@@ -1,5 +1,7 @@
 #include "sound/Libraries.h"
 
+#include "host/LibraryFunctions.h"
+
 #include <dlfcn.h>
 
 #include <mutex>
@@ -14,11 +16,6 @@ TELKIRAN_ESPEAK_FUNCTIONS(TELKIRAN_DEFINE)
 #undef TELKIRAN_DEFINE
 
 namespace {
-
-template <typename Function> bool resolve(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-}
 
 // The sound libraries talk a lot on stderr when there is no sound device; the
 // game says it once, briefly.
@@ -37,8 +34,8 @@ bool openFluidSynth() {
         void* fluid = dlopen(TELKIRAN_FLUIDSYNTH_SONAME, RTLD_NOW | RTLD_LOCAL);
         if (!fluid)
             return false;
-        bool ok = true;
-#define TELKIRAN_RESOLVE(name) ok = resolve(fluid, #name, name) && ok;
+        QStringList missing;
+#define TELKIRAN_RESOLVE(name) host::resolveFunction(fluid, #name, name, missing);
         TELKIRAN_FLUID_FUNCTIONS(TELKIRAN_RESOLVE)
 #undef TELKIRAN_RESOLVE
         if (fluid_set_log_function) {
@@ -47,7 +44,7 @@ bool openFluidSynth() {
         }
         if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD))
             quietenAlsa(alsa);
-        return ok;
+        return missing.isEmpty();
     }();
     return opened;
 }
@@ -57,11 +54,11 @@ bool openPulse() {
         void* pulse = dlopen(TELKIRAN_PULSE_SONAME, RTLD_NOW | RTLD_LOCAL);
         if (!pulse)
             return false;
-        bool ok = true;
-#define TELKIRAN_RESOLVE(name) ok = resolve(pulse, #name, name) && ok;
+        QStringList missing;
+#define TELKIRAN_RESOLVE(name) host::resolveFunction(pulse, #name, name, missing);
         TELKIRAN_PULSE_FUNCTIONS(TELKIRAN_RESOLVE)
 #undef TELKIRAN_RESOLVE
-        return ok;
+        return missing.isEmpty();
     }();
     return opened;
 }
@@ -72,11 +69,11 @@ bool openAlsa() {
         if (!alsa)
             return false;
         quietenAlsa(alsa);
-        bool ok = true;
-#define TELKIRAN_RESOLVE(name) ok = resolve(alsa, #name, name) && ok;
+        QStringList missing;
+#define TELKIRAN_RESOLVE(name) host::resolveFunction(alsa, #name, name, missing);
         TELKIRAN_ALSA_FUNCTIONS(TELKIRAN_RESOLVE)
 #undef TELKIRAN_RESOLVE
-        return ok;
+        return missing.isEmpty();
     }();
     return opened;
 }
@@ -86,11 +83,11 @@ bool openEspeak() {
         void* espeak = dlopen(TELKIRAN_ESPEAK_SONAME, RTLD_NOW | RTLD_LOCAL);
         if (!espeak)
             return false;
-        bool ok = true;
-#define TELKIRAN_RESOLVE(name) ok = resolve(espeak, #name, name) && ok;
+        QStringList missing;
+#define TELKIRAN_RESOLVE(name) host::resolveFunction(espeak, #name, name, missing);
         TELKIRAN_ESPEAK_FUNCTIONS(TELKIRAN_RESOLVE)
 #undef TELKIRAN_RESOLVE
-        return ok;
+        return missing.isEmpty();
     }();
     return opened;
 }
