@@ -20,7 +20,7 @@ done
 base=$(mktemp -d /tmp/telkiran-measure-voice-XXXXXX)
 chmod 700 "$base"
 # Settings and results of their own: a measurement adds no child to the real record.
-export XDG_RUNTIME_DIR=$base XDG_CONFIG_HOME=$base/config XDG_DATA_HOME=$base/data
+export XDG_RUNTIME_DIR=$base XDG_CONFIG_HOME=$base/config XDG_DATA_HOME=$base/data XDG_CACHE_HOME=$base/cache
 unset SPEECHD_ADDRESS PULSE_SERVER
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!

@@ -5,7 +5,8 @@
 # Environment: RUNS start-ups (7) of the game and as many of a one-label Qt
 # window taking turns, STARTUP_ONLY=1 stops after them, WINDOWS CPU windows per state (3) of
 # SECONDS each (20), DISPLAY_NUMBER of the private X server (:88),
-# THREADS=1 adds the game's CPU per thread, VOICE=off measures with
+# THREADS=1 adds the game's CPU per thread, SPLASH_KEPT=off starts the game
+# each time without the splash's picture kept by the start before, VOICE=off measures with
 # "voorlezen" switched off (as a player's kept choice), GAME_LANGUAGE=de (or
 # another code) measures the game in that language (as a player's kept choice).
 # Prints a table; the figures in docs/measurements.md were made with it. The
@@ -28,6 +29,9 @@ chmod 700 "$XDG_RUNTIME_DIR"
 # exists) and a record of results of its own: a measurement adds no child to
 # the real record.
 export XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config XDG_DATA_HOME=$XDG_RUNTIME_DIR/data
+# The splash keeps its first frame in the cache folder: the first start of
+# a run draws it, the others show it (SPLASH_KEPT=off draws it every time).
+export XDG_CACHE_HOME=$XDG_RUNTIME_DIR/cache
 mkdir -p "$XDG_CONFIG_HOME/telkiran"
 if [ "${VOICE:-on}" = off ]; then
   printf '[voice]\nreadAloud=false\n' >>"$XDG_CONFIG_HOME/telkiran/telkiran.conf"
@@ -65,6 +69,7 @@ spread() { sort -n | awk '{a[NR]=$1} END {printf "median %s (%s to %s)", a[int((
 # game splash end (3 s timer) -> main screen viewable.
 splash=(); painted=(); mainAfter=(); label=(); labelPainted=()
 for _ in $(seq "$runs"); do
+  [ "${SPLASH_KEPT:-on}" = off ] && rm -f "$XDG_CACHE_HOME/Telkiran/splash.picture"
   read -r s m p < <("$probe" "$program" 15000)
   splash+=("$s"); painted+=("$p"); mainAfter+=("$((m - s - 3000))")
   sleep 0.3

@@ -12,6 +12,8 @@ databases=(libsqlite3-dev libpq-dev)
 # Qt's own texts (standard buttons, the file dialog) in each language; the
 # DejaVu fonts (above) have the Arabic and Cyrillic letters.
 languages=(qt6-tools-dev qt6-l10n-tools libicu-dev qt6-translations-l10n)
+# The splash's kept picture is checked with xxHash (its header only).
+start=(libxxhash-dev)
 packages=(
   build-essential cmake pkgconf qt6-base-dev libqt6sql6-sqlite libfluidsynth-dev libpulse-dev libasound2-dev libgif-dev libjpeg-dev ccache
   timgm6mb-soundfont fonts-liberation fonts-dejavu-core
@@ -20,7 +22,7 @@ packages=(
   pulseaudio pulseaudio-utils fluidsynth sox appstream desktop-file-utils
   # The package checked as Debian's maintainers check theirs.
   lintian
-  "${voice[@]}" "${languages[@]}" "${databases[@]}"
+  "${voice[@]}" "${languages[@]}" "${databases[@]}" "${start[@]}"
   # The game's voice heard and its names read as a screen reader reads them.
   python3 python3-pyatspi at-spi2-core dbus
   # The classroom server: Qt's PostgreSQL driver, and a real server the tests start.
@@ -34,7 +36,7 @@ if [[ "${1:-}" == "--play" ]]; then
     build-essential cmake pkgconf qt6-base-dev libqt6sql6-sqlite libfluidsynth-dev libpulse-dev libasound2-dev libgif-dev libjpeg-dev ccache
     timgm6mb-soundfont fonts-liberation fonts-dejavu-core libqt6sql6-psql
     qt6-wayland
-    "${voice[@]}" "${languages[@]}" "${databases[@]}"
+    "${voice[@]}" "${languages[@]}" "${databases[@]}" "${start[@]}"
   )
 fi
 

@@ -101,7 +101,8 @@ Program::~Program() {
 voice::Speaker* Program::speaker() const { return narrator_ ? &narrator_->speaker() : nullptr; }
 
 void Program::start() {
-    splash_ = new SplashScreen(options_.splashMs);
+    splash_ = new SplashScreen(SplashScreen::Options{
+        .showMs = options_.splashMs, .pictureFile = options_.splashPicture, .waitForFonts = options_.waitForFonts});
     connect(splash_, &SplashScreen::timeUp, this, &Program::startSequence);
     // Nothing the splash does not show competes with it for the processor
     // until its first frame is on screen.
@@ -217,6 +218,8 @@ void Program::startClassroomServer() {
 void Program::startSequence() {
     // Already done unless the splash never got to paint.
     startBehindSplash();
+    if (options_.waitForFonts)
+        options_.waitForFonts();
     if (!music_) {
         music_ = std::make_unique<music::MusicPlayer>(options_.makePlayer ? options_.makePlayer() : nullptr);
         // Softer from its first note when the voice is speaking.

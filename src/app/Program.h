@@ -75,6 +75,12 @@ public:
         // door and the settings ask a grown-up first; the window's close does
         // nothing. Also on where the settings files say school/kiosk.
         bool kiosk = false;
+        // Where the splash keeps its first frame between runs; empty: drawn
+        // by its controls every time.
+        QString splashPicture;
+        // Called before the program first needs a font (the font
+        // configuration may still be read on a thread of its own).
+        std::function<void()> waitForFonts;
     };
 
     // Without a factory the music plays on the real synthesizer.

@@ -2,10 +2,20 @@
 // start-up sequence runs and the splash closes.
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QTimer;
+
+namespace host {
+class ScaledLayout;
+}
 
 namespace app {
 
@@ -19,15 +29,33 @@ inline constexpr int kSplashMs = 3000;
 class SplashScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit SplashScreen(int showMs = kSplashMs, QWidget* parent = nullptr);
+    struct Options {
+        int showMs = kSplashMs;
+        // Where the splash keeps its first frame between runs (see
+        // SplashPicture.h); empty: it is drawn by its controls every time.
+        QString pictureFile;
+        // Called before the splash first needs a font: the program reads the
+        // font configuration on a thread of its own meanwhile.
+        std::function<void()> waitForFonts;
+    };
 
-    // Decodes the splash's picture ahead, where the program waits anyway
-    // (for the font configuration); the next splash made takes it.
-    static void preparePicture();
+    explicit SplashScreen(int showMs = kSplashMs, QWidget* parent = nullptr);
+    explicit SplashScreen(Options options, QWidget* parent = nullptr);
 
     QTimer* timer() const { return timer_; }
     // Closes the splash at the end of the start-up sequence.
     void finish();
+
+    // Its first frame is (still) a picture of the whole window, drawn once:
+    // kept by an earlier run, or drawn here to be kept.
+    bool showsPicture() const { return !kept_.isNull(); }
+    // That picture is (still) the one an earlier run kept.
+    bool showsKeptPicture() const { return showsPicture() && fromEarlierRun_; }
+    // What the picture is kept for: the program, the window's size and
+    // pixel ratio, the scale, the style, the language and its texts, the fonts.
+    QByteArray pictureKey() const;
+    // The splash as its controls draw it, in the window's device pixels.
+    QImage drawnByControls();
 
 signals:
     // Its time is over: time for the start-up sequence (once).
@@ -35,17 +63,38 @@ signals:
     // Its first frame is painted (once); queued, what waits for it runs
     // once that frame has gone to the screen.
     void firstFramePainted();
+    // After the first frame: its controls are made, and the picture is
+    // checked against them (kept by an earlier run) or written (drawn
+    // here), once.
+    void pictureChecked();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void centre();
+    void makeControls();
+    void framePainted();
+    void completeBehindFirstFrame();
+    void dropKeptPicture();
+
+    Options options_;
+    // The texts it shows, in the language (the picture's key holds them).
+    QStringList texts_;
+    host::ScaledLayout* layout_ = nullptr;
+    QWidget* frame_ = nullptr;
+    QPointer<QWidget> kept_;
     QTimer* timer_ = nullptr;
     bool closing_ = false;
     bool painted_ = false;
+    bool drawing_ = false;
+    // The picture shown was drawn here, for the next run; or read as an
+    // earlier run kept it.
+    bool toKeep_ = false;
+    bool fromEarlierRun_ = false;
 };
 
 } // namespace app

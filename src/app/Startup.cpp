@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QStandardPaths>
 
 #include <fontconfig/fontconfig.h>
 
@@ -42,12 +43,31 @@ bool haveDisplay() {
 
 } // namespace
 
+namespace {
+// Reading the font configuration is the largest single piece of work at
+// start; it runs beside the connection to the display and, when the splash
+// shows the picture an earlier run kept, beside the splash's first frame.
+class FontConfiguration {
+public:
+    FontConfiguration() : thread_([] { FcInit(); }) {}
+    ~FontConfiguration() { wait(); }
+    FontConfiguration(const FontConfiguration&) = delete;
+    FontConfiguration& operator=(const FontConfiguration&) = delete;
+    // Before the first font is used.
+    void wait() {
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    std::thread thread_;
+};
+} // namespace
+
 int run(int argc, char* argv[]) {
     if (!haveDisplay())
         return 2;
-    // Reading the font configuration is the largest single piece of work
-    // before the splash; it runs beside the connection to the display.
-    std::thread fontConfiguration([] { FcInit(); });
+    FontConfiguration fontConfiguration;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Telkiran"));
     // The compositor of a Wayland desktop knows the game by its desktop
@@ -74,12 +94,13 @@ int run(int argc, char* argv[]) {
         voiceOptions.voice = language::voice(language::current());
         return std::make_unique<voice::EspeakSpeaker>(voiceOptions, output);
     };
+    // The first frame of the splash, as this user's screen and language show it.
+    options.splashPicture =
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/splash.picture");
+    options.waitForFonts = [&fontConfiguration] { fontConfiguration.wait(); };
     // Goes before the application: the voice's thread ends in its destructor.
     Program program(std::move(options));
     QObject::connect(&program, &Program::ended, &application, &QCoreApplication::exit);
-    // While the font configuration is still being read.
-    SplashScreen::preparePicture();
-    fontConfiguration.join();
     program.start();
     if (host::fatalRaised())
         return 1;

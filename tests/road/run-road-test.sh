@@ -19,6 +19,8 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config
 # The results the game keeps go to a folder of the run, not the user's.
 export XDG_DATA_HOME=$XDG_RUNTIME_DIR/data
+# And the splash's kept picture.
+export XDG_CACHE_HOME=$XDG_RUNTIME_DIR/cache
 skip() { echo "SKIP: $*"; exit 77; }
 source "$(dirname "$0")/../support/session.sh"
 no_sound_device

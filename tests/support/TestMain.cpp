@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
     // personal top ten) lands in a folder of this run's own.
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    // And the splash's kept picture of a game a test starts, in its cache folder.
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     // The game speaks its source language, Dutch, whatever the desktop's is;
     // the tests of other languages ask for theirs (a test of the desktop's
     // language runs itself again with TELKIRAN_TEST_LANGUAGE).

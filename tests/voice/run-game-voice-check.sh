@@ -25,6 +25,8 @@ export XDG_RUNTIME_DIR=$(mktemp -d /tmp/telkiran-gamevoice-XXXXXX)
 chmod 700 "$XDG_RUNTIME_DIR"
 # The results the game keeps go to a folder of the run, not the user's.
 export XDG_DATA_HOME=$XDG_RUNTIME_DIR/data
+# And the splash's kept picture.
+export XDG_CACHE_HOME=$XDG_RUNTIME_DIR/cache
 unset PULSE_SERVER QT_QPA_PLATFORM
 xvfb="" wm="" pulse=""
 cleanup() {
