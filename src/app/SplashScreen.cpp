@@ -155,7 +155,8 @@ void SplashScreen::makeControls() {
     host::setDesignAutoSize(version, true);
 
     const QFont small = font(QStringLiteral("Arial"), 9.75, true);
-    QLabel* intro2 = host::makeLabel(frame, QStringLiteral("lblIntro2"), rectTw(1320, 3000, 4455, 255), texts_[2],
+    // As wide as the frame lets it, for the longer German and Polish line.
+    QLabel* intro2 = host::makeLabel(frame, QStringLiteral("lblIntro2"), rectTw(1320, 3000, 4695, 255), texts_[2],
                                      small, rgb(0x0000FF));
     host::setBackground(intro2, grey);
     QLabel* intro3 = host::makeLabel(frame, QStringLiteral("lblIntro3"), rectTw(960, 3480, 5055, 615), texts_[3],

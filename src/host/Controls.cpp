@@ -4,9 +4,11 @@
 #include "host/Twips.h"
 
 #include <QCheckBox>
-#include <QFontMetricsF>
+#include <QFontInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -85,23 +87,36 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QRect& place, c
     return frame;
 }
 
-namespace {
-// How far a caption's glyphs rise above the line the frame gives it, in
-// design pixels. Marks over Arabic letters (a hamza, a shadda) come from a
-// fallback font and reach past the caption font's ascent; at the frame's
-// top edge they would be cut off. Latin and Cyrillic captions stay below.
-int captionRise(const QString& caption, const QFont& font) {
-    if (caption.isEmpty())
+int textRise(const QString& text, const QFont& font) {
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    if (text.isEmpty() || pixels <= 0)
         return 0;
-    QTextLayout layout(caption, font);
+    // Drawn at four times the size, so that the share of the size holds at
+    // every scale the screen is drawn at.
+    constexpr int kLarger = 4;
+    QFont large(font);
+    large.setPixelSize(pixels * kLarger);
+    QTextLayout layout(text, large);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(1e6);
     layout.endLayout();
-    const QRectF ink = QFontMetricsF(font).tightBoundingRect(caption);
-    return std::max(0, qCeil(-ink.top() - line.ascent()));
+    const int lineHeight = qCeil(line.ascent() + line.descent());
+    QImage canvas(qCeil(line.naturalTextWidth()) + 2, 3 * lineHeight, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        painter.setPen(Qt::black);
+        layout.draw(&painter, QPointF(1, lineHeight));
+    }
+    for (int y = 0; y < lineHeight; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x)
+            if (qGray(row[x]) < 192)
+                return qCeil(double(lineHeight - y) / kLarger) + 1;
+    }
+    return 0;
 }
-} // namespace
 
 void setUpFrame(QGroupBox* frame, const QString& name, const QRect& place, const QFont& captionFont,
                 const QColor& back, const QColor& captionColor) {
@@ -110,7 +125,7 @@ void setUpFrame(QGroupBox* frame, const QString& name, const QRect& place, const
     frame->setFont(captionFont);
     setDesignPlace(frame, place);
     // A caption whose marks rise above its line goes down by as much.
-    const int rise = captionRise(frame->title(), captionFont);
+    const int rise = textRise(frame->title(), captionFont);
     setDesignStyleSheet(frame, QStringLiteral("QGroupBox#%1{background-color:%2;border:[[1]]px solid #808080;"
                                               "margin-top:[[%4]]px;}"
                                               "QGroupBox#%1::title{color:%3;subcontrol-origin:margin;left:[[6]]px;"

@@ -35,6 +35,11 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QRect& place
                         const QFont& font, const QColor& fill = QColor());
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QRect& place, const QString& caption,
                      const QFont& captionFont, const QColor& back, const QColor& captionColor);
+// How far, in pixels, text in font rises above the line the font gives it,
+// with a pixel to spare; 0 when it stays below. Marks over Arabic letters (a
+// hamza, a shadda) come from a fallback font and reach past the font's own
+// ascent: at a control's top edge they would be cut off.
+int textRise(const QString& text, const QFont& font);
 // The same look for a frame of a class of its own.
 void setUpFrame(QGroupBox* frame, const QString& name, const QRect& place, const QFont& captionFont,
                 const QColor& back, const QColor& captionColor);

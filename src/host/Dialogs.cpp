@@ -1,11 +1,13 @@
 #include "host/Dialogs.h"
 
+#include "host/Controls.h"
 #include "host/Fatal.h"
 #include "host/NamePrompt.h"
 #include "host/Scale.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -66,6 +68,11 @@ void QtDialogProvider::messageBox(QWidget* parent, const QString& text, const QS
         const QIcon picture = box->style()->standardIcon(
             icon == MsgIcon::Warning ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation, nullptr, box);
         box->setIconPixmap(picture.pixmap(QSize(side, side), box->devicePixelRatio()));
+    }
+    // Room above the text for marks that rise over its line (Arabic).
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        if (const int rise = textRise(label->text(), label->font()))
+            label->setContentsMargins(0, rise, 0, 0);
     }
     QPushButton* yes = nullptr;
     if (buttons == MsgButtons::YesNo) {

@@ -121,7 +121,10 @@ std::optional<QVariant> parseValue(Key key, const QString& text, QString* reason
             return QVariant(QString());
         if (const language::Language* found = language::find(word))
             return QVariant(QString::fromLatin1(found->code));
-        *reason = QStringLiteral("not a language of the game (nl, en, de, fr, tr, pl, uk, ar)");
+        QStringList codes;
+        for (const language::Language& l : language::all())
+            codes << QString::fromLatin1(l.code);
+        *reason = QStringLiteral("not a language of the game (%1)").arg(codes.join(QStringLiteral(", ")));
         return std::nullopt;
     }
     default:

@@ -175,6 +175,34 @@ TEST(ScaledLayout, FollowsTheWindowAndAFixedScale) {
     EXPECT_EQ(s.option->font().pixelSize(), std::lround(21 * 1.5));
 }
 
+struct RiseCase {
+    const char* text;
+    double points;
+    bool rises;
+};
+
+class TextRise : public ::testing::TestWithParam<RiseCase> {};
+
+// Only marks above the line make room over a text: the Dutch, German and
+// Ukrainian captions stay where they are.
+TEST_P(TextRise, OnlyMarksAboveTheLineMakeRoom) {
+    const RiseCase& c = GetParam();
+    const int rise = host::textRise(QString::fromUtf8(c.text), host::font(QStringLiteral("Arial"), c.points));
+    if (c.rises)
+        EXPECT_GE(rise, 2) << c.text;
+    else
+        EXPECT_EQ(rise, 0) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, TextRise,
+                         ::testing::Values(RiseCase{"tegen de tijd ", 14.25, false},
+                                           RiseCase{"welk getal ? ", 14.25, false},
+                                           RiseCase{"Wil je de top 10 zien ?", 9, false},
+                                           RiseCase{"welche Zahlen ? ", 14.25, false},
+                                           RiseCase{"Обери музику :", 12, false},
+                                           RiseCase{"أي أعداد ؟ ", 14.25, true},
+                                           RiseCase{"للمعلّم أو المعلّمة ", 14.25, true}));
+
 } // namespace
 
 // The windows of a fixed size take the main screen's scale once it is

@@ -153,6 +153,8 @@ protected:
         SCOPED_TRACE(what);
         const std::vector<Problem> over = languagetest::overflowing(&window);
         EXPECT_TRUE(over.empty()) << GetParam() << " " << what << ":" << report(over);
+        const std::vector<Problem> hidden = languagetest::hiddenInk(&window);
+        EXPECT_TRUE(hidden.empty()) << GetParam() << " " << what << ":" << report(hidden);
         const auto* grid = window.findChild<resultsview::TargetGrid*>();
         EXPECT_LE(grid->legendWidth(), grid->width()) << GetParam() << " " << what << ": the numbers' legend";
         const auto* chart = window.findChild<resultsview::DayChart*>();
@@ -325,6 +327,8 @@ TEST_P(ResultsViewTexts, EveryStateOfTheGrowthPanel) {
 
         const std::vector<Problem> over = languagetest::overflowing(&window);
         EXPECT_TRUE(over.empty()) << GetParam() << " " << state.name << ":" << report(over);
+        const std::vector<Problem> hidden = languagetest::hiddenInk(&window);
+        EXPECT_TRUE(hidden.empty()) << GetParam() << " " << state.name << ":" << report(hidden);
         for (const char* name : {"growthStanding", "growthGreen", "growthNext"}) {
             const auto* label = panel->findChild<QLabel*>(QString::fromLatin1(name));
             if (!state.mayBeCut)
@@ -347,6 +351,7 @@ TEST_P(ResultsViewTexts, EveryStateOfTheGrowthPanel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, ResultsViewTexts, ::testing::Values("nl", "en", "de", "fr", "tr", "pl", "uk", "ar"));
+// Every language of the game's table, a ninth as soon as it is added there.
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, ResultsViewTexts, ::testing::ValuesIn(languagetest::codes()));
 
 } // namespace

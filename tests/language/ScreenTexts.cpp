@@ -1,5 +1,7 @@
 #include "ScreenTexts.h"
 
+#include "language/Languages.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
@@ -183,6 +185,13 @@ bool paintedOver(const QWidget* upper, const QWidget* lower) {
 }
 
 } // namespace
+
+std::vector<const char*> codes() {
+    std::vector<const char*> all;
+    for (const language::Language& l : language::all())
+        all.push_back(l.code);
+    return all;
+}
 
 QHash<QString, QString> translatedSources(const QString& code) {
     QHash<QString, QString> sources;

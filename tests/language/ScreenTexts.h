@@ -12,6 +12,9 @@
 
 namespace languagetest {
 
+// The codes of every language the game speaks, Dutch first.
+std::vector<const char*> codes();
+
 struct Problem {
     QString where; // object name and class of the control
     QString text;

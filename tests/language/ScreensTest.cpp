@@ -212,6 +212,7 @@ TEST_P(Screens, TheBoxes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, Screens, ::testing::Values("nl", "en", "de", "fr", "tr", "pl", "uk", "ar"));
+// Every language of the game's table, a ninth as soon as it is added there.
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, Screens, ::testing::ValuesIn(languagetest::codes()));
 
 } // namespace
