@@ -65,15 +65,17 @@ median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 spread() { sort -n | awk '{a[NR]=$1} END {printf "median %s (%s to %s)", a[int((NR+1)/2)], a[1], a[NR]}'; }
 
 # Start-up, the game and a window with one label (the toolkit's floor) taking
-# turns: exec -> first window viewable and its first frame painted, and for the
+# turns: exec -> first window viewable and its first frame painted (the colour
+# each paints near its corner: the splash's grey, the label's background; the
+# window manager's frame shows through an unpainted label), and for the
 # game splash end (3 s timer) -> main screen viewable.
 splash=(); painted=(); mainAfter=(); label=(); labelPainted=()
 for _ in $(seq "$runs"); do
   [ "${SPLASH_KEPT:-on}" = off ] && rm -f "$XDG_CACHE_HOME/Telkiran/splash.picture"
-  read -r s m p < <("$probe" "$program" 15000)
+  read -r s m p < <("$probe" --colour e0e0e0 "$program" 15000)
   splash+=("$s"); painted+=("$p"); mainAfter+=("$((m - s - 3000))")
   sleep 0.3
-  read -r s _ p < <("$probe" --first "$oneLabel" 5000)
+  read -r s _ p < <("$probe" --first --colour efefef "$oneLabel" 5000)
   label+=("$s"); labelPainted+=("$p")
   sleep 0.3
 done

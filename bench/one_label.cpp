@@ -6,6 +6,8 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QLabel label(QStringLiteral("Telkiran"));
+    // Its corner is its background, which bench/startup_probe looks for.
+    label.setMargin(6);
     label.show();
     return application.exec();
 }

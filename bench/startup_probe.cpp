@@ -1,13 +1,15 @@
 // Times the start of a program as a player sees it: from exec to its first
 // window viewable on the X server, to that window's first frame painted, and
 // to the main screen.
-// usage: startup_probe [--first] <program> [timeout-ms [arguments...]]; prints
+// usage: startup_probe [--first] [--colour RRGGBB] <program> [timeout-ms [arguments...]]; prints
 // "window_ms main_ms painted_ms": the first window viewable, the first as large
 // as the main screen (-1 with --first, which stops at the first frame), and the
 // first frame painted in the first window. Windows are the program's by their
 // _NET_WM_PID. A frame counts as painted once a pixel near the window's corner
-// is no longer black: the X server must run with a black root (Xvfb -br), as
-// Qt gives its windows no background of their own.
+// has the colour given (--colour), or else is no longer black: the X server
+// must run with a black root (Xvfb -br), as Qt gives its windows no background
+// of their own. Inside a window manager's frame the corner shows the frame's
+// own colour before the program paints: give the colour the program paints there.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -15,6 +17,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <spawn.h>
 #include <string>
@@ -68,11 +71,15 @@ void findViewable(Display* d, Window w, pid_t pid, Found& found, int depth = 0) 
     }
 }
 
+// The colour painted near the corner; -1: any but black.
+long paintedColour = -1;
+
 bool painted(Display* d, Window w) {
     XImage* image = XGetImage(d, w, 3, 3, 1, 1, AllPlanes, ZPixmap);
     if (!image)
         return false;
-    const bool drawn = (XGetPixel(image, 0, 0) & 0xFFFFFF) != 0;
+    const long colour = long(XGetPixel(image, 0, 0) & 0xFFFFFF);
+    const bool drawn = paintedColour < 0 ? colour != 0 : colour == paintedColour;
     XDestroyImage(image);
     return drawn;
 }
@@ -85,8 +92,13 @@ int main(int argc, char** argv) {
         --argc;
         ++argv;
     }
+    if (argc > 2 && std::strcmp(argv[1], "--colour") == 0) {
+        paintedColour = std::strtol(argv[2], nullptr, 16);
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: startup_probe [--first] <program> [timeout-ms [arguments...]]\n");
+        std::fprintf(stderr, "usage: startup_probe [--first] [--colour RRGGBB] <program> [timeout-ms [arguments...]]\n");
         return 2;
     }
     const int timeoutMs = argc > 2 ? std::atoi(argv[2]) : 10000;
