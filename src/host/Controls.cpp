@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -87,35 +88,81 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QRect& place, c
     return frame;
 }
 
-int textRise(const QString& text, const QFont& font) {
-    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    if (text.isEmpty() || pixels <= 0)
-        return 0;
-    // Drawn at four times the size, so that the share of the size holds at
-    // every scale the screen is drawn at.
-    constexpr int kLarger = 4;
-    QFont large(font);
-    large.setPixelSize(pixels * kLarger);
-    QTextLayout layout(text, large);
+namespace {
+// The first row of canvas with ink a reader sees, -1 for none.
+int firstInkRow(const QImage& canvas) {
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x)
+            if (qGray(row[x]) < 192)
+                return y;
+    }
+    return -1;
+}
+
+// How many pixels the ink of text in font, at pixels high, reaches above the
+// line it is laid on, or above a place of the font's own height it is centred
+// in, as controls draw their text. A fallback font's line is higher than the
+// font's own: centred, it starts above the place.
+int riseAt(const QString& text, const QFont& font, int pixels) {
+    QFont sized(font);
+    sized.setPixelSize(pixels);
+    QTextLayout layout(text, sized);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(1e6);
     layout.endLayout();
     const int lineHeight = qCeil(line.ascent() + line.descent());
-    QImage canvas(qCeil(line.naturalTextWidth()) + 2, 3 * lineHeight, QImage::Format_ARGB32_Premultiplied);
+    const int width = qCeil(line.naturalTextWidth()) + 2;
+    QImage canvas(width, 3 * lineHeight, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::white);
     {
         QPainter painter(&canvas);
         painter.setPen(Qt::black);
         layout.draw(&painter, QPointF(1, lineHeight));
     }
-    for (int y = 0; y < lineHeight; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-        for (int x = 0; x < canvas.width(); ++x)
-            if (qGray(row[x]) < 192)
-                return qCeil(double(lineHeight - y) / kLarger) + 1;
+    const int lineInk = firstInkRow(canvas);
+    int rise = lineInk >= 0 ? std::max(0, lineHeight - lineInk) : 0;
+    canvas.fill(Qt::white);
+    const QRect place(1, lineHeight, width, QFontMetrics(sized).height());
+    {
+        QPainter painter(&canvas);
+        painter.setFont(sized);
+        painter.setPen(Qt::black);
+        painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text);
     }
-    return 0;
+    const int top = firstInkRow(canvas);
+    if (top >= 0)
+        rise = std::max(rise, place.top() - top);
+    return rise;
+}
+} // namespace
+
+int textRise(const QString& text, const QFont& font) {
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    if (text.isEmpty() || pixels <= 0)
+        return 0;
+    // The glyphs are hinted to each size, and a mark sits higher at some
+    // sizes than the share of the size tells: measured at the scales the
+    // screens are drawn at, and at four times the size for the share.
+    int rise = 0;
+    for (const double scale : {1.0, 1.5, 2.0, 4.0}) {
+        const int above = riseAt(text, font, qRound(pixels * scale));
+        if (above > 0)
+            rise = std::max(rise, qCeil(above / scale) + 1);
+    }
+    return rise;
+}
+
+void makeRoomAbove(QLabel* label) {
+    const int rise = textRise(label->text(), label->font());
+    const QRect place = designPlace(label);
+    if (rise <= 0 || place.isNull())
+        return;
+    // Made at the design size, as makeLabel does; the layout scales it.
+    label->setGeometry(place.adjusted(0, -rise, 0, 0));
+    setDesignPlace(label, label->geometry());
+    addDesignStyleSheet(label, QStringLiteral("QLabel{padding-top:[[%1]]px;}").arg(rise));
 }
 
 void setUpFrame(QGroupBox* frame, const QString& name, const QRect& place, const QFont& captionFont,

@@ -40,6 +40,10 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QRect& place, c
 // hamza, a shadda) come from a fallback font and reach past the font's own
 // ascent: at a control's top edge they would be cut off.
 int textRise(const QString& text, const QFont& font);
+// A label whose text rises above its line (textRise) reaches up by as much
+// at every scale, its text staying where it was: the marks show whole. Texts
+// that stay below leave the label as it is.
+void makeRoomAbove(QLabel* label);
 // The same look for a frame of a class of its own.
 void setUpFrame(QGroupBox* frame, const QString& name, const QRect& place, const QFont& captionFont,
                 const QColor& back, const QColor& captionColor);

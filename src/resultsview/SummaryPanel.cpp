@@ -59,6 +59,8 @@ SummaryPanel::SummaryPanel(QWidget* parent) : QGroupBox(tr("Hoeveel en hoe goed"
                                        palette::kFigure, Qt::AlignCenter);
         medianCaption = viewLabel(this, name + QStringLiteral("Caption"), QRect(edges[i], 58, w, 16),
                                   tr(figures[i].caption), 9.75, false, palette::kText, Qt::AlignCenter);
+        // The marks over Arabic letters sit right under the figure.
+        host::makeRoomAbove(medianCaption);
     }
     const QString medianHelp =
         tr("De mediaan: de helft van de opgeloste sommen ging sneller, de helft langzamer.");

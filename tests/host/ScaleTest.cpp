@@ -201,7 +201,14 @@ INSTANTIATE_TEST_SUITE_P(Captions, TextRise,
                                            RiseCase{"welche Zahlen ? ", 14.25, false},
                                            RiseCase{"Обери музику :", 12, false},
                                            RiseCase{"أي أعداد ؟ ", 14.25, true},
-                                           RiseCase{"للمعلّم أو المعلّمة ", 14.25, true}));
+                                           RiseCase{"للمعلّم أو المعلّمة ", 14.25, true},
+                                           // A madda no higher than the line, but the line,
+                                           // centred in the caption's place, starts above it.
+                                           RiseCase{"آخر مرة", 14.25, true},
+                                           RiseCase{"Laatste keer", 14.25, false},
+                                           RiseCase{"زمن المسألة", 9.75, true},
+                                           RiseCase{"tijd per som", 9.75, false},
+                                           RiseCase{"Éénmaal", 9.75, false}));
 
 } // namespace
 
