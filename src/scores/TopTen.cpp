@@ -236,7 +236,18 @@ int insertEntry(TopTen& table, const QString& name, double score, int level) {
 
 QString listLine(const Entry& entry, int k) {
     constexpr int kNameColumn = 25;
+    // Direction marks typed into a name (an override, a stray isolate end)
+    // would turn the digits after it around or end the isolate below early.
     QString name = entry.name;
+    name.removeIf([](QChar c) {
+        switch (c.direction()) {
+        case QChar::DirLRE: case QChar::DirLRO: case QChar::DirRLE: case QChar::DirRLO: case QChar::DirPDF:
+        case QChar::DirLRI: case QChar::DirRLI: case QChar::DirFSI: case QChar::DirPDI:
+            return true;
+        default:
+            return false;
+        }
+    });
     if (name.size() > kNameColumn)
         name = cut(name, kNameColumn - 1) + QChar(0x2026);
     QString line = QString::number(k) + (k < 10 ? QStringLiteral(". ") : QStringLiteral("."));

@@ -309,12 +309,16 @@ qreal shownAt(const QString& line, qsizetype index) {
     return text.cursorToX(static_cast<int>(index));
 }
 
-TEST(ListLine, AnArabicNameKeepsTheNumbersInTheirColumns) {
-    const QString name = QString::fromUtf8("سارة");
-    const QString line = scores::listLine({name, 12, 3}, 1);
-    const qsizetype nameAt = line.indexOf(name), scoreAt = line.indexOf(QLatin1String("12")),
+// Right-to-left names, and names with direction marks typed in (an override,
+// a stray isolate end), keep rank, score and level in their columns.
+class ListLineDirection : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ListLineDirection, KeepsTheNumbersInTheirColumns) {
+    const QString typed = QString::fromUtf8(GetParam());
+    const QString line = scores::listLine({typed, 12, 3}, 1);
+    const qsizetype nameAt = line.indexOf(QLatin1Char(' ')) + 1, scoreAt = line.indexOf(QLatin1String("12")),
                     levelAt = line.lastIndexOf(QLatin1Char('3'));
-    ASSERT_GE(nameAt, 0);
+    ASSERT_GT(scoreAt, nameAt);
     // Rank, name, score and level from left to right.
     EXPECT_LT(shownAt(line, 0), shownAt(line, nameAt));
     EXPECT_LT(shownAt(line, nameAt), shownAt(line, scoreAt));
@@ -322,3 +326,6 @@ TEST(ListLine, AnArabicNameKeepsTheNumbersInTheirColumns) {
     // The score starts in the same column as after a Latin name.
     EXPECT_EQ(line.mid(scoreAt), scores::listLine({QStringLiteral("Sara"), 12, 3}, 1).mid(30));
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, ListLineDirection,
+                         ::testing::Values("سارة", "\u202eSara", "سارة\u2069", "\u2067Sara", "\u202bسا\u202cرة"));

@@ -23,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Score and level keep their columns whatever the name.
     for (int k = 1; k <= scores::kEntries; ++k) {
         const scores::Entry& entry = table[static_cast<std::size_t>(k - 1)];
-        const QString line = scores::listLine(entry, k);
+        // The isolate marks around a right-to-left name take no column.
+        QString line = scores::listLine(entry, k);
+        line.remove(QChar(0x2068)).remove(QChar(0x2069));
         const QString tail = QStringLiteral("  ") + scores::numberQText(entry.score) + QStringLiteral("    ") +
                              QString::number(entry.level);
         if (!line.endsWith(tail) || line.size() - tail.size() != 28)
