@@ -8,7 +8,9 @@
 # THREADS=1 adds the game's CPU per thread, SPLASH_KEPT=off starts the game
 # each time without the splash's picture kept by the start before, VOICE=off measures with
 # "voorlezen" switched off (as a player's kept choice), GAME_LANGUAGE=de (or
-# another code) measures the game in that language (as a player's kept choice).
+# another code) measures the game in that language (as a player's kept choice),
+# PHASES=1 prints the game's steps from exec to its first frame (medians of
+# the starts after the first, which writes the splash's picture).
 # Prints a table; the figures in docs/measurements.md were made with it. The
 # record's and the classroom server's figures (the view, the export beside
 # sqlite3 and psql, the server's load): bench/measure-results.sh.
@@ -72,7 +74,12 @@ spread() { sort -n | awk '{a[NR]=$1} END {printf "median %s (%s to %s)", a[int((
 splash=(); painted=(); mainAfter=(); label=(); labelPainted=()
 for _ in $(seq "$runs"); do
   [ "${SPLASH_KEPT:-on}" = off ] && rm -f "$XDG_CACHE_HOME/Telkiran/splash.picture"
-  read -r s m p < <("$probe" --colour e0e0e0 "$program" 15000)
+  if [ "${PHASES:-0}" = 1 ]; then
+    read -r s m p < <(TELKIRAN_START_TRACE=1 "$probe" --colour e0e0e0 "$program" 15000 \
+      2> >(grep '^start-trace ' >"$XDG_RUNTIME_DIR/steps.$((${#splash[@]} + 1))"))
+  else
+    read -r s m p < <("$probe" --colour e0e0e0 "$program" 15000)
+  fi
   splash+=("$s"); painted+=("$p"); mainAfter+=("$((m - s - 3000))")
   sleep 0.3
   read -r s _ p < <("$probe" --first --colour efefef "$oneLabel" 5000)
@@ -88,6 +95,30 @@ echo "exec to splash painted (ms, $runs runs): $(printf '%s\n' "${painted[@]}" |
 echo "exec to one-label window painted (ms, $runs runs): $(printf '%s\n' "${labelPainted[@]}" | spread)   all: ${labelPainted[*]}"
 echo "  game / one-label, painted: $(ratio 'painted[@]' 'labelPainted[@]')"
 echo "splash end to main screen on screen (ms, $runs runs): $(printf '%s\n' "${mainAfter[@]}" | spread)   all: ${mainAfter[*]}"
+if [ "${PHASES:-0}" = 1 ] && [ "$runs" -gt 1 ]; then
+  sleep 0.5
+  echo "steps of the game's start, medians of starts 2 to $runs: ms from exec; the step's thread: processor ms, page faults"
+  for i in $(seq 2 "$runs"); do cat "$XDG_RUNTIME_DIR/steps.$i"; echo "end-of-start"; done | awk '
+    function median(list,   n, a, i, j, t) {
+      n = split(list, a, " ")
+      for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] + 0 > a[j] + 0; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+      return a[int((n + 1) / 2)]
+    }
+    $1 == "end-of-start" { t0 = ""; next }
+    { step = $5; for (i = 6; i <= NF; i++) step = step " " $i }
+    step == "probe: exec" { t0 = $2 }
+    t0 == "" { next }
+    !(step in at) { order[++steps] = step }
+    { at[step] = at[step] " " ($2 - t0); cpu[step] = cpu[step] " " $3; faults[step] = faults[step] " " $4 }
+    END {
+      for (i = 1; i <= steps; i++) {
+        s = order[i]
+        printf "  %7.1f ms  %-52s", median(at[s]), s
+        if (s !~ /^probe/) printf "  %6.1f ms  %5d", median(cpu[s]), median(faults[s])
+        printf "\n"
+      }
+    }' | sort -n
+fi
 [ "${STARTUP_ONLY:-0}" = 1 ] && exit 0
 
 # CPU time in ns per thread of a process (the scheduler's own count, finer

@@ -74,6 +74,15 @@ void findViewable(Display* d, Window w, pid_t pid, Found& found, int depth = 0) 
 // The colour painted near the corner; -1: any but black.
 long paintedColour = -1;
 
+// With TELKIRAN_START_TRACE set, the probe's own steps on the game's clock
+// (see src/app/StartTrace.h).
+void trace(const char* step) {
+    static const bool on = std::getenv("TELKIRAN_START_TRACE") != nullptr;
+    if (on)
+        std::fprintf(stderr, "start-trace %.3f 0 0 %s\n",
+                     std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count(), step);
+}
+
 bool painted(Display* d, Window w) {
     XImage* image = XGetImage(d, w, 3, 3, 1, 1, AllPlanes, ZPixmap);
     if (!image)
@@ -110,6 +119,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto t0 = Clock::now();
+    trace("probe: exec");
     pid_t pid;
     // The program's name, then whatever follows the timeout.
     std::vector<char*> args{argv[1]};
@@ -126,15 +136,20 @@ int main(int argc, char** argv) {
         const long ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t0).count();
         if (ms > timeoutMs)
             break;
-        if (first && paintedAt < 0 && painted(d, first))
+        if (first && paintedAt < 0 && painted(d, first)) {
             paintedAt = ms;
+            trace("probe: painted");
+        }
         Found found;
         findViewable(d, DefaultRootWindow(d), pid, found);
         if (found.first && shown < 0) {
             shown = ms;
+            trace("probe: on screen");
             first = found.first;
-            if (painted(d, first))
+            if (painted(d, first)) {
                 paintedAt = ms;
+                trace("probe: painted");
+            }
         }
         if (firstOnly && paintedAt >= 0)
             break;

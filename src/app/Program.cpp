@@ -111,6 +111,9 @@ void Program::start() {
 }
 
 void Program::startBehindSplash() {
+    // First: the splash's controls are made behind its picture next.
+    if (options_.readFonts)
+        options_.readFonts();
     // The file is opened and the names that played here are read on the
     // store's thread, long before the name prompt asks for them.
     results_->open();

@@ -8,7 +8,10 @@
 #include <QStandardPaths>
 #include <QtEndian>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstring>
@@ -21,10 +24,13 @@ namespace app::splashpicture {
 
 namespace {
 // "TKSPLASH", the layout's version, the key's length, width, height, the
-// pixels' hash; then the key, then the pixels, rows of RGB32 without gaps.
+// pixels' hash; then the key, zeros up to a multiple of 64 bytes, then the
+// pixels, rows of RGB32 without gaps. Aligned, the pixels are drawn straight
+// from the mapped file.
 constexpr std::array<char, 8> kMagic{'T', 'K', 'S', 'P', 'L', 'A', 'S', 'H'};
-constexpr quint32 kLayout = 1;
+constexpr quint32 kLayout = 2;
 constexpr qint64 kHeaderSize = 8 + 4 + 4 + 4 + 4 + 8;
+constexpr qint64 kPixelAlignment = 64;
 // Far beyond any screen: a damaged size never asks for a huge allocation.
 constexpr quint32 kMaxSide = 16384;
 constexpr quint32 kMaxKey = 64 * 1024;
@@ -33,6 +39,10 @@ quint64 hashOf(const QImage& image) { return XXH3_64bits(image.constBits(), size
 
 void put32(char* at, quint32 value) { qToLittleEndian(value, at); }
 quint32 get32(const char* at) { return qFromLittleEndian<quint32>(at); }
+
+qint64 pixelsAt(quint32 keySize) {
+    return (kHeaderSize + keySize + kPixelAlignment - 1) / kPixelAlignment * kPixelAlignment;
+}
 
 QByteArray signOf(const QString& path) {
     struct stat s {};
@@ -45,26 +55,53 @@ QByteArray signOf(const QString& path) {
 } // namespace
 
 QImage read(const QString& path, const QByteArray& key) {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty())
         return {};
-    const QByteArray header = file.read(kHeaderSize);
-    if (header.size() != kHeaderSize || std::memcmp(header.constData(), kMagic.data(), kMagic.size()) != 0)
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return {};
-    const char* at = header.constData() + kMagic.size();
+    struct stat s {};
+    const bool sized = ::fstat(fd, &s) == 0 && s.st_size >= kHeaderSize;
+    // The file's pages from the page cache, mapped at once: reading them
+    // into fresh memory costs a page fault per 4 KB, which is most of the
+    // time to the first frame on a slow machine. The file is only ever
+    // replaced by renaming a new one over it, so the mapped one stays whole.
+    void* mapped = sized ? ::mmap(nullptr, size_t(s.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0) : MAP_FAILED;
+    ::close(fd);
+    if (mapped == MAP_FAILED)
+        return {};
+    const auto* bytes = static_cast<const uchar*>(mapped);
+    struct Mapping {
+        void* at;
+        size_t size;
+    };
+    auto* mapping = new Mapping{mapped, size_t(s.st_size)};
+    const auto unmap = [](void* info) {
+        auto* m = static_cast<Mapping*>(info);
+        ::munmap(m->at, m->size);
+        delete m;
+    };
+    const char* at = reinterpret_cast<const char*>(bytes) + kMagic.size();
     const quint32 layout = get32(at), keySize = get32(at + 4), width = get32(at + 8), height = get32(at + 12);
     const quint64 hash = qFromLittleEndian<quint64>(at + 16);
-    if (layout != kLayout || keySize != quint32(key.size()) || keySize > kMaxKey || width == 0 || height == 0 ||
-        width > kMaxSide || height > kMaxSide)
-        return {};
     const qint64 pixelBytes = qint64(width) * height * 4;
-    if (file.size() != kHeaderSize + keySize + pixelBytes || file.read(keySize) != key)
+    const bool fits = std::memcmp(bytes, kMagic.data(), kMagic.size()) == 0 && layout == kLayout &&
+                      keySize == quint32(key.size()) && keySize <= kMaxKey && width != 0 && height != 0 &&
+                      width <= kMaxSide && height <= kMaxSide && s.st_size == pixelsAt(keySize) + pixelBytes &&
+                      std::memcmp(bytes + kHeaderSize, key.constData(), keySize) == 0 &&
+                      XXH3_64bits(bytes + pixelsAt(keySize), size_t(pixelBytes)) == hash;
+    if (!fits) {
+        unmap(mapping);
         return {};
-    QImage picture(int(width), int(height), QImage::Format_RGB32);
-    if (picture.isNull() || picture.sizeInBytes() != pixelBytes)
+    }
+    // Read only: the image never writes to the file's pages, and it unmaps
+    // them when its last copy goes.
+    QImage picture(bytes + pixelsAt(keySize), int(width), int(height), int(width) * 4, QImage::Format_RGB32, unmap,
+                   mapping);
+    if (picture.isNull()) {
+        unmap(mapping);
         return {};
-    if (file.read(reinterpret_cast<char*>(picture.bits()), pixelBytes) != pixelBytes || hashOf(picture) != hash)
-        return {};
+    }
     return picture;
 }
 
@@ -91,6 +128,7 @@ bool write(const QString& path, const QByteArray& key, const QImage& picture) {
         return false;
     file.write(header);
     file.write(key);
+    file.write(QByteArray(pixelsAt(quint32(key.size())) - kHeaderSize - key.size(), '\0'));
     file.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
     return file.commit();
 }

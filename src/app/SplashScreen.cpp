@@ -1,6 +1,7 @@
 #include "app/SplashScreen.h"
 
 #include "app/SplashPicture.h"
+#include "app/StartTrace.h"
 #include "host/Controls.h"
 #include "host/Pictures.h"
 #include "host/Scale.h"
@@ -8,6 +9,7 @@
 #include "language/Translation.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QShowEvent>
@@ -99,6 +101,7 @@ SplashScreen::SplashScreen(Options options, QWidget* parent)
         // draw: the first frame needs no font then, and the controls are
         // made behind it once that frame is on screen.
         QImage picture = splashpicture::read(options_.pictureFile, pictureKey());
+        startTrace(picture.isNull() ? "splash: no picture kept" : "splash: picture read");
         const qreal ratio = devicePixelRatioF();
         if (!picture.isNull() && picture.size() == QSize(qRound(width() * ratio), qRound(height() * ratio))) {
             picture.setDevicePixelRatio(ratio);
@@ -208,6 +211,16 @@ void SplashScreen::framePainted() {
     if (painted_ || drawing_)
         return;
     painted_ = true;
+    startTrace("splash: first frame drawn");
+    // Once the frame has gone to the display (it goes when this paint ends).
+    QMetaObject::invokeMethod(this, &SplashScreen::frameOnScreen, Qt::QueuedConnection);
+}
+
+void SplashScreen::frameOnScreen() {
+    // The display server has taken the frame before the work waiting for it
+    // starts its threads beside the server.
+    QGuiApplication::sync();
+    startTrace("splash: first frame taken by the display");
     emit firstFramePainted();
     // After what waits for the first frame, queued by the signal above.
     QMetaObject::invokeMethod(this, &SplashScreen::completeBehindFirstFrame, Qt::QueuedConnection);
@@ -232,6 +245,7 @@ void SplashScreen::completeBehindFirstFrame() {
     }
     if (!toWrite.isNull() && !splashpicture::write(options_.pictureFile, pictureKey(), toWrite))
         qWarning("telkiran: the splash's picture could not be kept in %s", qPrintable(options_.pictureFile));
+    startTrace("splash: controls made behind the first frame");
     emit pictureChecked();
 }
 
@@ -269,6 +283,27 @@ void SplashScreen::showEvent(QShowEvent* event) {
     if (!event->spontaneous())
         centre();
     QWidget::showEvent(event);
+}
+
+void SplashScreen::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    // While the window manager maps the window, the picture is drawn into
+    // the window's fresh buffer, which costs a page fault per 4 KB the first
+    // time; the first frame is then drawn and sent at once on the expose.
+    auto* kept = static_cast<KeptPicture*>(kept_.data());
+    if (!visible || painted_ || !kept || !backingStore())
+        return;
+    QBackingStore* store = backingStore();
+    if (store->size() != size())
+        store->resize(size());
+    const QRegion all(rect());
+    store->beginPaint(all);
+    if (QPaintDevice* device = store->paintDevice()) {
+        QPainter painter(device);
+        painter.drawImage(QPoint(), kept->picture());
+    }
+    store->endPaint();
+    startTrace("splash: shown, picture in the window's buffer");
 }
 
 void SplashScreen::finish() {

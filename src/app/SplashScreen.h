@@ -56,12 +56,14 @@ public:
     QByteArray pictureKey() const;
     // The splash as its controls draw it, in the window's device pixels.
     QImage drawnByControls();
+    // Shown with its picture, that picture is already in the window's
+    // buffer when the first expose comes.
+    void setVisible(bool visible) override;
 
 signals:
     // Its time is over: time for the start-up sequence (once).
     void timeUp();
-    // Its first frame is painted (once); queued, what waits for it runs
-    // once that frame has gone to the screen.
+    // Its first frame is painted and the display has taken it (once).
     void firstFramePainted();
     // After the first frame: its controls are made, and the picture is
     // checked against them (kept by an earlier run) or written (drawn
@@ -78,6 +80,7 @@ private:
     void centre();
     void makeControls();
     void framePainted();
+    void frameOnScreen();
     void completeBehindFirstFrame();
     void dropKeptPicture();
 

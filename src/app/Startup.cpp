@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "app/SplashScreen.h"
+#include "app/StartTrace.h"
 #include "host/Controls.h"
 #include "host/Fatal.h"
 #include "language/Languages.h"
@@ -16,6 +17,8 @@
 #include "voice/Speech.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
 #include <QStandardPaths>
@@ -45,31 +48,77 @@ bool haveDisplay() {
 
 namespace {
 // Reading the font configuration is the largest single piece of work at
-// start; it runs beside the connection to the display and, when the splash
-// shows the picture an earlier run kept, beside the splash's first frame.
+// start. Where the splash has no picture kept, it runs beside the connection
+// to the display; where it has one, it waits until the splash's first frame
+// is on screen, so it does not take the processor the display server and
+// the splash need.
 class FontConfiguration {
 public:
-    FontConfiguration() : thread_([] { FcInit(); }) {}
-    ~FontConfiguration() { wait(); }
-    FontConfiguration(const FontConfiguration&) = delete;
-    FontConfiguration& operator=(const FontConfiguration&) = delete;
-    // Before the first font is used.
-    void wait() {
+    FontConfiguration() = default;
+    ~FontConfiguration() {
         if (thread_.joinable())
             thread_.join();
+    }
+    FontConfiguration(const FontConfiguration&) = delete;
+    FontConfiguration& operator=(const FontConfiguration&) = delete;
+    void start() {
+        if (!thread_.joinable() && !read_)
+            thread_ = std::thread([] { FcInit(); });
+    }
+    // Before the first font is used.
+    void wait() {
+        start();
+        if (thread_.joinable())
+            thread_.join();
+        read_ = true;
     }
 
 private:
     std::thread thread_;
+    bool read_ = false;
 };
+
+// The first window shown connects the screen reader's bridge to the session
+// bus, and waits for it. Connected on a thread of its own while the splash
+// is made, that wait is mostly over when the splash shows.
+class SessionBus {
+public:
+    SessionBus() {
+        // Only the desktop platforms have the bridge.
+        const QString platform = QGuiApplication::platformName();
+        if (platform == QLatin1String("xcb") || platform == QLatin1String("wayland"))
+            thread_ = std::thread([] { QDBusConnection::sessionBus(); });
+    }
+    ~SessionBus() {
+        if (thread_.joinable())
+            thread_.join();
+    }
+    SessionBus(const SessionBus&) = delete;
+    SessionBus& operator=(const SessionBus&) = delete;
+
+private:
+    std::thread thread_;
+};
+
+QString splashPicturePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/splash.picture");
+}
 } // namespace
 
 int run(int argc, char* argv[]) {
+    startTrace("main");
     if (!haveDisplay())
         return 2;
-    FontConfiguration fontConfiguration;
-    QApplication application(argc, argv);
+    // Named first: the cache folder's name follows it.
     QApplication::setApplicationName(QStringLiteral("Telkiran"));
+    // The first frame of the splash, as this user's screen and language show it.
+    const QString splashPicture = splashPicturePath();
+    FontConfiguration fontConfiguration;
+    if (!QFileInfo::exists(splashPicture))
+        fontConfiguration.start();
+    QApplication application(argc, argv);
+    startTrace("application");
+    const SessionBus sessionBus;
     // The compositor of a Wayland desktop knows the game by its desktop
     // file, for the icon and the name in its task list.
     QGuiApplication::setDesktopFileName(QStringLiteral(TELKIRAN_APP_ID));
@@ -94,12 +143,12 @@ int run(int argc, char* argv[]) {
         voiceOptions.voice = language::voice(language::current());
         return std::make_unique<voice::EspeakSpeaker>(voiceOptions, output);
     };
-    // The first frame of the splash, as this user's screen and language show it.
-    options.splashPicture =
-        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/splash.picture");
+    options.splashPicture = splashPicture;
+    options.readFonts = [&fontConfiguration] { fontConfiguration.start(); };
     options.waitForFonts = [&fontConfiguration] { fontConfiguration.wait(); };
     // Goes before the application: the voice's thread ends in its destructor.
     Program program(std::move(options));
+    startTrace("program");
     QObject::connect(&program, &Program::ended, &application, &QCoreApplication::exit);
     program.start();
     if (host::fatalRaised())

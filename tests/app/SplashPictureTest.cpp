@@ -239,4 +239,29 @@ TEST_F(SplashPicture, ReadsBackWhatItWroteOnlyForTheSameKey) {
     EXPECT_TRUE(app::splashpicture::read(QString(), "key one").isNull());
 }
 
+// The pixels are drawn straight from the file: they start aligned whatever
+// the key's length, and a picture read stays whole while its file is
+// replaced, removed, or the picture itself is drawn on.
+TEST_F(SplashPicture, ThePixelsReadStayWholeAndTheFileUntouched) {
+    QImage picture(13, 5, QImage::Format_RGB32);
+    picture.fill(qRgb(0x12, 0x34, 0x56));
+    picture.setPixel(12, 4, qRgb(0xFE, 0xDC, 0xBA));
+    for (const int keyLength : {0, 1, 3, 27, 28, 29, 63, 64, 65, 200}) {
+        SCOPED_TRACE(keyLength);
+        const QByteArray key(keyLength, 'k');
+        ASSERT_TRUE(app::splashpicture::write(file, key, picture));
+        QImage read = app::splashpicture::read(file, key);
+        ASSERT_EQ(read, picture);
+        EXPECT_EQ(reinterpret_cast<quintptr>(read.constBits()) % 16, 0u);
+
+        ASSERT_TRUE(app::splashpicture::write(file, key, QImage(3, 3, QImage::Format_RGB32)));
+        ASSERT_TRUE(QFile::remove(file));
+        EXPECT_EQ(read, picture) << "the file replaced, then removed";
+        ASSERT_TRUE(app::splashpicture::write(file, key, picture));
+        QImage drawnOn = app::splashpicture::read(file, key);
+        drawnOn.setPixel(0, 0, qRgb(0, 0, 0));
+        EXPECT_EQ(app::splashpicture::read(file, key), picture) << "drawing on a picture read leaves the file";
+    }
+}
+
 } // namespace
