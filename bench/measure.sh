@@ -9,8 +9,9 @@
 # each time without the splash's picture kept by the start before, VOICE=off measures with
 # "voorlezen" switched off (as a player's kept choice), GAME_LANGUAGE=de (or
 # another code) measures the game in that language (as a player's kept choice),
-# PHASES=1 prints the game's steps from exec to its first frame (medians of
-# the starts after the first, which writes the splash's picture).
+# SESSION_BUS=1 starts both with a session bus (as on a desktop), PHASES=1
+# prints the game's steps from exec to its first frame (medians of the starts
+# after the first, which writes the splash's picture).
 # Prints a table; the figures in docs/measurements.md were made with it. The
 # record's and the classroom server's figures (the view, the export beside
 # sqlite3 and psql, the server's load): bench/measure-results.sh.
@@ -48,6 +49,13 @@ export DISPLAY=$display
 sleep 0.5
 openbox >/dev/null 2>&1 &
 wm=$!
+# SESSION_BUS=1: a session bus as on a desktop, which the screen reader's
+# bridge of both programs connects to (without one, each looks for a bus to
+# start, and finds no dbus-launch).
+bus=
+if [ "${SESSION_BUS:-0}" = 1 ]; then
+  eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | { read -r a; read -r p; echo "export DBUS_SESSION_BUS_ADDRESS=$a; bus=$p"; })"
+fi
 # A real sound server with a sink that goes nowhere, so the music plays for real.
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --load=module-null-sink \
   --load="module-native-protocol-unix" >/dev/null 2>&1 &
@@ -56,7 +64,7 @@ game=
 cleanup() {
   [ -n "$game" ] && kill "$game" 2>/dev/null
   if declare -F speech_pids >/dev/null; then for s in $(speech_pids); do kill "$s" 2>/dev/null; done; fi
-  kill "$wm" "$xvfb" "$pulse" 2>/dev/null || true
+  kill "$wm" "$xvfb" "$pulse" $bus 2>/dev/null || true
   rm -rf "$XDG_RUNTIME_DIR"
 }
 trap cleanup EXIT

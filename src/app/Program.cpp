@@ -101,8 +101,10 @@ Program::~Program() {
 voice::Speaker* Program::speaker() const { return narrator_ ? &narrator_->speaker() : nullptr; }
 
 void Program::start() {
-    splash_ = new SplashScreen(SplashScreen::Options{
-        .showMs = options_.splashMs, .pictureFile = options_.splashPicture, .waitForFonts = options_.waitForFonts});
+    splash_ = new SplashScreen(SplashScreen::Options{.showMs = options_.splashMs,
+                                                     .pictureFile = options_.splashPicture,
+                                                     .readFonts = options_.readFonts,
+                                                     .waitForFonts = options_.waitForFonts});
     connect(splash_, &SplashScreen::timeUp, this, &Program::startSequence);
     // Nothing the splash does not show competes with it for the processor
     // until its first frame is on screen.

@@ -78,8 +78,9 @@ public:
         // Where the splash keeps its first frame between runs; empty: drawn
         // by its controls every time.
         QString splashPicture;
-        // Called once the splash's first frame is on screen: the font
-        // configuration may be read from now on, on a thread of its own.
+        // Called when fonts will soon be needed (the splash makes its
+        // controls, or its first frame is on screen): the font configuration
+        // may be read from now on, on a thread of its own.
         std::function<void()> readFonts;
         // Called before the program first needs a font (the font
         // configuration may still be read on a thread of its own).

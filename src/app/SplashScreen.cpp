@@ -134,6 +134,8 @@ void SplashScreen::makeControls() {
     using host::font;
     using host::rectTw;
     using host::rgb;
+    if (options_.readFonts)
+        options_.readFonts();
     // Decoded while the font configuration may still be read.
     QImage logoPicture = QFile::exists(kLogo) ? QImage(kLogo) : QImage();
     if (options_.waitForFonts)

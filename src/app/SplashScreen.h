@@ -34,6 +34,9 @@ public:
         // Where the splash keeps its first frame between runs (see
         // SplashPicture.h); empty: it is drawn by its controls every time.
         QString pictureFile;
+        // Called when the splash is about to make its controls: the font
+        // configuration may be read from now on, on a thread of its own.
+        std::function<void()> readFonts;
         // Called before the splash first needs a font: the program reads the
         // font configuration on a thread of its own meanwhile.
         std::function<void()> waitForFonts;
