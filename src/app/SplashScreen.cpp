@@ -293,9 +293,9 @@ void SplashScreen::setVisible(bool visible) {
     // the window's fresh buffer, which costs a page fault per 4 KB the first
     // time; the first frame is then drawn and sent at once on the expose.
     auto* kept = static_cast<KeptPicture*>(kept_.data());
-    if (!visible || painted_ || !kept || !backingStore())
-        return;
     QBackingStore* store = backingStore();
+    if (!visible || painted_ || !kept || !store)
+        return;
     if (store->size() != size())
         store->resize(size());
     const QRegion all(rect());
